@@ -1,0 +1,170 @@
+#include "platform/host/Host.h"
+
+#include <SDL.h>
+
+#include <system_error>
+
+#include "platform/log/HostLog.h"
+#include "platform/prefs/PrefStore.h"
+#include "platform/res/Resources.h"
+#include "platform/scene/World.h"
+#include "platform/time/Time.h"
+
+namespace platform {
+namespace {
+Host* g_current = nullptr;
+}
+
+Host::Host(HostOptions options) : options_(std::move(options)) {
+    g_current = this;
+    const bool landscape = options_.orientation == StartOrientation::Landscape;
+    width_ = options_.width > 0 ? options_.width : (options_.headless ? (landscape ? 1920 : 1080) : (landscape ? 960 : 540));
+    height_ = options_.height > 0 ? options_.height : (options_.headless ? (landscape ? 1080 : 1920) : (landscape ? 540 : 960));
+}
+
+Host::~Host() {
+    Shutdown();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (sdlVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    HostLog::SetFile({});
+    if (g_current == this) g_current = nullptr;
+}
+
+Host* Host::Current() { return g_current; }
+
+bool Host::Init() {
+    std::error_code ec;
+    std::filesystem::create_directories(options_.dataDir, ec);
+    if (ec) {
+        HostLog::Error("Cannot create the data folder " + options_.dataDir.string() + ": " + ec.message());
+        return false;
+    }
+    HostLog::SetFile(options_.dataDir / "klondike.log");
+    PrefStore::Instance().Open(options_.dataDir / "prefs.json");
+
+    std::vector<std::filesystem::path> roots;
+    roots.push_back(options_.assetsDir.empty() ? std::filesystem::path(KLONDIKE_ASSETS_DIR) : options_.assetsDir);
+    roots.push_back(KLONDIKE_GENERATED_DIR);
+    Resources::SetRoots(roots);
+
+    if (!options_.headless) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            HostLog::Error(std::string("Cannot start SDL video: ") + SDL_GetError());
+            return false;
+        }
+        sdlVideo_ = true;
+        window_ = SDL_CreateWindow("Klondike", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window_) {
+            HostLog::Error(std::string("Cannot open a window: ") + SDL_GetError());
+            return false;
+        }
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer_) {
+            HostLog::Error(std::string("Cannot create a renderer: ") + SDL_GetError());
+            return false;
+        }
+        SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+        // Until a drawing layer takes over, show the empty table colour.
+        defaultDraw_ = World::Instance().AddHook(World::Stage::Render, [this] {
+            SDL_SetRenderDrawColor(renderer_, 16, 82, 48, 255);
+            SDL_RenderClear(renderer_);
+            SDL_RenderPresent(renderer_);
+        });
+    }
+    Time::SetTargetFrameRate(60);
+    lastTicks_ = SDL_GetPerformanceCounter();
+    return true;
+}
+
+void Host::TakeOverDrawing() {
+    if (defaultDraw_) World::Instance().RemoveHook(defaultDraw_);
+    defaultDraw_ = 0;
+}
+
+void Host::SetSize(int width, int height) {
+    width_ = width;
+    height_ = height;
+}
+
+void Host::PollEvents() {
+    if (!sdlVideo_) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (eventHandler_) eventHandler_(&e);
+        switch (e.type) {
+            case SDL_QUIT: quit_ = true; break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                    case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true); break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    case SDL_WINDOWEVENT_RESTORED: SetPaused(false); break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        if (renderer_) SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+                        break;
+                    default: break;
+                }
+                break;
+            default: break;
+        }
+    }
+}
+
+void Host::StepFrame() {
+    const double frame = 1.0 / Time::targetFrameRate();
+    double delta = frame;
+    if (!options_.headless) {
+        PollEvents();
+        const uint64_t now = SDL_GetPerformanceCounter();
+        delta = static_cast<double>(now - lastTicks_) / static_cast<double>(SDL_GetPerformanceFrequency());
+        lastTicks_ = now;
+    }
+    World::Instance().Step(delta);
+    if (!options_.headless) {
+        // Keep to the target frame rate when vsync does not.
+        const uint64_t spent = SDL_GetPerformanceCounter() - lastTicks_;
+        const double spentSeconds = static_cast<double>(spent) / static_cast<double>(SDL_GetPerformanceFrequency());
+        if (spentSeconds < frame) SDL_Delay(static_cast<Uint32>((frame - spentSeconds) * 1000.0));
+    }
+}
+
+void Host::StepFrames(int64_t count) {
+    for (int64_t i = 0; i < count && !quit_; ++i) StepFrame();
+}
+
+int Host::Run(const std::string& firstScene) {
+    World::Instance().LoadSceneNow(firstScene);
+    int64_t frames = 0;
+    while (!quit_ && (options_.frames == 0 || frames < options_.frames)) {
+        StepFrame();
+        ++frames;
+    }
+    int code = 0;
+    if (!options_.screenshot.empty()) {
+        if (!screenshotter_ || !screenshotter_(options_.screenshot)) {
+            HostLog::Error("Cannot write the screenshot " + options_.screenshot.string());
+            code = 1;
+        }
+    }
+    Shutdown();
+    return code;
+}
+
+void Host::SetPaused(bool paused) {
+    if (paused_ == paused) return;
+    paused_ = paused;
+    World::Instance().SetPaused(paused);
+    if (paused) PrefStore::Instance().Flush();
+}
+
+void Host::Shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    World::Instance().Quit();
+    PrefStore::Instance().Flush();
+}
+
+}  // namespace platform

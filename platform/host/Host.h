@@ -1,0 +1,74 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/host/HostOptions.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace platform {
+
+// Runs the frame loop: in a window at the target frame rate, or headless at a fixed step as fast as it can.
+// Owns the data folder (log file, preference store), the resource roots and, in window mode, the SDL window.
+class Host {
+public:
+    explicit Host(HostOptions options);
+    ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    static Host* Current();
+
+    // Prepares the data folder, log, preferences, resource roots and the window; false on failure (logged).
+    bool Init();
+    // Loads firstScene and runs until closed or the frame count is reached; returns the exit code.
+    int Run(const std::string& firstScene);
+    // One frame: host events, then the world's frame. Headless frames last exactly 1/targetFrameRate.
+    void StepFrame();
+    void StepFrames(int64_t count);
+    void RequestQuit() { quit_ = true; }
+    bool quitRequested() const { return quit_; }
+
+    // App pause and resume (window focus, minimise): hooks run, and the preference store is flushed.
+    void SetPaused(bool paused);
+    bool paused() const { return paused_; }
+    // The app quits: quit hooks, then a final flush.
+    void Shutdown();
+
+    const HostOptions& options() const { return options_; }
+    bool headless() const { return options_.headless; }
+    SDL_Window* window() const { return window_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+    // Window (or offscreen) size in pixels.
+    int width() const { return width_; }
+    int height() const { return height_; }
+    void SetSize(int width, int height);
+
+    // Screen events from SDL are offered to these before the host handles them (input routing).
+    using EventHandler = std::function<void(const void* sdlEvent)>;
+    void SetEventHandler(EventHandler handler) { eventHandler_ = std::move(handler); }
+    // The drawing layer takes screenshots; without one a --screenshot request fails.
+    using Screenshotter = std::function<bool(const std::filesystem::path&)>;
+    void SetScreenshotter(Screenshotter s) { screenshotter_ = std::move(s); }
+    // The drawing layer calls this once it draws frames itself.
+    void TakeOverDrawing();
+
+private:
+    void PollEvents();
+    HostOptions options_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+    bool quit_ = false;
+    bool paused_ = false;
+    bool shutDown_ = false;
+    bool sdlVideo_ = false;
+    uint64_t lastTicks_ = 0;
+    uint64_t defaultDraw_ = 0;
+    EventHandler eventHandler_;
+    Screenshotter screenshotter_;
+};
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+enum class StartOrientation { Auto, Portrait, Landscape };
+
+// Command-line options shared by the window and the headless host.
+struct HostOptions {
+    bool headless = false;
+    int64_t frames = 0;  // 0: run until closed (window) ; headless needs a count
+    std::filesystem::path dataDir;
+    std::filesystem::path assetsDir;
+    std::filesystem::path screenshot;
+    std::optional<uint64_t> seed;
+    StartOrientation orientation = StartOrientation::Auto;
+    int width = 0;
+    int height = 0;
+    std::string language;
+    bool help = false;
+};
+
+// Parses argv; on a bad option fills error and returns nothing.
+std::optional<HostOptions> ParseHostOptions(const std::vector<std::string>& args, std::string& error);
+std::string HostUsage();
+// $XDG_DATA_HOME/klondike, else ~/.local/share/klondike.
+std::filesystem::path DefaultDataDir();
+
+}  // namespace platform

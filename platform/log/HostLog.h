@@ -1,0 +1,31 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <string_view>
+
+namespace platform {
+
+enum class LogLevel { Normal, Warning, Error };
+
+// The host's log: stderr plus a log file in the data folder. The game's own log facade writes through here.
+class HostLog {
+public:
+    static void Write(LogLevel level, std::string_view text);
+    static void Log(std::string_view text) { Write(LogLevel::Normal, text); }
+    static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+    static void Error(std::string_view text) { Write(LogLevel::Error, text); }
+
+    // The global off switch: while off, nothing is written anywhere (capture included).
+    static void SetEnabled(bool on);
+    static bool IsEnabled();
+
+    static void SetStderr(bool on);
+    // Opens (appends to) the log file; an empty path closes it.
+    static void SetFile(const std::filesystem::path& file);
+
+    // Tests read what was logged through a capture; pass nullptr to stop capturing.
+    using Capture = std::function<void(LogLevel, std::string_view)>;
+    static void SetCapture(Capture capture);
+};
+
+}  // namespace platform

@@ -1,0 +1,169 @@
+#include "platform/prefs/PrefStore.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/log/HostLog.h"
+
+namespace platform {
+namespace {
+constexpr int kFormat = 1;
+
+bool WriteAll(int fd, const std::string& data) {
+    size_t done = 0;
+    while (done < data.size()) {
+        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+void SyncDirectory(const std::filesystem::path& dir) {
+    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+}  // namespace
+
+PrefStore& PrefStore::Instance() {
+    static PrefStore store;
+    return store;
+}
+
+void PrefStore::Open(const std::filesystem::path& file) {
+    values_.clear();
+    dirty_ = false;
+    file_ = file;
+    std::error_code ec;
+    if (!std::filesystem::exists(file_, ec)) return;
+    std::ifstream in(file_, std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    try {
+        auto doc = nlohmann::json::parse(buffer.str());
+        if (!doc.is_object() || doc.value("format", 0) != kFormat || !doc.contains("values"))
+            throw std::runtime_error("not a preference file");
+        for (auto& [key, entry] : doc.at("values").items()) {
+            const std::string type = entry.at("t").get<std::string>();
+            if (type == "i") {
+                values_[key] = entry.at("v").get<int32_t>();
+            } else if (type == "f") {
+                values_[key] = entry.at("v").get<float>();
+            } else if (type == "s") {
+                values_[key] = entry.at("v").get<std::string>();
+            } else {
+                throw std::runtime_error("unknown value type for key " + key);
+            }
+        }
+    } catch (const std::exception& e) {
+        values_.clear();
+        auto aside = file_;
+        aside += ".damaged-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+        std::filesystem::rename(file_, aside, ec);
+        HostLog::Error("Preference store " + file_.string() + " is unreadable (" + e.what() +
+                       "); starting from defaults, damaged file kept as " + aside.string());
+    }
+}
+
+bool PrefStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+int32_t PrefStore::GetInt(std::string_view key, int32_t fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    if (auto* v = std::get_if<int32_t>(&it->second)) return *v;
+    return fallback;
+}
+
+float PrefStore::GetFloat(std::string_view key, float fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    if (auto* v = std::get_if<float>(&it->second)) return *v;
+    return fallback;
+}
+
+std::string PrefStore::GetString(std::string_view key, std::string_view fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::string(fallback);
+    if (auto* v = std::get_if<std::string>(&it->second)) return *v;
+    return std::string(fallback);
+}
+
+void PrefStore::SetInt(std::string_view key, int32_t value) {
+    values_[std::string(key)] = value;
+    dirty_ = true;
+}
+void PrefStore::SetFloat(std::string_view key, float value) {
+    values_[std::string(key)] = value;
+    dirty_ = true;
+}
+void PrefStore::SetString(std::string_view key, std::string_view value) {
+    values_[std::string(key)] = std::string(value);
+    dirty_ = true;
+}
+void PrefStore::DeleteKey(std::string_view key) {
+    auto it = values_.find(key);
+    if (it == values_.end()) return;
+    values_.erase(it);
+    dirty_ = true;
+}
+void PrefStore::DeleteAll() {
+    values_.clear();
+    dirty_ = true;
+}
+
+bool PrefStore::Flush() {
+    if (!dirty_ || file_.empty()) return true;
+    nlohmann::json values = nlohmann::json::object();
+    for (auto& [key, value] : values_) {
+        if (auto* i = std::get_if<int32_t>(&value)) {
+            values[key] = {{"t", "i"}, {"v", *i}};
+        } else if (auto* f = std::get_if<float>(&value)) {
+            values[key] = {{"t", "f"}, {"v", *f}};
+        } else {
+            values[key] = {{"t", "s"}, {"v", std::get<std::string>(value)}};
+        }
+    }
+    nlohmann::json doc = {{"format", kFormat}, {"values", values}};
+    const std::string text = doc.dump(1);
+
+    std::error_code ec;
+    if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
+    auto tmp = file_;
+    tmp += ".tmp";
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        HostLog::Error("Preference store: cannot write " + tmp.string() + ": " + std::strerror(errno));
+        return false;
+    }
+    bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (!ok || ::rename(tmp.c_str(), file_.c_str()) != 0) {
+        HostLog::Error("Preference store: cannot save " + file_.string() + ": " + std::strerror(errno));
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    SyncDirectory(file_.parent_path());
+    dirty_ = false;
+    return true;
+}
+
+void PrefStore::Reset() {
+    values_.clear();
+    file_.clear();
+    dirty_ = false;
+}
+
+}  // namespace platform

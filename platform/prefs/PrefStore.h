@@ -1,0 +1,46 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace platform {
+
+// The key-value preference store: per key one 32-bit integer, 32-bit decimal or text.
+// Writes stay in memory until Flush. A flush writes a temporary file, syncs it and renames it over the old
+// one, so a crash leaves either the old or the new contents. An unreadable file is moved aside, the store
+// starts empty, and one error line says so.
+class PrefStore {
+public:
+    static PrefStore& Instance();
+
+    // Opens the store file (creating nothing until the first flush). Replaces what was in memory.
+    void Open(const std::filesystem::path& file);
+    const std::filesystem::path& file() const { return file_; }
+
+    bool HasKey(std::string_view key) const;
+    int32_t GetInt(std::string_view key, int32_t fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    void SetInt(std::string_view key, int32_t value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Writes the store to its file if anything changed; false (with an error line) when the write failed.
+    bool Flush();
+    bool dirty() const { return dirty_; }
+    // Forgets everything in memory and the file binding (tests).
+    void Reset();
+
+private:
+    using Value = std::variant<int32_t, float, std::string>;
+    std::map<std::string, Value, std::less<>> values_;
+    std::filesystem::path file_;
+    bool dirty_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "platform/host/HostOptions.h"
+
+using platform::ParseHostOptions;
+
+TEST(HostOptions, ParsesEveryOption) {
+    std::string error;
+    auto o = ParseHostOptions({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--assets", "a", "--screenshot",
+                               "s.png", "--seed", "9", "--landscape", "--size", "800x600", "--language", "French"},
+                              error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->headless);
+    EXPECT_EQ(o->frames, 120);
+    EXPECT_EQ(o->dataDir, "/tmp/d");
+    EXPECT_EQ(o->assetsDir, "a");
+    EXPECT_EQ(o->screenshot, "s.png");
+    EXPECT_EQ(o->seed, 9u);
+    EXPECT_EQ(o->orientation, platform::StartOrientation::Landscape);
+    EXPECT_EQ(o->width, 800);
+    EXPECT_EQ(o->height, 600);
+    EXPECT_EQ(o->language, "French");
+}
+
+TEST(HostOptions, RejectsBadInput) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--frames"}, {"--frames", "ten"}, {"--headless"}, {"--size", "800"}, {"--size", "0x5"}, {"--bogus"}, {"--seed", "-1"}};
+    for (auto& args : bad) {
+        std::string error;
+        EXPECT_FALSE(ParseHostOptions(args, error)) << args[0];
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(HostOptions, DataDirDefaultsToXdg) {
+    setenv("XDG_DATA_HOME", "/tmp/xdg", 1);
+    EXPECT_EQ(platform::DefaultDataDir(), "/tmp/xdg/klondike");
+    unsetenv("XDG_DATA_HOME");
+}

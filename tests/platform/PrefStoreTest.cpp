@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <random>
+#include <thread>
+
+#include "platform/prefs/PrefStore.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+using platform::LogLevel;
+using platform::PrefStore;
+
+namespace {
+class PrefStoreTest : public ::testing::Test {
+protected:
+    void TearDown() override { PrefStore::Instance().Reset(); }
+    testsupport::TempDir dir;
+};
+}  // namespace
+
+TEST_F(PrefStoreTest, ValuesRoundTripThroughTheFile) {
+    auto& s = PrefStore::Instance();
+    s.Open(dir / "prefs.json");
+    s.SetInt("Coin", -42);
+    s.SetFloat("Volume", 0.4f);
+    s.SetString("Name", "Zoë, \"quoted\"\n");
+    ASSERT_TRUE(s.Flush());
+    s.Open(dir / "prefs.json");
+    EXPECT_EQ(s.GetInt("Coin"), -42);
+    EXPECT_EQ(s.GetFloat("Volume"), 0.4f);
+    EXPECT_EQ(s.GetString("Name"), "Zoë, \"quoted\"\n");
+    EXPECT_TRUE(s.HasKey("Coin"));
+    EXPECT_FALSE(s.HasKey("Missing"));
+    EXPECT_EQ(s.GetInt("Missing", 7), 7);
+    EXPECT_EQ(s.GetInt("Name", 3), 3);  // a text is not an integer
+}
+
+TEST_F(PrefStoreTest, UnflushedWritesAreNotOnDisk) {
+    auto& s = PrefStore::Instance();
+    s.Open(dir / "prefs.json");
+    s.SetInt("A", 1);
+    s.Open(dir / "prefs.json");
+    EXPECT_FALSE(s.HasKey("A"));
+}
+
+TEST_F(PrefStoreTest, DeleteKeyAndDeleteAll) {
+    auto& s = PrefStore::Instance();
+    s.Open(dir / "prefs.json");
+    s.SetInt("A", 1);
+    s.SetInt("B", 2);
+    s.DeleteKey("A");
+    ASSERT_TRUE(s.Flush());
+    s.Open(dir / "prefs.json");
+    EXPECT_FALSE(s.HasKey("A"));
+    EXPECT_TRUE(s.HasKey("B"));
+    s.DeleteAll();
+    ASSERT_TRUE(s.Flush());
+    s.Open(dir / "prefs.json");
+    EXPECT_FALSE(s.HasKey("B"));
+}
+
+TEST_F(PrefStoreTest, DamagedFileStartsEmptyWithOneErrorLineAndIsKept) {
+    const std::vector<std::string> damaged = {"{\"format\":1,\"values\":{\"A\":{\"t\":\"i\",\"v\":", "garbage", "[1,2,3]",
+                                              "{\"format\":1,\"values\":{\"A\":{\"t\":\"x\",\"v\":1}}}"};
+    for (const auto& text : damaged) {
+        SCOPED_TRACE(text);
+        testsupport::TempDir d;
+        { std::ofstream(d / "prefs.json") << text; }
+        testsupport::LogCapture log;
+        PrefStore::Instance().Open(d / "prefs.json");
+        EXPECT_FALSE(PrefStore::Instance().HasKey("A"));
+        EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+        int kept = 0;
+        for (auto& e : std::filesystem::directory_iterator(d.path()))
+            if (e.path().filename().string().rfind("prefs.json.damaged-", 0) == 0) ++kept;
+        EXPECT_EQ(kept, 1);
+        EXPECT_FALSE(std::filesystem::exists(d / "prefs.json"));
+    }
+}
+
+// A writer killed at random moments never leaves a store that reads as an error or as a torn mix.
+TEST_F(PrefStoreTest, SurvivesWriterKilledAtRandomMoments) {
+    const auto file = dir / "prefs.json";
+    std::mt19937 rng(12345);
+    for (int round = 0; round < 40; ++round) {
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            auto& s = PrefStore::Instance();
+            s.Open(file);
+            int i = s.GetInt("counter", 0);
+            for (;;) {
+                ++i;
+                s.SetInt("counter", i);
+                s.SetString("blob", std::string(static_cast<size_t>(1000 + i % 5000), static_cast<char>('a' + i % 26)));
+                s.Flush();
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(500, 20000)(rng)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+
+        testsupport::LogCapture log;
+        auto& s = PrefStore::Instance();
+        s.Open(file);
+        ASSERT_EQ(log.Count(LogLevel::Error), 0u) << "round " << round;
+        if (s.HasKey("counter")) {
+            const int i = s.GetInt("counter");
+            EXPECT_EQ(s.GetString("blob"), std::string(static_cast<size_t>(1000 + i % 5000), static_cast<char>('a' + i % 26)));
+        }
+    }
+}
