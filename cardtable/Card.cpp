@@ -1,0 +1,286 @@
+#include "cardtable/Card.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "cardtable/AutoComplete.h"
+#include "cardtable/CardGame.h"
+#include "cardtable/RecordList.h"
+#include "cardtable/ShareData.h"
+#include "cardtable/Stack.h"
+#include "foundation/QVLog.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/time/Time.h"
+
+namespace Tervalo {
+
+namespace {
+
+bool PlayOutRunning() { return ShareData::autoComplete && ShareData::autoComplete->isRunning; }
+
+bool AskRule(const Stack& destination, const Card& card, bool isTop) {
+    return ShareData::currentGame && ShareData::currentGame->CardTest(destination, card, isTop);
+}
+
+float EaseOutCubic(float t) {
+    const float u = 1 - t;
+    return 1 - u * u * u;
+}
+
+// Translation of an object within the table: the sum of the local positions of the card and pile
+// nodes above it. Other nodes (holders, the table root) sit at their parent's origin.
+platform::Vec3 NodeOffset(const platform::SceneObject* node) {
+    platform::Vec3 sum{};
+    for (auto* o = node; o; o = o->parent()) {
+        if (auto* c = o->GetComponent<Card>()) sum += c->LocalPosition();
+        if (auto* s = o->GetComponent<Stack>()) sum += s->LocalPosition();
+    }
+    return sum;
+}
+
+}  // namespace
+
+std::string Card::Data::ToString() const {
+    return "[Card.Data] id = " + std::to_string(id) + ", color = " + std::to_string(color) +
+           ", rank = " + std::to_string(rank);
+}
+
+const char* ToString(Card::State state) {
+    switch (state) {
+        case Card::State::Idle: return "Idle";
+        case Card::State::Moving: return "Moving";
+        case Card::State::Flip: return "Flip";
+        case Card::State::Shake: return "Shake";
+        case Card::State::Drag: return "Drag";
+        case Card::State::Click: return "Click";
+        case Card::State::Jump: return "Jump";
+    }
+    return "";
+}
+
+Card* Card::Create(platform::SceneObject* parent) {
+    auto* object = parent ? parent->AddChild("Card") : nullptr;
+    if (!object) return nullptr;
+    auto* card = object->AddComponent<Card>();
+    card->localPosition_ = {};
+    card->CardDoggFoodState = 0;
+    return card;
+}
+
+void Card::Start() { state = State::Idle; }
+
+void Card::OnDisable() {
+    // A hidden card's routines stop; its moves must still complete so that their moves end.
+    FinishMoves();
+}
+
+void Card::Set(int id, int rank, int suit, int style) {
+    cardId = id;
+    cardRank = rank;
+    Id = id;
+    Color = suit;
+    Rank = rank;
+    SetStyle(style);
+}
+
+void Card::SetValueAndColor(int rank, int suit) {
+    Color = suit;
+    Rank = rank;
+}
+
+void Card::SetColor(int suit) { Color = suit; }
+
+void Card::SetStyle(int style) { Style = style; }
+
+int Card::GetStackId() const { return stack ? stack->Id() : -1; }
+
+void Card::RemoveFromCurrentStack() {
+    if (!stack) return;
+    stack->RemoveCard(this);
+    stack = nullptr;
+}
+
+bool Card::IsTopCard() const { return stack && !stack->IsEmpty() && stack->GetTopCard() == this; }
+
+bool Card::IsFirstCard() const { return stack && !stack->IsEmpty() && stack->GetCard(0) == this; }
+
+int Card::GetIndexOnStack() const { return stack ? stack->GetIndexOfCard(this) : -1; }
+
+bool Card::Test(const Stack& destination) const {
+    if (PlayOutRunning()) return AskRule(destination, *this, true);
+    const Card* top = destination.GetTopCard();
+    if (isUp && (!top || top->isUp)) return AskRule(destination, *this, true);
+    return false;
+}
+
+bool Card::IsConnect(const Stack& destination) const {
+    const Card* top = destination.GetTopCard();
+    if (!top || top->isUp || PlayOutRunning()) return AskRule(destination, *this, true);
+    return false;
+}
+
+bool Card::IsConnectFromFirstUpCard(const Stack& destination) const {
+    try {
+        if (destination.IsEmpty()) return false;
+        if (!destination.GetFirstUpCard()) return false;
+        if (PlayOutRunning()) return false;
+        return AskRule(destination, *this, false);
+    } catch (const std::exception& e) {
+        QVSdk::QVLog::Error(e.what());
+        return false;
+    }
+}
+
+bool Card::MagicMoveTransferZoneTest(const Card& other) const {
+    return ShareData::currentGame && ShareData::currentGame->MagicMoveTransferZoneTest(*this, other);
+}
+
+void Card::Flip(bool up, bool animate) {
+    isUp = up;
+    if (up && animate) {
+        state = State::Flip;
+        // The flip clip's end event returns the card to rest; without a clip to play it ends at once.
+        OnFlipEnd();
+    }
+}
+
+void Card::FlipWithAnim() {
+    if (!isUp) {
+        FlipUp(true);
+        if (ShareData::recordList) ShareData::recordList->AddFlip(this);
+    } else {
+        FlipDown(false);
+    }
+}
+
+void Card::OnFlipEnd() { state = State::Idle; }
+
+void Card::OnShakeEnd() { state = State::Idle; }
+
+void Card::OnJumpEnd() {
+    state = State::Idle;
+    isJumping = false;
+}
+
+void Card::Shake() {
+    state = State::Shake;
+    OnShakeEnd();
+}
+
+void Card::StopShake() { state = State::Idle; }
+
+void Card::Jump() {
+    isJumping = true;
+    state = State::Jump;
+    OnJumpEnd();
+}
+
+void Card::StopJump() {
+    isJumping = false;
+    state = State::Idle;
+}
+
+bool Card::IsShown() const { return gameObject().activeSelf(); }
+
+void Card::Show(bool shown) { gameObject().SetActive(shown); }
+
+int Card::GetSaveState() const {
+    if (!IsShown()) return INVISBLE;
+    return isUp ? FACED_UP : FACED_DOWN;
+}
+
+void Card::Load(int saveState) {
+    switch (saveState) {
+        case FACED_UP:
+            Show(true);
+            FlipUp(false);
+            break;
+        case FACED_DOWN:
+            Show(true);
+            FlipDown(false);
+            break;
+        case INVISBLE: Show(false); break;
+        default: break;
+    }
+}
+
+void Card::SetCardDogFood() { CardDoggFoodState = 1; }
+
+void Card::SetCardDogFoodAlreadyGeted() { CardDoggFoodState = 2; }
+
+void Card::ResetCardDogFood() { CardDoggFoodState = 0; }
+
+void Card::SetParent(platform::SceneObject* parent, bool reset) {
+    // Keep the card's place on the table unless asked to reset it to the new parent's origin.
+    const platform::Vec3 world = WorldPosition();
+    gameObject().SetParent(parent);
+    if (reset) {
+        localPosition_ = {};
+    } else {
+        const platform::Vec3 base = parent ? NodeOffset(parent) : platform::Vec3{};
+        localPosition_ = world - base;
+    }
+}
+
+platform::Vec3 Card::WorldPosition() const { return NodeOffset(&gameObject()); }
+
+platform::Vec3 Card::TweenPosWorld() const { return WorldPosition(); }
+
+void Card::MoveToPosition(platform::Vec3 local, std::function<void()> callback, double duration) {
+    if (stack && stack->Id() != -1 && !(stack->Id() >= 11 && stack->Id() <= 13) && isJumping) StopJump();
+    state = State::Moving;
+    const uint64_t serial = nextMove_++;
+    moves_.push_back({serial, localPosition_, local, std::max(0.0, duration), 0.0, std::move(callback)});
+    ++activeMoves_;
+    if (StartRoutine(MoveRoutine(serial)) == 0) EndMove(serial);  // a hidden card does not animate
+}
+
+platform::Routine Card::MoveRoutine(uint64_t serial) {
+    for (;;) {
+        // A tween never ends inside the call that starts it, even with no duration.
+        co_await platform::NextFrame();
+        auto it = std::find_if(moves_.begin(), moves_.end(), [&](const Move& m) { return m.serial == serial; });
+        if (it == moves_.end()) co_return;
+        it->elapsed += platform::Time::deltaTime();
+        if (it->elapsed + 1e-9 >= it->duration) {
+            EndMove(serial);
+            co_return;
+        }
+        const float t = EaseOutCubic(static_cast<float>(it->elapsed / it->duration));
+        localPosition_ = platform::Lerp(it->from, it->to, t);
+    }
+}
+
+void Card::EndMove(uint64_t serial) {
+    auto it = std::find_if(moves_.begin(), moves_.end(), [&](const Move& m) { return m.serial == serial; });
+    if (it == moves_.end()) return;
+    Move move = std::move(*it);
+    moves_.erase(it);
+    localPosition_ = move.to;
+    if (--activeMoves_ == 0 && state == State::Moving) state = State::Idle;
+    if (move.done) move.done();
+}
+
+void Card::FinishMoves() {
+    while (!moves_.empty()) EndMove(moves_.front().serial);
+}
+
+void Card::SaveOldPosition() {
+    oldParent_ = gameObject().parent();
+    oldPosition_ = localPosition_;
+    oldWorldPos_ = WorldPosition();
+}
+
+void Card::ReturnToOldPosition() {
+    if (oldParent_) SetParent(oldParent_, false);
+    if (stack) stack->SetAsLastSibling();
+    MoveToPosition({0, oldPosition_.y, 0}, nullptr, 0.3);
+}
+
+std::string Card::ToString() const {
+    return "[Card] id = " + std::to_string(Id) + " , color = " + std::to_string(Color) +
+           ", rank = " + std::to_string(Rank) + " state = " + Tervalo::ToString(state) +
+           " isUp = " + (isUp ? "True" : "False");
+}
+
+}  // namespace Tervalo
