@@ -104,14 +104,22 @@ public:
         moving.MoveToDestination(destination, true);
         Score().AddStep();
     }
-    bool Legal(Tervalo::Card* card, Tervalo::Stack* destination) {
+    // The piles 0 to 10 that would take the card (with the cards above it) from the player.
+    std::vector<Tervalo::Stack*> LegalTargets(Tervalo::Card* card) {
+        std::vector<Tervalo::Stack*> out;
+        if (!card->isUp || !Rules().AddCardToMovementTest(*card)) return out;
         auto& moving = *Tervalo::ShareData::movingCards;
         moving.Reset();
         moving.Add(card);
-        const bool ok = card->isUp && Rules().AddCardToMovementTest(*card) && card->GetStackId() != destination->Id() &&
-                        card->Test(*destination);
+        for (int id = 0; id <= 10; ++id)
+            if (id != card->GetStackId() && card->Test(*Pile(id))) out.push_back(Pile(id));
         moving.Reset();
-        return ok;
+        return out;
+    }
+    bool Legal(Tervalo::Card* card, Tervalo::Stack* destination) {
+        for (auto* s : LegalTargets(card))
+            if (s == destination) return true;
+        return false;
     }
 
     // The player's press on the stock.
