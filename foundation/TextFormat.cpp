@@ -24,15 +24,9 @@ int ParseNumber(std::string_view s, size_t& i, bool allowSign) {
     return negative ? -value : value;
 }
 
-std::string Shortest(double v) {
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, v);
-    std::string s(buf, res.ptr);
-    for (char& c : s)
-        if (c == 'e') c = 'E';
-    return s;
-}
-std::string Shortest(float v) {
+// The shortest text that reads back as the same value, with C#'s capital exponent mark.
+template <class F>
+std::string Shortest(F v) {
     char buf[64];
     auto res = std::to_chars(buf, buf + sizeof buf, v);
     std::string s(buf, res.ptr);

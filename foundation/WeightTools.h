@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <random>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -27,27 +28,17 @@ public:
         return ChoiceForDraw(choices, Draw(generator));
     }
 
-    // The item that the draw r picks.
-    template <class T>
-    static T ChoiceForDraw(const std::vector<std::pair<T, int>>& choices, double r) {
+    // The item that the draw r picks. Integer weights add up in 64 bits (large weights must not overflow),
+    // decimal weights in single precision.
+    template <class T, class W>
+    static T ChoiceForDraw(const std::vector<std::pair<T, W>>& choices, double r) {
+        static_assert(std::is_same_v<W, int> || std::is_same_v<W, float>, "weights are int or float");
+        using Sum = std::conditional_t<std::is_same_v<W, int>, int64_t, float>;
         if (choices.empty()) throw std::out_of_range("WeightedRandomChoice: empty list");
-        int64_t sum = 0;  // 64-bit: large weights must not overflow
+        Sum sum = 0;
         for (auto& c : choices) sum += c.second;
         const double target = r * static_cast<double>(sum);
-        int64_t running = 0;
-        for (auto& c : choices) {
-            running += c.second;
-            if (target <= static_cast<double>(running)) return c.first;
-        }
-        return choices.front().first;
-    }
-    template <class T>
-    static T ChoiceForDraw(const std::vector<std::pair<T, float>>& choices, double r) {
-        if (choices.empty()) throw std::out_of_range("WeightedRandomChoice: empty list");
-        float sum = 0;
-        for (auto& c : choices) sum += c.second;
-        const double target = r * static_cast<double>(sum);
-        float running = 0;
+        Sum running = 0;
         for (auto& c : choices) {
             running += c.second;
             if (target <= static_cast<double>(running)) return c.first;

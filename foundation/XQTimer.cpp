@@ -3,6 +3,14 @@
 #include "platform/time/Time.h"
 
 namespace KXFramework {
+namespace {
+template <class TaskPtr>
+bool SetPause(const TaskPtr& task, bool pause) {
+    if (!task) return false;
+    task->isPause = pause;
+    return true;
+}
+}  // namespace
 
 void XQTimer::Init() {
     mCdTasks.reserve(32);
@@ -62,17 +70,11 @@ bool XQTimer::AddCdIsNotExist(const CdPtr& pCdTask) {
 }
 
 bool XQTimer::PauseCd(std::string_view taskName) {
-    CdPtr t = GetCdTask(taskName);
-    if (!t) return false;
-    t->isPause = true;
-    return true;
+    return SetPause(GetCdTask(taskName), true);
 }
 
 bool XQTimer::ResumeCd(std::string_view taskName) {
-    CdPtr t = GetCdTask(taskName);
-    if (!t) return false;
-    t->isPause = false;
-    return true;
+    return SetPause(GetCdTask(taskName), false);
 }
 
 void XQTimer::CancelCd(std::string_view taskName) {
@@ -117,17 +119,11 @@ XQTimer::TimerPtr XQTimer::GetTimerTask(std::string_view taskName) const {
 }
 
 bool XQTimer::PauseTimer(std::string_view taskName) {
-    TimerPtr t = GetTimerTask(taskName);
-    if (!t) return false;
-    t->isPause = true;
-    return true;
+    return SetPause(GetTimerTask(taskName), true);
 }
 
 bool XQTimer::ResumeTimer(std::string_view taskName) {
-    TimerPtr t = GetTimerTask(taskName);
-    if (!t) return false;
-    t->isPause = false;
-    return true;
+    return SetPause(GetTimerTask(taskName), false);
 }
 
 void XQTimer::CancelTimer(std::string_view taskName) {
