@@ -24,6 +24,12 @@ int ParseNumber(std::string_view s, size_t& i, bool allowSign) {
     return negative ? -value : value;
 }
 
+size_t CodePoints(std::string_view s) {
+    size_t n = 0;
+    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
 // The shortest text that reads back as the same value, with C#'s capital exponent mark.
 template <class F>
 std::string Shortest(F v) {
@@ -175,11 +181,12 @@ std::string TextFormat::FormatList(std::string_view pattern, std::span<const Arg
                               std::string(pattern) + "\"");
         std::string text = FormatOne(args[static_cast<size_t>(index)], spec);
         const size_t width = static_cast<size_t>(alignment < 0 ? -alignment : alignment);
-        if (text.size() < width) {
+        const size_t length = CodePoints(text);  // texts are UTF-8: pad by characters, not bytes
+        if (length < width) {
             if (alignment > 0)
-                text.insert(0, width - text.size(), ' ');
+                text.insert(0, width - length, ' ');
             else
-                text.append(width - text.size(), ' ');
+                text.append(width - length, ' ');
         }
         out += text;
     }

@@ -34,6 +34,7 @@ TEST(TextFormatTest, PlaceholdersSpecifiersAndBraces) {
         {TextFormat::Format("[{0,4}]", 7), "[   7]"},
         {TextFormat::Format("[{0,-4}]", 7), "[7   ]"},
         {TextFormat::Format("[{0,3:d2}]", 7), "[ 07]"},
+        {TextFormat::Format("[{0,4}]", "Zoë"), "[ Zoë]"},
         {TextFormat::Format("{0}", 'x'), "x"},
         {TextFormat::Format("{0}", static_cast<const char*>(nullptr)), ""},
         {TextFormat::Format("{0}", 4000000000u), "4000000000"},
