@@ -10,7 +10,9 @@
 #include "cardtable/Stack.h"
 #include "foundation/QVLog.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/time/Time.h"
+#include "platform/tween/RectTweens.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/RectTransform.h"
 
 namespace Tervalo {
 
@@ -22,21 +24,6 @@ bool AskRule(const Stack& destination, const Card& card, bool isTop) {
     return ShareData::currentGame && ShareData::currentGame->CardTest(destination, card, isTop);
 }
 
-float EaseOutCubic(float t) {
-    const float u = 1 - t;
-    return 1 - u * u * u;
-}
-
-// Translation of an object within the table: the sum of the local positions of the card and pile
-// nodes above it. Other nodes (holders, the table root) sit at their parent's origin.
-platform::Vec3 NodeOffset(const platform::SceneObject* node) {
-    platform::Vec3 sum{};
-    for (auto* o = node; o; o = o->parent()) {
-        if (auto* c = o->GetComponent<Card>()) sum += c->LocalPosition();
-        if (auto* s = o->GetComponent<Stack>()) sum += s->LocalPosition();
-    }
-    return sum;
-}
 
 }  // namespace
 
@@ -61,18 +48,16 @@ const char* ToString(Card::State state) {
 Card* Card::Create(platform::SceneObject* parent) {
     auto* object = parent ? parent->AddChild("Card") : nullptr;
     if (!object) return nullptr;
+    auto& rect = platform::RectTransform::Of(*object);
+    rect.SetSizeDelta({ShareData::CARD_WIDTH, ShareData::CARD_HEIGHT});
+    rect.SetLocalPosition({0, 0, 0});
+    rect.SetLocalScale({1, 1, 1});
     auto* card = object->AddComponent<Card>();
-    card->localPosition_ = {};
     card->CardDoggFoodState = 0;
     return card;
 }
 
 void Card::Start() { state = State::Idle; }
-
-void Card::OnDisable() {
-    // A hidden card's routines stop; its moves must still complete so that their moves end.
-    FinishMoves();
-}
 
 void Card::Set(int id, int rank, int suit, int style) {
     cardId = id;
@@ -210,64 +195,56 @@ void Card::SetCardDogFoodAlreadyGeted() { CardDoggFoodState = 2; }
 
 void Card::ResetCardDogFood() { CardDoggFoodState = 0; }
 
+platform::RectTransform& Card::Rect() const { return platform::RectTransform::Of(gameObject()); }
+
+platform::Vec3 Card::LocalPosition() const { return Rect().localPosition(); }
+
+void Card::SetPosition(platform::Vec3 local) { Rect().SetLocalPosition(local); }
+
 void Card::SetParent(platform::SceneObject* parent, bool reset) {
-    // Keep the card's place on the table unless asked to reset it to the new parent's origin.
     const platform::Vec3 world = WorldPosition();
     gameObject().SetParent(parent);
     if (reset) {
-        localPosition_ = {};
+        SetPosition({0, 0, 0});
     } else {
-        const platform::Vec3 base = parent ? NodeOffset(parent) : platform::Vec3{};
-        localPosition_ = world - base;
+        Rect().SetPosition(world);  // keeps its place on the table
     }
 }
 
-platform::Vec3 Card::WorldPosition() const { return NodeOffset(&gameObject()); }
+platform::Vec3 Card::WorldPosition() const { return Rect().position(); }
 
 platform::Vec3 Card::TweenPosWorld() const { return WorldPosition(); }
 
 void Card::MoveToPosition(platform::Vec3 local, std::function<void()> callback, double duration) {
-    if (stack && stack->Id() != -1 && !(stack->Id() >= 11 && stack->Id() <= 13) && isJumping) StopJump();
+    if (stack && !(stack->Id() >= 11 && stack->Id() <= 13) && isJumping) StopJump();
     state = State::Moving;
-    const uint64_t serial = nextMove_++;
-    moves_.push_back({serial, localPosition_, local, std::max(0.0, duration), 0.0, std::move(callback)});
-    ++activeMoves_;
-    if (StartRoutine(MoveRoutine(serial)) == 0) EndMove(serial);  // a hidden card does not animate
+    auto& tween = platform::Tweens::MoveLocal(Rect(), local, static_cast<float>(std::max(0.0, duration)));
+    tween.SetEase(platform::Ease::OutCubic);
+    const uint64_t id = tween.id();
+    moves_.push_back(id);
+    // The tween dies with the card, so the card is alive whenever this runs.
+    tween.OnComplete([this, id, done = std::move(callback)] {
+        EndMove(id);
+        if (done) done();
+    });
 }
 
-platform::Routine Card::MoveRoutine(uint64_t serial) {
-    for (;;) {
-        // A tween never ends inside the call that starts it, even with no duration.
-        co_await platform::NextFrame();
-        auto it = std::find_if(moves_.begin(), moves_.end(), [&](const Move& m) { return m.serial == serial; });
-        if (it == moves_.end()) co_return;
-        it->elapsed += platform::Time::deltaTime();
-        if (it->elapsed + 1e-9 >= it->duration) {
-            EndMove(serial);
-            co_return;
-        }
-        const float t = EaseOutCubic(static_cast<float>(it->elapsed / it->duration));
-        localPosition_ = platform::Lerp(it->from, it->to, t);
-    }
-}
-
-void Card::EndMove(uint64_t serial) {
-    auto it = std::find_if(moves_.begin(), moves_.end(), [&](const Move& m) { return m.serial == serial; });
+void Card::EndMove(uint64_t tweenId) {
+    auto it = std::find(moves_.begin(), moves_.end(), tweenId);
     if (it == moves_.end()) return;
-    Move move = std::move(*it);
     moves_.erase(it);
-    localPosition_ = move.to;
-    if (--activeMoves_ == 0 && state == State::Moving) state = State::Idle;
-    if (move.done) move.done();
+    if (moves_.empty() && state == State::Moving) state = State::Idle;
 }
 
 void Card::FinishMoves() {
-    while (!moves_.empty()) EndMove(moves_.front().serial);
+    // Each kill runs the tween's completion, which may start further moves of other cards.
+    const std::vector<uint64_t> running = moves_;
+    for (uint64_t id : running) platform::TweenManager::Instance().Kill(id, true);
 }
 
 void Card::SaveOldPosition() {
     oldParent_ = gameObject().parent();
-    oldPosition_ = localPosition_;
+    oldPosition_ = LocalPosition();
     oldWorldPos_ = WorldPosition();
 }
 

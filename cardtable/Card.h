@@ -9,6 +9,7 @@
 
 namespace platform {
 class SceneObject;
+class RectTransform;
 }
 
 namespace Tervalo {
@@ -55,7 +56,6 @@ public:
     int CardDoggFoodState = 0;  // 0 none, 1 carried, 2 collected
 
     void Start() override;
-    void OnDisable() override;
 
     void Set(int id, int rank, int suit, int style);
     void SetValueAndColor(int rank, int suit);
@@ -107,15 +107,16 @@ public:
 
     // Placement in the scene.
     void SetParent(platform::SceneObject* parent, bool reset);
-    platform::Vec3 LocalPosition() const { return localPosition_; }
-    void SetPosition(platform::Vec3 local) { localPosition_ = local; }
+    platform::RectTransform& Rect() const;
+    platform::Vec3 LocalPosition() const;
+    void SetPosition(platform::Vec3 local);
     platform::Vec3 WorldPosition() const;
     // The first waypoint of the dog-food fly-in, in world space.
     platform::Vec3 TweenPosWorld() const;
     // Tweens the local position with a cubic ease-out; the card is Idle again when the tween ends,
     // then the callback runs. Several moves of one card may run at once; each completes on its own.
     void MoveToPosition(platform::Vec3 local, std::function<void()> callback, double duration);
-    bool IsMoving() const { return activeMoves_ > 0; }
+    bool IsMoving() const { return !moves_.empty(); }
     // Ends every running move of this card now, at its target, running the completions.
     void FinishMoves();
     void SaveOldPosition();
@@ -125,24 +126,12 @@ public:
     std::string ToString() const;
 
 private:
-    struct Move {
-        uint64_t serial;
-        platform::Vec3 from;
-        platform::Vec3 to;
-        double duration;
-        double elapsed;
-        std::function<void()> done;
-    };
-    platform::Routine MoveRoutine(uint64_t serial);
-    void EndMove(uint64_t serial);
+    void EndMove(uint64_t tweenId);
 
-    platform::Vec3 localPosition_{};
     platform::SceneObject* oldParent_ = nullptr;
     platform::Vec3 oldPosition_{};
     platform::Vec3 oldWorldPos_{};
-    std::vector<Move> moves_;
-    uint64_t nextMove_ = 1;
-    int activeMoves_ = 0;
+    std::vector<uint64_t> moves_;  // the running move tweens
 };
 
 const char* ToString(Card::State state);

@@ -9,19 +9,32 @@
 #include "cardtable/GameLogic.h"
 #include "cardtable/ShareData.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/RectTransform.h"
 
 namespace Tervalo {
 
 Stack* Stack::Create(platform::SceneObject* parent) {
     if (!parent) return nullptr;
     auto* object = parent->AddChild("Stack");
+    platform::RectTransform::Of(*object).SetSizeDelta({ShareData::CARD_WIDTH, ShareData::CARD_HEIGHT});
     auto* holder = object->AddChild("Cards");
+    platform::RectTransform::Of(*holder).SetSizeDelta({0, 0});
     auto* pile = object->AddComponent<Stack>();
     pile->holder_ = holder;
     return pile;
 }
 
 void Stack::Awake() { SetStyle(Type::NONE); }
+
+platform::RectTransform& Stack::Rect() const { return platform::RectTransform::Of(gameObject()); }
+
+platform::Vec3 Stack::LocalPosition() const { return Rect().localPosition(); }
+
+void Stack::SetLocalPosition(platform::Vec3 p) { Rect().SetLocalPosition(p); }
+
+void Stack::SetLayoutSize(int w, int h) { Rect().SetSizeDelta({static_cast<float>(w), static_cast<float>(h)}); }
+
+platform::Vec2 Stack::LayoutSize() const { return Rect().sizeDelta(); }
 
 void Stack::SetId(int id) {
     id_ = id;
@@ -46,7 +59,7 @@ void Stack::SetSpacingMax(bool landscape) {
         case SpacingDirection::RIGHT: spacingMax_ = 0; break;
         case SpacingDirection::DOWN: {
             const int r = landscape ? ShareData::GetReferenceScreenWidth() : ShareData::GetReferenceScreenHeight();
-            const float y = localPosition_.y;
+            const float y = LocalPosition().y;
             const float x = r * 0.5f - y + Card::height / 4;
             spacingMax_ = landscape ? r - x : r - (x + 600);
             break;
@@ -237,8 +250,8 @@ int Stack::GetIsShowSize() const {
 
 platform::Vec3 Stack::GetHintCardPosition() const {
     if (spacingDirection_ == SpacingDirection::DOWN && !cardList_.empty())
-        return {localPosition_.x, localPosition_.y + cardList_.back()->LocalPosition().y - spacing_, 1};
-    return localPosition_;
+        return {LocalPosition().x, LocalPosition().y + cardList_.back()->LocalPosition().y - spacing_, 1};
+    return LocalPosition();
 }
 
 void Stack::FlipTopCardUp() {

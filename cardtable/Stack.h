@@ -7,6 +7,7 @@
 
 namespace platform {
 class SceneObject;
+class RectTransform;
 }
 
 namespace Tervalo {
@@ -37,8 +38,8 @@ public:
     bool IsTouchable() const { return touchable_; }
     void SetBgImageScale(float x, float y, float z) { bgScale_ = {x, y, z}; }
     platform::Vec3 BgImageScale() const { return bgScale_; }
-    void SetLayoutSize(int w, int h) { layoutSize_ = {static_cast<float>(w), static_cast<float>(h)}; }
-    platform::Vec2 LayoutSize() const { return layoutSize_; }
+    void SetLayoutSize(int w, int h);
+    platform::Vec2 LayoutSize() const;
 
     void ApplyDefaultSpacing();
     void SetSpacingDirection(SpacingDirection d) { spacingDirection_ = d; }
@@ -80,8 +81,9 @@ public:
     void Load(const std::vector<int>& ids);
 
     // Placement on the table.
-    platform::Vec3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(platform::Vec3 p) { localPosition_ = p; }
+    platform::RectTransform& Rect() const;
+    platform::Vec3 LocalPosition() const;
+    void SetLocalPosition(platform::Vec3 p);
     platform::SceneObject* CardHolder() const { return holder_; }
     // Draw order among the piles.
     void SetAsLastSibling();
@@ -101,8 +103,6 @@ private:
     SpacingDirection spacingDirection_ = SpacingDirection::NONE;
     bool touchable_ = false;
     platform::Vec3 bgScale_{1, 1, 1};
-    platform::Vec2 layoutSize_{};
-    platform::Vec3 localPosition_{};
     platform::SceneObject* holder_ = nullptr;
 };
 

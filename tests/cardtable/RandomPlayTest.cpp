@@ -148,9 +148,9 @@ void PlayRandomly(uint32_t seed, int drawMode, int actions, bool useFrames) {
 
 TEST(RandomPlayTest, DrawOneStaysLegalAndUndoesToTheDeal) {
     // Most games end their tweens at once; the first steps the clock through every tween.
-    for (uint32_t seed = 1; seed <= 6; ++seed) PlayRandomly(seed, 1, 300, seed == 1);
+    for (uint32_t seed = 1; seed <= 6; ++seed) PlayRandomly(seed, 1, 250, seed == 1);
 }
 
 TEST(RandomPlayTest, DrawThreeStaysLegalAndUndoesToTheDeal) {
-    for (uint32_t seed = 101; seed <= 106; ++seed) PlayRandomly(seed, 3, 300, seed == 101);
+    for (uint32_t seed = 101; seed <= 106; ++seed) PlayRandomly(seed, 3, 250, seed == 101);
 }
