@@ -5,6 +5,7 @@
 
 #include "cardtable/AutoComplete.h"
 #include "cardtable/CardGame.h"
+#include "cardtable/CardGameDogFood.h"
 #include "cardtable/GameController.h"
 #include "cardtable/GameScore.h"
 #include "cardtable/MovingCards.h"
@@ -43,7 +44,13 @@ void GameLogic::NewDeal(const std::vector<int>& order, int drawMode, GameType ty
     if (ShareData::currentGame) ShareData::currentGame->isShowedUndoPop = false;
     for (Card* c : ShareData::cards)
         if (c) c->ResetCardDogFood();
+    DogFood().NewGameSetCardDogFood(ShareData::cards);
     Redeal();
+}
+
+CardGameDogFood& GameLogic::DogFood() {
+    if (!cardGameDogFood) cardGameDogFood = std::make_unique<CardGameDogFood>();
+    return *cardGameDogFood;
 }
 
 void GameLogic::Redeal() {
@@ -88,8 +95,8 @@ void GameLogic::ReplayGame() {
     if (state == GameState::UnStart || state == GameState::Started) return;
     if (ShareData::currentGame && ShareData::currentGame->IsAutoPlay()) return;
     if (randoms.empty()) return;
-    for (Card* c : ShareData::cards)
-        if (c) c->ResetCardDogFood();
+    DogFood().ClearCardGameDogFood(ShareData::cards);
+    DogFood().NewGameSetCardDogFood(ShareData::cards);
     DogGameDataManager::Instance().tobrinFoodDataController.ResetCurrCardGameDogFoodNumber();
     if (GameManager::Instance && GameManager::Instance->gameController)
         GameManager::Instance->gameController->moveRecoveryZoneCombTime = 0;

@@ -7,6 +7,8 @@
 
 namespace Tervalo {
 
+class CardGameDogFood;
+
 enum class GameState { UnStart = 0, Started = 1, Playing = 2, Complete = 3 };
 enum class GameType { Normal = 0, Daily = 1, Winnable = 2 };
 
@@ -47,6 +49,10 @@ public:
     int levelCode = SHUFFLED_LEVEL_CODE;
     GameState state = GameState::UnStart;
     GameType gType = GameType::Normal;
+    std::unique_ptr<CardGameDogFood> cardGameDogFood;  // made on first need
+
+private:
+    CardGameDogFood& DogFood();
 };
 
 }  // namespace Tervalo

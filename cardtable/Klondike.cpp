@@ -358,12 +358,13 @@ void Klondike::CheckMainStack11CardCantTest() {
 
 void Klondike::ShowPop() {
     if (!isShowPop) return;
-    popTimer.Start(POP_COOLDOWN, [this] { ShowPopTimerCompleteCallBack(); });
+    popTimer.Init(static_cast<float>(POP_COOLDOWN), {}, [this] { ShowPopTimerCompleteCallBack(); }, false);
+    popTimer.Start();
     isShowPop = false;
     EventManager::Instance().PostMessageData(MsgType::UI_Top_ShowDialogPop, Localized("tobrin_Try using a magic wand"));
 }
 
-void Klondike::MonoUpdate() { popTimer.Update(platform::Time::deltaTime()); }
+void Klondike::MonoUpdate() { popTimer.Update(); }
 
 void Klondike::SetStacks(bool isLandscape) {
     SetUpCardWidth(isLandscape, 7, 13);

@@ -21,6 +21,7 @@
 #include "petrooms/DogGameDataManager.h"
 #include "petrooms/UITopPlayGetDogFoodTweenAnimData.h"
 #include "platform/log/HostLog.h"
+#include "platform/ui/Screen.h"
 
 namespace Tervalo {
 
@@ -86,9 +87,16 @@ Stack* ShareData::StackAt(int id) {
     return stacks[id];
 }
 
-int ShareData::ScreenWidth() { return RESOURCE_SCREEN_WIDTH; }
+namespace {
+bool LandscapeScreen() {
+    const auto o = platform::Screen::orientation();
+    return o == platform::ScreenOrientation::LandscapeLeft || o == platform::ScreenOrientation::LandscapeRight;
+}
+}  // namespace
 
-int ShareData::ScreenHeight() { return RESOURCE_SCREEN_HEIGHT; }
+int ShareData::ScreenWidth() { return LandscapeScreen() ? platform::Screen::height() : platform::Screen::width(); }
+
+int ShareData::ScreenHeight() { return LandscapeScreen() ? platform::Screen::width() : platform::Screen::height(); }
 
 int ShareData::ReferenceHeightFor(int screenWidth, int screenHeight) {
     const int h = screenWidth == 0 ? 0 : static_cast<int>(static_cast<int64_t>(screenHeight) * 1080 / screenWidth);
