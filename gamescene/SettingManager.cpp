@@ -1,5 +1,6 @@
 #include "gamescene/SettingManager.h"
 
+#include "cardtable/Card.h"
 #include "foundation/PrefsKey.h"
 #include "foundation/QVPlayerPrefs.h"
 
@@ -7,7 +8,14 @@ namespace Tervalo {
 
 using QVSdk::QVPlayerPrefs;
 
-int SettingManager::GetDifficulty() const { return QVPlayerPrefs::GetInt(PrefsKey::Setting_Difficulty, 1); }
+int SettingManager::GetDifficulty() const {
+    const int d = QVPlayerPrefs::GetInt(PrefsKey::Setting_Difficulty, 1);
+    return d == 3 ? 3 : 1;
+}
+
+int SettingManager::GetCardFrontStyleId() const {
+    return Card::ClampStyle(QVPlayerPrefs::GetInt(PrefsKey::Setting_CardFrontStyle, 0));
+}
 
 bool SettingManager::IsAutoHint() const { return QVPlayerPrefs::GetBool(PrefsKey::Setting_AutoHint_1, false); }
 
