@@ -28,6 +28,7 @@
 #include "gamescene/UIRetry.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Screen.h"
 #include "support/Frames.h"
 #include "support/TempDir.h"
 
@@ -35,8 +36,9 @@ namespace testsupport {
 
 class CardTableDriver {
 public:
-    explicit CardTableDriver(bool landscape = false) {
+    explicit CardTableDriver(bool landscape = false, int screenWidth = 1080, int screenHeight = 1920) {
         platform::PrefStore::Instance().Open(dir_ / "prefs.json");
+        platform::Screen::SetSize(screenWidth, screenHeight);
         Tervalo::ShareData::Clear();
         Tervalo::UIRetry::shownCount = 0;
         auto* root = platform::World::Instance().CreateObject("GameRoot");
@@ -49,6 +51,7 @@ public:
     ~CardTableDriver() {
         Tervalo::ShareData::Clear();
         platform::PrefStore::Instance().Reset();
+        platform::Screen::Reset();
     }
     CardTableDriver(const CardTableDriver&) = delete;
     CardTableDriver& operator=(const CardTableDriver&) = delete;
