@@ -7,6 +7,8 @@
 #include "cardtable/ShareData.h"
 #include "cardtable/Stack.h"
 #include "foundation/QVLog.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/RectTransformUtility.h"
 
 namespace Tervalo {
 
@@ -218,6 +220,16 @@ bool CardGame::MovementDoneRecently(const Card& card, const Stack& destination) 
         const auto& r = records[n - 1 - k];
         for (size_t i = 0; i < r.cardList.size(); ++i)
             if (r.cardList[i] == &card && r.originsStackList[i] == &destination) return true;
+    }
+    return false;
+}
+
+bool CardGame::TestIfMainStackTouched(platform::Vec2 screenPoint) const {
+    for (int id : mainStackIDs) {
+        const Stack* s = ShareData::StackAt(id);
+        if (s && platform::RectTransformUtility::RectangleContainsScreenPoint(s->Rect(), screenPoint,
+                                                                           platform::Camera::main()))
+            return true;
     }
     return false;
 }
