@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "foundation/ConfigurationDataReader.h"
+#include "foundation/LocalizationManager.h"
 #include "platform/res/Resources.h"
 #include "support/LogCapture.h"
 
@@ -99,5 +100,59 @@ TEST_F(ReaderTest, TestDataReadWritesEachDataLineToTheErrorLog) {
     ASSERT_EQ(log.lines.size(), 2u);
     EXPECT_EQ(log.lines[0].level, platform::LogLevel::Error);
     EXPECT_EQ(log.lines[0].text, "1_3_100_0.25_");
+}
+}  // namespace
+
+namespace {
+TEST_F(ReaderTest, ItemTableSpansEveryResourceUnderItsFolder) {
+    testsupport::LogCapture log;
+    auto items = LocalizationManager::ReadDate("DataRead");
+    ASSERT_EQ(items.size(), 2u);
+    const ItemData& sofa = items[0];
+    EXPECT_EQ(sofa.sItemId, "sofa_01");
+    EXPECT_EQ(sofa.sName, "Sofa");
+    EXPECT_EQ(sofa.sDescribe, "Soft, red");
+    EXPECT_EQ(sofa.type, 1);
+    EXPECT_EQ(sofa.iPrice, 200);
+    EXPECT_TRUE(sofa.isRemove);
+    EXPECT_EQ(sofa.sImage, "sofa_img");
+    EXPECT_FALSE(sofa.isHave) << "a flag of 2 is false";
+    EXPECT_EQ(sofa.attributionType, 4);
+    EXPECT_EQ(sofa.typeNameStr, "Furniture");
+    EXPECT_TRUE(sofa.isStore);
+    EXPECT_FALSE(sofa.isLockStore);
+    EXPECT_EQ(sofa.iLeveUnlock, 3);
+    EXPECT_EQ(sofa.iSellPrice, 100);
+    EXPECT_EQ(sofa.iUseEffect, 7);
+    EXPECT_EQ(sofa.belongRoom, 0);
+    EXPECT_EQ(sofa.getTime, "");
+    EXPECT_EQ(sofa.iCount, 0);
+    EXPECT_EQ(items[1].sItemId, "bowl_01");
+    EXPECT_EQ(items[1].iPrice, 0);
+    EXPECT_TRUE(log.Contains("===textAssets.Length===2"));
+    EXPECT_TRUE(log.Contains("==3====lines=bowl_01,Bowl"));
+}
+
+TEST_F(ReaderTest, ItemTableReadsALoneCarriageReturnAsAnItemWithoutId) {
+    auto items = LocalizationManager::ReadDate("DataReadCr");
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[1].sItemId, "");
+}
+
+TEST_F(ReaderTest, LevelUpRowsSplitTheirRewardList) {
+    auto rows = LocalizationManager::ReadLevelDate("LevelUp/LevelUp");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].ilevel, 1);
+    EXPECT_FALSE(rows[0].lisGetObjs.has_value());
+    EXPECT_EQ(rows[0].iObjNum, 0);
+    EXPECT_EQ(rows[1].iUpExperience, 100);
+    EXPECT_EQ(rows[1].objStr, "12,15");
+    EXPECT_EQ(rows[1].lisGetObjs, (std::vector<std::string>{"12", "15"}));
+    EXPECT_EQ(rows[1].iObjNum, 2);
+    EXPECT_EQ(rows[1].lockRoom, "Room2");
+    EXPECT_EQ(rows[1].iTestUpExperience, 50);
+    EXPECT_EQ(rows[2].iObjNum, 1);
+    EXPECT_EQ(rows[2].lockRoom, "");
+    EXPECT_THROW(LocalizationManager::ReadLevelDate("LevelUp/Missing"), std::runtime_error);
 }
 }  // namespace

@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+#include "foundation/PlayerSettings.h"
+
+namespace Tervalo {
+
+// The single settings model. Every getter reads the preference store on each call, so a value changed
+// by any screen is seen at once; nothing is cached here.
+class SettingManager : public PlayerSettings {
+public:
+    static SettingManager& Instance();
+
+    // "Setting_Sound_1", on unless stored off.
+    bool IsPlaySound() override;
+    // "Setting_Music_1", on unless stored off.
+    bool IsMuiscOn() override;
+    // "Setting_Language"; empty when never stored.
+    std::string GetLanguage() override;
+    // Stores the name as given and flushes the store at once.
+    void SetLanguage(const std::string& language) override;
+};
+
+}  // namespace Tervalo
