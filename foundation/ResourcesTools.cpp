@@ -1,6 +1,7 @@
 #include "foundation/ResourcesTools.h"
 
 #include "foundation/QVLog.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/SpriteAtlas.h"
@@ -12,6 +13,7 @@ struct State {
     // held nothing is looked at again next time.
     std::map<std::string, ResourcesTools::SpriteSet, std::less<>> atlasDict;
     std::set<std::string, std::less<>> warned;
+    std::set<std::string, std::less<>> missingClips;
 };
 State& S() {
     static State s;
@@ -27,6 +29,14 @@ std::shared_ptr<platform::Sprite> ResourcesTools::Load<platform::Sprite>(std::st
 template <>
 std::shared_ptr<platform::SpriteAtlas> ResourcesTools::Load<platform::SpriteAtlas>(std::string_view name) {
     return platform::SpriteAtlas::Load(name);
+}
+
+const platform::AudioClip* ResourcesTools::LoadAudioClip(std::string_view name) {
+    // The device warns on every failed load; a missing clip asked for each card move would flood the log.
+    if (S().missingClips.contains(name)) return nullptr;
+    const platform::AudioClip* clip = platform::AudioDevice::Instance().LoadClip(name);
+    if (!clip) S().missingClips.emplace(name);
+    return clip;
 }
 
 ResourcesTools::SpriteSet ResourcesTools::LoadAllSprites(std::string_view name) {

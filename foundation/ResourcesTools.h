@@ -8,6 +8,7 @@
 #include <vector>
 
 namespace platform {
+class AudioClip;
 class Sprite;
 class SpriteAtlas;
 class SceneObject;
@@ -24,6 +25,8 @@ public:
     // The resource of type T at the path, or nullptr. Defined for platform::Sprite and platform::SpriteAtlas.
     template <class T>
     static std::shared_ptr<T> Load(std::string_view name);
+    // The clip at the path, owned by the audio device; nothing, with one warning per path, when missing.
+    static const platform::AudioClip* LoadAudioClip(std::string_view name);
     // Every sprite under the path (the pictures of a folder), in resource-path order.
     static SpriteSet LoadAllSprites(std::string_view name);
 
