@@ -27,6 +27,9 @@ public:
     class Message {
     public:
         Message(std::string_view name, const std::any& payload) : name_(name), payload_(payload) {}
+        // Valid only during the call that receives it.
+        Message(const Message&) = delete;
+        Message& operator=(const Message&) = delete;
         std::string_view name() const { return name_; }
         bool HasData() const { return payload_.has_value(); }
         template <class T>
@@ -48,6 +51,9 @@ public:
         using D = std::decay_t<T>;
         if constexpr (std::is_same_v<D, std::any>) {
             Post(msgType, data);
+        } else if constexpr (std::is_convertible_v<T, const char*>) {
+            const char* text = data;
+            Post(msgType, std::any(std::string(text ? text : "")));
         } else if constexpr (std::is_convertible_v<T, std::string_view> && !std::is_same_v<D, std::string>) {
             Post(msgType, std::any(std::string(std::string_view(data))));
         } else {
