@@ -8,6 +8,7 @@
 
 #include "foundation/ItemData.h"
 #include "foundation/LevelUpData.h"
+#include "foundation/TextFormat.h"
 
 namespace Tervalo {
 
@@ -33,6 +34,12 @@ public:
     // Throws std::invalid_argument "localizationKey empty!" for the empty key and std::out_of_range
     // "Language not found: <language>" or "Translation not found: <key>".
     static const std::string& Localize(std::string_view key);
+    // The text used as a composite format text: "{0}" is the first argument.
+    template <class... A>
+        requires(sizeof...(A) > 0)
+    static std::string Localize(std::string_view key, const A&... args) {
+        return TextFormat::Format(Localize(key), args...);
+    }
 
     static const std::string& Language();
     // Raises LocalizationChanged when the name differs from the current one.

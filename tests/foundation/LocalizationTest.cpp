@@ -237,3 +237,16 @@ TEST(Languages, FourteenInTableOrderWithNativeNames) {
     EXPECT_THROW(i18n.GetSuportLanguageDesc("Arabic"), std::out_of_range);
 }
 }  // namespace
+
+namespace {
+TEST_F(TextsTest, ArgumentsFillTheTextsPlaceholders) {
+    auto& i18n = I18NManager::Instance();
+    EXPECT_EQ(LocalizationManager::Localize("count", 5, 12), "5 cards, 12 moves");
+    i18n.SetLanguage("Polish");
+    EXPECT_EQ(i18n.Localize("count", 5, 12), "5 kart, 12 ruchów");
+    EXPECT_EQ(i18n.Localize("wrap", "\n"), "Linia\nDwa");
+    EXPECT_EQ(i18n.Localize("", 5), "");
+    EXPECT_THROW(i18n.Localize("count", 5), FormatError) << "a placeholder without its argument";
+    EXPECT_EQ(settings.stored, "Polish");
+}
+}  // namespace
