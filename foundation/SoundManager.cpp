@@ -1,6 +1,7 @@
 #include "foundation/SoundManager.h"
 
 #include "foundation/PlayerSettings.h"
+#include "foundation/QVTools.h"
 #include "foundation/ResourcesTools.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/log/HostLog.h"
@@ -21,7 +22,7 @@ void SoundManager::Init() {
     auto* output = gameObject().GetComponent<platform::AudioSource>();
     if (!output) output = gameObject().AddComponent<platform::AudioSource>();
     audioSource_ = output->handleAs<platform::AudioSource>();
-    if (auto* music = platform::AudioSource::FindWithTag("GameBgMusic"))
+    if (auto* music = QVSdk::QVTools::GetComponentWithTag<platform::AudioSource>("GameBgMusic"))
         backgroundMusic_ = music->handleAs<platform::AudioSource>();
 }
 
