@@ -37,8 +37,9 @@ const std::string& I18NManager::GetSuportLanguageDesc(std::string_view language)
 bool I18NManager::IsUsable(const std::string& language) const {
     const auto& names = GetSuportLanguages();
     if (std::find(names.begin(), names.end(), language) == names.end()) return false;
+    // Without any texts every language fails alike; keep the player's choice rather than overwrite it.
     const auto& table = LocalizationManager::Dictionary();
-    return table.find(language) != table.end();
+    return table.empty() || table.find(language) != table.end();
 }
 
 void I18NManager::InitLanguage() {

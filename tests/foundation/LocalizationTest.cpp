@@ -250,3 +250,13 @@ TEST_F(TextsTest, ArgumentsFillTheTextsPlaceholders) {
     EXPECT_EQ(settings.stored, "Polish");
 }
 }  // namespace
+
+namespace {
+TEST_F(TextsTest, WithoutAnyTextsTheStoredChoiceIsKept) {
+    UseTexts("none");
+    settings.stored = "Polish";
+    I18NManager::Instance().InitLanguage();
+    EXPECT_EQ(I18NManager::Instance().GetLanguage(), "Polish");
+    EXPECT_EQ(settings.stored, "Polish");
+}
+}  // namespace
