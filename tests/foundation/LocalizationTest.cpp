@@ -7,6 +7,7 @@
 #include "foundation/I18NManager.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/PlayerSettings.h"
+#include "platform/host/Host.h"
 #include "platform/locale/DeviceLanguage.h"
 #include "platform/res/Resources.h"
 #include "support/Frames.h"
@@ -258,5 +259,20 @@ TEST_F(TextsTest, WithoutAnyTextsTheStoredChoiceIsKept) {
     I18NManager::Instance().InitLanguage();
     EXPECT_EQ(I18NManager::Instance().GetLanguage(), "Polish");
     EXPECT_EQ(settings.stored, "Polish");
+}
+}  // namespace
+
+namespace {
+TEST(DeviceLanguage, TheLanguageOptionWinsOverTheEnvironment) {
+    testsupport::WorldFixtureGuard world;
+    LocaleEnv env("fr_FR.UTF-8", nullptr, nullptr);
+    platform::HostOptions options;
+    options.headless = true;
+    options.language = "Japanese";
+    {
+        platform::Host host(options);
+        EXPECT_EQ(platform::DeviceLanguage(), "Japanese");
+    }
+    EXPECT_EQ(platform::DeviceLanguage(), "French");
 }
 }  // namespace
