@@ -28,7 +28,8 @@ bool ArabicTextTools::IsArabic() {
     return language == Language_Arabic || language == Language_Hebrew;
 }
 
-void ArabicTextTools::FixArabicText(platform::Text* uiText, bool isArabic, bool showTashkeel, bool useHinduNumbers) {
+void ArabicTextTools::FixArabicText(platform::Text* uiText, bool isArabic, bool showTashkeel,
+                                    bool useHinduNumbers) {
     if ((!IsArabic() && !isArabic) || !uiText || uiText->text().empty()) return;
     std::string shaped = platform::ShapeRightToLeft(uiText->text(), showTashkeel, useHinduNumbers);
     std::erase(shaped, '\r');
@@ -43,7 +44,8 @@ void ArabicTextTools::FixArabicText(platform::Text* uiText, bool isArabic, bool 
         const auto lines = uiText->LayoutLines();
         for (size_t k = 0; k < lines.size(); ++k) {
             const size_t start = lines[k].startCharIdx;
-            const size_t end = std::min(k + 1 < lines.size() ? size_t{lines[k + 1].startCharIdx} : text.size(), text.size());
+            const size_t end =
+                std::min(k + 1 < lines.size() ? size_t{lines[k + 1].startCharIdx} : text.size(), text.size());
             const std::string segment = start < end ? text.substr(start, end - start) : std::string();
             result += std::string(ConfigTableCsv::Trim(ReverseWords(segment)));
             result += '\n';

@@ -39,25 +39,24 @@ std::vector<std::string> ConfigTableCsv::Lines(std::string_view raw) {
 
     // Quoted cells are folded into one line with their commas and line breaks written as markers, so
     // that splitting at line feeds and commas afterwards leaves them whole. A doubled quote inside quotes
-    // is a quote character; it never opens a new quoted run.
+    // is a quote character; it never opens a new quoted run. A quote that is never closed is an ordinary
+    // character, so one stray quote in a text cannot swallow the rest of the table.
     std::string folded;
     folded.reserve(text.size());
     bool quoted = false;
-    size_t line = 1;
-    size_t quoteLine = 0;
+    size_t quoteAt = 0;
+    size_t foldedAtQuote = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (c == '\n') ++line;
         if (!quoted) {
             if (c == '"') {
                 quoted = true;
-                quoteLine = line;
+                quoteAt = i;
+                foldedAtQuote = folded.size();
             } else {
                 folded += c;
             }
-            continue;
-        }
-        if (c == '"') {
+        } else if (c == '"') {
             if (i + 1 < text.size() && text[i + 1] == '"') {
                 folded += '"';
                 ++i;
@@ -73,8 +72,13 @@ std::vector<std::string> ConfigTableCsv::Lines(std::string_view raw) {
         } else {
             folded += c;
         }
+        if (quoted && i + 1 == text.size()) {
+            folded.resize(foldedAtQuote);
+            folded += '"';
+            quoted = false;
+            i = quoteAt;
+        }
     }
-    if (quoted) throw std::runtime_error("quoted cell opened on line " + std::to_string(quoteLine) + " is never closed");
 
     std::vector<std::string> lines;
     size_t start = 0;
@@ -144,7 +148,9 @@ int32_t ConfigTableCsv::Int(std::string_view cell) {
     return value;
 }
 
-bool ConfigTableCsv::Flag(std::string_view cell) { return Int(cell) == 1; }
+bool ConfigTableCsv::Flag(std::string_view cell) {
+    return Int(cell) == 1;
+}
 
 float ConfigTableCsv::Decimal(std::string_view cell) {
     const std::string_view digits = SignFree(cell);

@@ -8,8 +8,9 @@ namespace Tervalo {
 
 // The comma-separated text format of the language table and of every configuration table. Lines end at
 // a line feed and empty lines are dropped; cells are split at "," and trimmed; a cell in double quotes may
-// hold "," and line breaks (a doubled quote inside it is one quote character); "[Newline]" anywhere is a
-// line break, "[comma]" and "[newline]" inside a cell are "," and a line break. Columns go by position.
+// hold "," and line breaks (a doubled quote inside it is one quote character, a quote never closed is an
+// ordinary character); "[Newline]" anywhere is a line break, "[comma]" and "[newline]" inside a cell are
+// "," and a line break. Columns go by position.
 class ConfigTableCsv {
 public:
     using Row = std::vector<std::string>;
@@ -23,7 +24,7 @@ public:
     // Every "[Newline]" replaced by a line feed.
     static std::string ReplaceMarkers(std::string_view text);
     // The non-empty lines of a text, its quoted cells folded into one line each ("," and line breaks
-    // inside quotes written as "[comma]" and "[newline]", the quotes gone). Throws on a quote left open.
+    // inside quotes written as "[comma]" and "[newline]", the quotes gone). A quote never closed is text.
     static std::vector<std::string> Lines(std::string_view text);
     // The cells of one line: split at every ",", trimmed, "[comma]" and "[newline]" restored.
     static Row SplitCells(std::string_view line);

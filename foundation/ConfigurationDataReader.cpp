@@ -34,16 +34,12 @@ std::vector<DogFoodLevelConfigData> ConfigurationDataReader::DogFoodLevelDataRea
 
 std::vector<MissonData> ConfigurationDataReader::MissonDataRead(std::string_view path) {
     return ReadTable<MissonData>(path, 2, [](MissonData& r, const Csv::Row& c) {
-        for (size_t i = 0; i < c.size() && i < 6; ++i) {
-            switch (i) {
-                case 0: r.Id = Csv::Int(c[i]); break;
-                case 1: r.desc = c[i]; break;
-                case 2: r.completeMissonRewardLiveness = Csv::Int(c[i]); break;
-                case 3: r.missonType = Csv::Int(c[i]); break;
-                case 4: r.missonRequireCount = Csv::Int(c[i]); break;
-                case 5: r.locaKey = c[i]; break;
-            }
-        }
+        if (c.size() > 0) r.Id = Csv::Int(c[0]);
+        if (c.size() > 1) r.desc = c[1];
+        if (c.size() > 2) r.completeMissonRewardLiveness = Csv::Int(c[2]);
+        if (c.size() > 3) r.missonType = Csv::Int(c[3]);
+        if (c.size() > 4) r.missonRequireCount = Csv::Int(c[4]);
+        if (c.size() > 5) r.locaKey = c[5];
     });
 }
 
@@ -53,13 +49,15 @@ std::vector<MissonActivityBoxData> ConfigurationDataReader::MissonActivityBoxDat
         if (c.size() > 1) r.requireActivityNumber = Csv::Int(c[1]);
         if (c.size() <= 2) return;
         if (c.size() < 5)
-            throw std::runtime_error("activity chest " + c[0] + ": award types without award numbers or weights");
+            throw std::runtime_error("activity chest " + c[0] +
+                                     ": award types without award numbers or weights");
         // Three parallel "|" lists; the award numbers say how many prizes there are.
         const auto types = Csv::Split(c[2], '|');
         const auto numbers = Csv::Split(c[3], '|');
         const auto weights = Csv::Split(c[4], '|');
         if (types.size() < numbers.size() || weights.size() < numbers.size())
-            throw std::runtime_error("activity chest " + c[0] + ": fewer award types or weights than award numbers");
+            throw std::runtime_error("activity chest " + c[0] +
+                                     ": fewer award types or weights than award numbers");
         for (size_t k = 0; k < numbers.size(); ++k) {
             DailyAwardStruct award;
             award.awardType = static_cast<AwardType>(Csv::Int(Csv::Trim(types[k])));
@@ -71,14 +69,16 @@ std::vector<MissonActivityBoxData> ConfigurationDataReader::MissonActivityBoxDat
 
 std::vector<DogCardStyleUnlockCoinData> ConfigurationDataReader::DogCardStyleUnlockCoinDataRead(
     std::string_view path) {
-    return ReadTable<DogCardStyleUnlockCoinData>(path, 1, [](DogCardStyleUnlockCoinData& r, const Csv::Row& c) {
-        if (c.size() > 0) r.iD = Csv::Int(c[0]);
-        if (c.size() > 1) r.desc = c[1];
-        if (c.size() > 2) r.requireCoinNumber = Csv::Int(c[2]);
-    });
+    return ReadTable<DogCardStyleUnlockCoinData>(path, 1,
+                                                 [](DogCardStyleUnlockCoinData& r, const Csv::Row& c) {
+                                                     if (c.size() > 0) r.iD = Csv::Int(c[0]);
+                                                     if (c.size() > 1) r.desc = c[1];
+                                                     if (c.size() > 2) r.requireCoinNumber = Csv::Int(c[2]);
+                                                 });
 }
 
-std::vector<EverDailyBoxRewardData> ConfigurationDataReader::EverDailyBoxRewardDataRead(std::string_view path) {
+std::vector<EverDailyBoxRewardData> ConfigurationDataReader::EverDailyBoxRewardDataRead(
+    std::string_view path) {
     return ReadTable<EverDailyBoxRewardData>(path, 1, [](EverDailyBoxRewardData& r, const Csv::Row& c) {
         if (c.size() > 0) r.ID = Csv::Int(c[0]);
         if (c.size() > 1) r.rewardType = Csv::Int(c[1]);
@@ -87,7 +87,9 @@ std::vector<EverDailyBoxRewardData> ConfigurationDataReader::EverDailyBoxRewardD
     });
 }
 
-std::string ConfigurationDataReader::ReplaceMarkers(std::string_view text) { return Csv::ReplaceMarkers(text); }
+std::string ConfigurationDataReader::ReplaceMarkers(std::string_view text) {
+    return Csv::ReplaceMarkers(text);
+}
 
 void ConfigurationDataReader::TestDataRead(std::string_view path) {
     for (const auto& cells : Csv::Load(path, 1).rows) {

@@ -11,11 +11,20 @@ namespace Tervalo {
 
 const std::vector<std::pair<std::string, std::string>>& I18NManager::suportLanguageDict() {
     static const std::vector<std::pair<std::string, std::string>> kLanguages = {
-        {"ChineseSimplified", "简体中文"}, {"English", "English"},      {"ChineseTraditional", "繁體中文"},
-        {"French", "Français"},           {"German", "Deutsch"},       {"Korean", "한국어"},
-        {"Portuguese", "Português"},      {"Russian", "русский"},      {"Spanish", "Español"},
-        {"Japanese", "日本語"},           {"Czech", "Česky"},          {"Polish", "Polski"},
-        {"Italian", "Italiano"},          {"Dutch", "Nederlands"}};
+        {"ChineseSimplified", "简体中文"},
+        {"English", "English"},
+        {"ChineseTraditional", "繁體中文"},
+        {"French", "Français"},
+        {"German", "Deutsch"},
+        {"Korean", "한국어"},
+        {"Portuguese", "Português"},
+        {"Russian", "русский"},
+        {"Spanish", "Español"},
+        {"Japanese", "日本語"},
+        {"Czech", "Česky"},
+        {"Polish", "Polski"},
+        {"Italian", "Italiano"},
+        {"Dutch", "Nederlands"}};
     return kLanguages;
 }
 
@@ -61,7 +70,9 @@ void I18NManager::SetLanguage(const std::string& language) {
     PlayerSettings::Current().SetLanguage(language);
 }
 
-const std::string& I18NManager::GetLanguage() const { return LocalizationManager::Language(); }
+const std::string& I18NManager::GetLanguage() const {
+    return LocalizationManager::Language();
+}
 
 std::string I18NManager::Localize(std::string_view key) const {
     if (key.empty()) return {};

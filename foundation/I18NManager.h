@@ -29,10 +29,8 @@ public:
     // The empty text for the empty key, without a lookup; otherwise LocalizationManager::Localize.
     std::string Localize(std::string_view key) const;
     template <class... A>
-        requires(sizeof...(A) > 0)
-    std::string Localize(std::string_view key, const A&... args) const {
-        return TextFormat::Format(Localize(key), args...);
-    }
+    requires(sizeof...(A) > 0) std::string Localize(std::string_view key, const A&... args)
+    const { return TextFormat::Format(Localize(key), args...); }
     LocalizationManager::HandlerId HandleLocalizationChanged(LocalizationManager::Handler handler);
 
     static const std::vector<std::pair<std::string, std::string>>& suportLanguageDict();

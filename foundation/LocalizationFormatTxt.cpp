@@ -21,7 +21,8 @@ void LocalizationFormatTxt::Localize() {
         return;
     }
     for (size_t i = 0; i < popTexts.size(); ++i)
-        if (platform::Text* widget = popTexts[i].get()) widget->SetText(LocalizationManager::Localize(keys[i], "\n"));
+        if (platform::Text* widget = popTexts[i].get())
+            widget->SetText(LocalizationManager::Localize(keys[i], "\n"));
 }
 
 }  // namespace Tervalo

@@ -33,8 +33,8 @@ void ReadLanguageResource(const std::string& path, const std::string& text) {
     for (size_t i = 1; i < lines.size(); ++i) {
         const auto cells = Csv::SplitCells(lines[i]);
         if (cells.size() < header.size())
-            throw std::runtime_error("language table " + path + ": the line of key \"" + cells[0] + "\" has " +
-                                     std::to_string(cells.size()) + " cells, its header " +
+            throw std::runtime_error("language table " + path + ": the line of key \"" + cells[0] +
+                                     "\" has " + std::to_string(cells.size()) + " cells, its header " +
                                      std::to_string(header.size()));
         for (size_t j = 1; j < header.size(); ++j) {
             if (!dictionary[header[j]].try_emplace(cells[0], cells[j]).second)
@@ -45,27 +45,24 @@ void ReadLanguageResource(const std::string& path, const std::string& text) {
 }
 
 ItemData ItemFromCells(const Csv::Row& c) {
+    // Columns by position; belongRoom, getTime and iCount are not in the table.
     ItemData item;
-    for (size_t i = 0; i < c.size() && i < 15; ++i) {
-        const std::string& v = c[i];
-        switch (i) {
-            case 0: item.sItemId = v; break;
-            case 1: item.sName = v; break;
-            case 2: item.sDescribe = v; break;
-            case 3: item.type = Csv::Int(v); break;
-            case 4: item.iPrice = Csv::Int(v); break;
-            case 5: item.isRemove = Csv::Flag(v); break;
-            case 6: item.sImage = v; break;
-            case 7: item.isHave = Csv::Flag(v); break;
-            case 8: item.attributionType = Csv::Int(v); break;
-            case 9: item.typeNameStr = v; break;
-            case 10: item.isStore = Csv::Flag(v); break;
-            case 11: item.isLockStore = Csv::Flag(v); break;
-            case 12: item.iLeveUnlock = Csv::Int(v); break;
-            case 13: item.iSellPrice = Csv::Int(v); break;
-            case 14: item.iUseEffect = Csv::Int(v); break;
-        }
-    }
+    const size_t n = c.size();
+    if (n > 0) item.sItemId = c[0];
+    if (n > 1) item.sName = c[1];
+    if (n > 2) item.sDescribe = c[2];
+    if (n > 3) item.type = Csv::Int(c[3]);
+    if (n > 4) item.iPrice = Csv::Int(c[4]);
+    if (n > 5) item.isRemove = Csv::Flag(c[5]);
+    if (n > 6) item.sImage = c[6];
+    if (n > 7) item.isHave = Csv::Flag(c[7]);
+    if (n > 8) item.attributionType = Csv::Int(c[8]);
+    if (n > 9) item.typeNameStr = c[9];
+    if (n > 10) item.isStore = Csv::Flag(c[10]);
+    if (n > 11) item.isLockStore = Csv::Flag(c[11]);
+    if (n > 12) item.iLeveUnlock = Csv::Int(c[12]);
+    if (n > 13) item.iSellPrice = Csv::Int(c[13]);
+    if (n > 14) item.iUseEffect = Csv::Int(c[14]);
     return item;
 }
 
@@ -86,14 +83,17 @@ LevelUpData LevelUpFromCells(const Csv::Row& c) {
 }
 }  // namespace
 
-const LocalizationManager::Table& LocalizationManager::Dictionary() { return S().dictionary; }
+const LocalizationManager::Table& LocalizationManager::Dictionary() {
+    return S().dictionary;
+}
 
 void LocalizationManager::Read(std::string_view path) {
     // Once per run: a lookup made from inside a language-changed handler with no texts at all must not
     // read and raise the event again and again.
     if (S().read || !S().dictionary.empty()) return;
     S().read = true;
-    for (const auto& [resource, text] : platform::Resources::LoadAllTexts(path)) ReadLanguageResource(resource, *text);
+    for (const auto& [resource, text] : platform::Resources::LoadAllTexts(path))
+        ReadLanguageResource(resource, *text);
     AutoLanguage();
 }
 
@@ -107,7 +107,9 @@ const std::string& LocalizationManager::Localize(std::string_view key) {
     return text->second;
 }
 
-const std::string& LocalizationManager::Language() { return S().language; }
+const std::string& LocalizationManager::Language() {
+    return S().language;
+}
 
 void LocalizationManager::SetLanguage(const std::string& language) {
     if (language == S().language) return;
@@ -117,7 +119,9 @@ void LocalizationManager::SetLanguage(const std::string& language) {
     for (const auto& [id, handler] : handlers) handler();
 }
 
-void LocalizationManager::AutoLanguage() { SetLanguage("English"); }
+void LocalizationManager::AutoLanguage() {
+    SetLanguage("English");
+}
 
 LocalizationManager::HandlerId LocalizationManager::AddLocalizationChanged(Handler handler) {
     const HandlerId id = S().nextId++;
@@ -163,8 +167,12 @@ std::vector<LevelUpData> LocalizationManager::ReadLevelDate(std::string_view pat
     return rows;
 }
 
-std::string LocalizationManager::ReplaceMarkers(std::string_view text) { return Csv::ReplaceMarkers(text); }
+std::string LocalizationManager::ReplaceMarkers(std::string_view text) {
+    return Csv::ReplaceMarkers(text);
+}
 
-void LocalizationManager::ResetForTests() { S() = State{}; }
+void LocalizationManager::ResetForTests() {
+    S() = State{};
+}
 
 }  // namespace Tervalo

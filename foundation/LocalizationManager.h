@@ -36,8 +36,7 @@ public:
     static const std::string& Localize(std::string_view key);
     // The text used as a composite format text: "{0}" is the first argument.
     template <class... A>
-        requires(sizeof...(A) > 0)
-    static std::string Localize(std::string_view key, const A&... args) {
+    requires(sizeof...(A) > 0) static std::string Localize(std::string_view key, const A&... args) {
         return TextFormat::Format(Localize(key), args...);
     }
 

@@ -21,7 +21,9 @@ PlayerSettings::Provider& Slot() {
 }
 }  // namespace
 
-void PlayerSettings::Provide(Provider provider) { Slot() = std::move(provider); }
+void PlayerSettings::Provide(Provider provider) {
+    Slot() = std::move(provider);
+}
 
 PlayerSettings& PlayerSettings::Current() {
     if (auto& provider = Slot()) return provider();

@@ -55,7 +55,8 @@ std::optional<std::string> ResourcesTools::ReadTextFile(std::string_view textNam
     return std::nullopt;
 }
 
-std::shared_ptr<platform::Sprite> ResourcesTools::SpriteFormAtlas(const SpriteSet& atlas, std::string_view spriteName) {
+std::shared_ptr<platform::Sprite> ResourcesTools::SpriteFormAtlas(const SpriteSet& atlas,
+                                                                  std::string_view spriteName) {
     for (const auto& sprite : atlas)
         if (sprite && sprite->name() == spriteName) return sprite;
     if (S().warned.insert(std::string(spriteName)).second)
@@ -98,6 +99,8 @@ std::shared_ptr<platform::Sprite> ResourcesTools::LoadBackdropSprite(std::string
     return platform::Sprite::Load("Texture/Bg/GameBg_0");
 }
 
-void ResourcesTools::ResetForTests() { S() = State{}; }
+void ResourcesTools::ResetForTests() {
+    S() = State{};
+}
 
 }  // namespace Tervalo

@@ -34,12 +34,14 @@ public:
     static std::optional<std::string> ReadTextFile(std::string_view textName);
 
     // A sprite of a picture set, the set loaded once per path and kept.
-    static std::shared_ptr<platform::Sprite> LoadAtlasSprite(std::string_view spriteAtlasPath, std::string_view spriteName);
+    static std::shared_ptr<platform::Sprite> LoadAtlasSprite(std::string_view spriteAtlasPath,
+                                                             std::string_view spriteName);
     // Looks in the cached set of the path only.
     static std::shared_ptr<platform::Sprite> FindSpriteFormCache(std::string_view spriteAtlasPath,
                                                                  std::string_view spriteName);
     // The sprite of the set with that name; nothing, with the warning "<name> not found !" once per name.
-    static std::shared_ptr<platform::Sprite> SpriteFormAtlas(const SpriteSet& atlas, std::string_view spriteName);
+    static std::shared_ptr<platform::Sprite> SpriteFormAtlas(const SpriteSet& atlas,
+                                                             std::string_view spriteName);
     static std::shared_ptr<platform::Sprite> LoadCardSprite(std::string_view spriteName);
     static std::shared_ptr<platform::Sprite> LoadUISprite(std::string_view spriteName);
     // "Texture/Bg/<name>"; a backdrop that exists but cannot be read gives "Texture/Bg/GameBg_0" instead,

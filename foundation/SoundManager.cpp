@@ -26,8 +26,12 @@ void SoundManager::Init() {
         backgroundMusic_ = music->handleAs<platform::AudioSource>();
 }
 
-platform::AudioSource* SoundManager::audioSource() const { return audioSource_.get(); }
-platform::AudioSource* SoundManager::backgroundMusic() const { return backgroundMusic_.get(); }
+platform::AudioSource* SoundManager::audioSource() const {
+    return audioSource_.get();
+}
+platform::AudioSource* SoundManager::backgroundMusic() const {
+    return backgroundMusic_.get();
+}
 
 float SoundManager::VolumeOf(std::string_view name) const {
     auto it = soundVolumeDict.find(name);

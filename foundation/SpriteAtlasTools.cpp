@@ -37,12 +37,14 @@ std::shared_ptr<platform::SpriteAtlas> SpriteAtlasTools::GetAtlas(std::string_vi
     return atlas;
 }
 
-std::shared_ptr<platform::Sprite> SpriteAtlasTools::GetSprite(std::string_view atlasName, std::string_view spriteName) {
+std::shared_ptr<platform::Sprite> SpriteAtlasTools::GetSprite(std::string_view atlasName,
+                                                              std::string_view spriteName) {
     auto atlas = GetAtlas(atlasName);
     if (!atlas) {
         const std::string key = std::string(atlasName) + "/" + std::string(spriteName);
         if (S().warned.insert(key).second)
-            QVSdk::QVLog::Warning("atlas " + std::string(atlasName) + " not loaded, no sprite " + std::string(spriteName));
+            QVSdk::QVLog::Warning("atlas " + std::string(atlasName) + " not loaded, no sprite " +
+                                  std::string(spriteName));
         return nullptr;
     }
     return atlas->GetSprite(spriteName);
@@ -52,6 +54,8 @@ bool SpriteAtlasTools::CheckHasCachleAtlas(std::string_view atlasName) {
     return S().atlasDict.find(atlasName) != S().atlasDict.end();
 }
 
-void SpriteAtlasTools::ResetForTests() { S() = State{}; }
+void SpriteAtlasTools::ResetForTests() {
+    S() = State{};
+}
 
 }  // namespace Tervalo

@@ -20,7 +20,8 @@ public:
     static bool CheckAtlasIsLoading(std::string_view /*atlasName*/) { return false; }
     // Loads and keeps the atlas on first use of its name, then gives its sprite of that name; nothing
     // (with one warning per name) when the atlas or the sprite is missing.
-    static std::shared_ptr<platform::Sprite> GetSprite(std::string_view atlasName, std::string_view spriteName);
+    static std::shared_ptr<platform::Sprite> GetSprite(std::string_view atlasName,
+                                                       std::string_view spriteName);
     static bool CheckHasCachleAtlas(std::string_view atlasName);
     static std::shared_ptr<platform::SpriteAtlas> GetAtlas(std::string_view atlasName);
 

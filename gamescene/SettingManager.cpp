@@ -18,11 +18,17 @@ SettingManager& SettingManager::Instance() {
     return instance;
 }
 
-bool SettingManager::IsPlaySound() { return QVSdk::QVPlayerPrefs::GetBool(PrefsKey::Setting_Sound_1, true); }
+bool SettingManager::IsPlaySound() {
+    return QVSdk::QVPlayerPrefs::GetBool(PrefsKey::Setting_Sound_1, true);
+}
 
-bool SettingManager::IsMuiscOn() { return QVSdk::QVPlayerPrefs::GetBool(PrefsKey::Setting_Music_1, true); }
+bool SettingManager::IsMuiscOn() {
+    return QVSdk::QVPlayerPrefs::GetBool(PrefsKey::Setting_Music_1, true);
+}
 
-std::string SettingManager::GetLanguage() { return QVSdk::QVPlayerPrefs::GetString(PrefsKey::Setting_Language); }
+std::string SettingManager::GetLanguage() {
+    return QVSdk::QVPlayerPrefs::GetString(PrefsKey::Setting_Language);
+}
 
 void SettingManager::SetLanguage(const std::string& language) {
     QVSdk::QVPlayerPrefs::SaveString(PrefsKey::Setting_Language, language);

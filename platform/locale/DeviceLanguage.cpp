@@ -30,9 +30,9 @@ std::string LanguageFromLocale(std::string_view locale) {
         return {};
     }
     static const std::pair<const char*, const char*> kNames[] = {
-        {"en", "English"},  {"fr", "French"},  {"de", "German"},  {"ko", "Korean"}, {"pt", "Portuguese"},
-        {"ru", "Russian"},  {"es", "Spanish"}, {"ja", "Japanese"}, {"cs", "Czech"}, {"pl", "Polish"},
-        {"it", "Italian"},  {"nl", "Dutch"},   {"ar", "Arabic"},   {"he", "Hebrew"}};
+        {"en", "English"}, {"fr", "French"},  {"de", "German"},   {"ko", "Korean"}, {"pt", "Portuguese"},
+        {"ru", "Russian"}, {"es", "Spanish"}, {"ja", "Japanese"}, {"cs", "Czech"},  {"pl", "Polish"},
+        {"it", "Italian"}, {"nl", "Dutch"},   {"ar", "Arabic"},   {"he", "Hebrew"}};
     for (auto& [code, name] : kNames)
         if (language == code) return name;
     return {};

@@ -7,12 +7,14 @@
 namespace platform {
 namespace {
 
-bool IsTashkeel(FriBidiChar c) { return (c >= 0x064B && c <= 0x065F) || c == 0x0670; }
+bool IsTashkeel(FriBidiChar c) {
+    return (c >= 0x064B && c <= 0x065F) || c == 0x0670;
+}
 
 std::u32string ToUtf32(std::string_view text) {
     std::vector<FriBidiChar> buffer(text.size() + 1);
-    const FriBidiStrIndex n = fribidi_charset_to_unicode(FRIBIDI_CHAR_SET_UTF8, text.data(),
-                                                         static_cast<FriBidiStrIndex>(text.size()), buffer.data());
+    const FriBidiStrIndex n = fribidi_charset_to_unicode(
+        FRIBIDI_CHAR_SET_UTF8, text.data(), static_cast<FriBidiStrIndex>(text.size()), buffer.data());
     return std::u32string(buffer.begin(), buffer.begin() + n);
 }
 
@@ -38,8 +40,8 @@ std::u32string ShapeLine(std::u32string line, bool showTashkeel, bool useHinduNu
     std::vector<FriBidiChar> visual(logical.size() + 1);
     // Weak right-to-left: the first strong letter decides, and a line without one reads right to left.
     FriBidiParType base = FRIBIDI_PAR_WRTL;
-    if (!fribidi_log2vis(logical.data(), static_cast<FriBidiStrIndex>(logical.size()), &base, visual.data(), nullptr,
-                         nullptr, nullptr))
+    if (!fribidi_log2vis(logical.data(), static_cast<FriBidiStrIndex>(logical.size()), &base, visual.data(),
+                         nullptr, nullptr, nullptr))
         return prepared;
     std::u32string out;
     out.reserve(logical.size());

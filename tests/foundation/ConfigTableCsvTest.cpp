@@ -32,17 +32,24 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"quoted comma", "h\n1,\"x, y\",3\n", {{"1", "x, y", "3"}}},
         CellCase{"quoted line break", "h\n1,\"two\nlines\",3\n", {{"1", "two\nlines", "3"}}},
         CellCase{"quoted Newline marker", "h\n1,\"a[Newline]b\",3\n", {{"1", "a\nb", "3"}}},
-        CellCase{"Newline marker outside quotes ends the line", "h\na,b[Newline]c,d\n", {{"a", "b"}, {"c", "d"}}},
+        CellCase{
+            "Newline marker outside quotes ends the line", "h\na,b[Newline]c,d\n", {{"a", "b"}, {"c", "d"}}},
         CellCase{"comma and newline markers", "h\na[comma]b,c[newline]d\n", {{"a,b", "c\nd"}}},
         CellCase{"blank lines dropped", "h\n\n\na\n\nb\n\n\n", {{"a"}, {"b"}}},
         CellCase{"header only", "h1,h2\n\n", {}},
         CellCase{"CRLF line ends", "h\r\na,b\r\nc,d\r\n", {{"a", "b"}, {"c", "d"}}},
         CellCase{"CRLF blank line is one empty cell", "h\r\na\r\n\r\nb\r\n", {{"a"}, {""}, {"b"}}},
         CellCase{"CRLF inside quotes is one line feed", "h\r\n\"x\r\ny\",z\r\n", {{"x\ny", "z"}}},
-        CellCase{"doubled quote is a quote character", "h\n\"say \"\"hi\"\"\",b\nnext,line\n",
+        CellCase{"doubled quote is a quote character",
+                 "h\n\"say \"\"hi\"\"\",b\nnext,line\n",
                  {{"say \"hi\"", "b"}, {"next", "line"}}},
         CellCase{"empty quoted cell swallows nothing", "h\na,\"\",c\nd,e\n", {{"a", "", "c"}, {"d", "e"}}},
         CellCase{"quoted cell trimmed at its ends", "h\n\" padded \",x\n", {{"padded", "x"}}},
+        CellCase{"quote never closed is a character",
+                 "h\na,\"never closed\nb,c\n",
+                 {{"a", "\"never closed"}, {"b", "c"}}},
+        CellCase{
+            "stray quote after a closed cell", "h\n\"x,y\",5\" screen\nz\n", {{"x,y", "5\" screen"}, {"z"}}},
         CellCase{"byte-order mark ignored", "\xEF\xBB\xBFh\na\n", {{"a"}}}),
     [](const auto& info) {
         std::string n = info.param.name;
@@ -60,7 +67,6 @@ TEST(CsvTable, HeaderLinesAreSkippedByPositionAndTheFirstIsKept) {
 TEST(CsvTable, StructuralFaultsAreErrors) {
     EXPECT_THROW(ConfigTableCsv::Parse("", 1), std::runtime_error);
     EXPECT_THROW(ConfigTableCsv::Parse("\n\n", 1), std::runtime_error);
-    EXPECT_THROW(ConfigTableCsv::Parse("h\na,\"never closed\nb,c\n", 1), std::runtime_error);
     EXPECT_THROW(ConfigTableCsv::Load("No/Such/Table", 1), std::runtime_error);
 }
 
@@ -106,7 +112,8 @@ TEST(CsvCellKinds, Decimals) {
 // A process whose locale writes decimals with "," still reads the table's "." decimals.
 TEST(CsvCellKinds, DecimalsIgnoreTheProcessLocale) {
     const std::string saved = std::setlocale(LC_ALL, nullptr);
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "de_DE.UTF-8 locale not generated on this system";
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+        GTEST_SKIP() << "de_DE.UTF-8 locale not generated on this system";
     const std::locale savedGlobal = std::locale::global(std::locale("de_DE.UTF-8"));
     EXPECT_STREQ(std::localeconv()->decimal_point, ",");
     EXPECT_FLOAT_EQ(ConfigTableCsv::Decimal("0.25"), 0.25f);

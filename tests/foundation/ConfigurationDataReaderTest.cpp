@@ -46,7 +46,8 @@ TEST_F(ReaderTest, MissionsSkipTwoHeaderLinesAndIgnoreExtraCells) {
 }
 
 TEST_F(ReaderTest, ActivityChestsPairTheThreePartLists) {
-    auto rows = ConfigurationDataReader::MissonActivityBoxDataRead("ConfigData/MissonData/MissonEverDayActivity");
+    auto rows =
+        ConfigurationDataReader::MissonActivityBoxDataRead("ConfigData/MissonData/MissonEverDayActivity");
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].requireActivityNumber, 30);
     ASSERT_EQ(rows[0].boxRewardDatas.size(), 2u);
@@ -70,7 +71,8 @@ TEST_F(ReaderTest, CardStylePricesFromACrlfTable) {
 }
 
 TEST_F(ReaderTest, DailyRewardBoxWeightsAreDecimals) {
-    auto rows = ConfigurationDataReader::EverDailyBoxRewardDataRead("ConfigData/EverDaily/EverDailyBoxReward");
+    auto rows =
+        ConfigurationDataReader::EverDailyBoxRewardDataRead("ConfigData/EverDaily/EverDailyBoxReward");
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].ID, 1);
     EXPECT_EQ(rows[0].rewardType, 3);

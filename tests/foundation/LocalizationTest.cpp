@@ -35,7 +35,8 @@ public:
 class LocaleEnv {
 public:
     LocaleEnv(const char* lcAll, const char* lcMessages, const char* lang) {
-        for (auto& [name, value] : {std::pair{"LC_ALL", lcAll}, {"LC_MESSAGES", lcMessages}, {"LANG", lang}}) {
+        for (auto& [name, value] :
+             {std::pair{"LC_ALL", lcAll}, {"LC_MESSAGES", lcMessages}, {"LANG", lang}}) {
             const char* old = std::getenv(name);
             saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
             if (value)
@@ -193,14 +194,29 @@ TEST(DeviceLanguage, LocaleNamesMapToTheHostsLanguageNames) {
         const char* locale;
         const char* language;
     };
-    for (auto c : {Case{"en_US.UTF-8", "English"}, Case{"fr_CA", "French"}, Case{"de_DE@euro", "German"},
-                   Case{"pt_BR.UTF-8", "Portuguese"}, Case{"es_MX", "Spanish"}, Case{"nl_BE.UTF-8", "Dutch"},
-                   Case{"cs_CZ", "Czech"}, Case{"pl_PL", "Polish"}, Case{"it_IT", "Italian"},
-                   Case{"ru_RU.KOI8-R", "Russian"}, Case{"ja_JP.eucJP", "Japanese"}, Case{"ko_KR", "Korean"},
-                   Case{"zh_CN.UTF-8", "ChineseSimplified"}, Case{"zh_SG", "ChineseSimplified"},
-                   Case{"zh_TW.Big5", "ChineseTraditional"}, Case{"zh_HK", "ChineseTraditional"},
-                   Case{"zh-Hant-TW", "ChineseTraditional"}, Case{"zh", ""}, Case{"zh.UTF-8", ""}, Case{"C", ""},
-                   Case{"POSIX", ""}, Case{"", ""}, Case{"sv_SE", ""}}) {
+    for (auto c : {Case{"en_US.UTF-8", "English"},
+                   Case{"fr_CA", "French"},
+                   Case{"de_DE@euro", "German"},
+                   Case{"pt_BR.UTF-8", "Portuguese"},
+                   Case{"es_MX", "Spanish"},
+                   Case{"nl_BE.UTF-8", "Dutch"},
+                   Case{"cs_CZ", "Czech"},
+                   Case{"pl_PL", "Polish"},
+                   Case{"it_IT", "Italian"},
+                   Case{"ru_RU.KOI8-R", "Russian"},
+                   Case{"ja_JP.eucJP", "Japanese"},
+                   Case{"ko_KR", "Korean"},
+                   Case{"zh_CN.UTF-8", "ChineseSimplified"},
+                   Case{"zh_SG", "ChineseSimplified"},
+                   Case{"zh_TW.Big5", "ChineseTraditional"},
+                   Case{"zh_HK", "ChineseTraditional"},
+                   Case{"zh-Hant-TW", "ChineseTraditional"},
+                   Case{"zh", ""},
+                   Case{"zh.UTF-8", ""},
+                   Case{"C", ""},
+                   Case{"POSIX", ""},
+                   Case{"", ""},
+                   Case{"sv_SE", ""}}) {
         SCOPED_TRACE(c.locale);
         EXPECT_EQ(platform::LanguageFromLocale(c.locale), c.language);
     }

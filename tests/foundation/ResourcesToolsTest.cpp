@@ -65,7 +65,8 @@ protected:
     }
     size_t Warnings(const testsupport::LogCapture& log, const std::string& text) {
         size_t n = 0;
-        for (auto& l : log.lines) n += l.level == platform::LogLevel::Warning && l.text.find(text) != std::string::npos;
+        for (auto& l : log.lines)
+            n += l.level == platform::LogLevel::Warning && l.text.find(text) != std::string::npos;
         return n;
     }
     testsupport::TempDir dir;

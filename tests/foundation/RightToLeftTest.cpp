@@ -87,10 +87,12 @@ TEST_F(RightToLeftTest, ParagraphsKeepTheirOrderWithoutATrailingLineFeed) {
 TEST_F(RightToLeftTest, AWrappedParagraphGivesOneLinePerLaidOutLine) {
     const std::string line1 = kA + " " + kB;
     const std::string line2 = kB + " " + kA;
-    platform::RectTransform::Of(widget->gameObject()).SetSizeDelta({WidthOf(ShapeRightToLeft(line1, false, false)), 400});
+    platform::RectTransform::Of(widget->gameObject())
+        .SetSizeDelta({WidthOf(ShapeRightToLeft(line1, false, false)), 400});
     widget->SetText(line1 + " " + line2);
     ArabicTextTools::FixArabicText(widget, true);
-    EXPECT_EQ(widget->text(), ShapeRightToLeft(line1, false, false) + "\n" + ShapeRightToLeft(line2, false, false));
+    EXPECT_EQ(widget->text(),
+              ShapeRightToLeft(line1, false, false) + "\n" + ShapeRightToLeft(line2, false, false));
 }
 
 TEST_F(RightToLeftTest, WrappedLatinWordsFollowTheSameSteps) {
@@ -105,7 +107,8 @@ TEST_F(RightToLeftTest, TheNativeNameOfArabicIsFixedWhenItsObjectStarts) {
         const char* shown;
         bool rightToLeft;
     };
-    for (auto c : {Case{"العربية", true}, Case{"עִברִית", true}, Case{"English", false}, Case{"עברית", false}}) {
+    for (auto c :
+         {Case{"العربية", true}, Case{"עִברִית", true}, Case{"English", false}, Case{"עברית", false}}) {
         SCOPED_TRACE(c.shown);
         Text* text = MakeText(std::string("Name ") + c.shown);
         text->SetText(c.shown);
@@ -113,7 +116,8 @@ TEST_F(RightToLeftTest, TheNativeNameOfArabicIsFixedWhenItsObjectStarts) {
         testsupport::StepFrames(1);
         EXPECT_EQ(content->isArabic, c.rightToLeft);
         EXPECT_EQ(content->text1.get(), text);
-        EXPECT_EQ(text->text(), c.rightToLeft ? ShapeRightToLeft(c.shown, false, false) : std::string(c.shown));
+        EXPECT_EQ(text->text(),
+                  c.rightToLeft ? ShapeRightToLeft(c.shown, false, false) : std::string(c.shown));
     }
 }
 

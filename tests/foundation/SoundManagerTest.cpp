@@ -75,12 +75,10 @@ TEST_F(SoundManagerTest, CardSoundsPlayQuieterThanTheRest) {
         std::string name;
         float volume;
     };
-    const Case cases[] = {{std::string(SoundRes::chargeCard) + "3", 0.4f},
-                          {std::string(SoundRes::place_card), 0.4f},
-                          {std::string(SoundRes::click_card), 0.4f},
-                          {std::string(SoundRes::victory), 1.0f},
-                          {std::string(SoundRes::chargeCard) + "9", 1.0f},
-                          {std::string(SoundRes::button_sound), 1.0f}};
+    const Case cases[] = {
+        {std::string(SoundRes::chargeCard) + "3", 0.4f}, {std::string(SoundRes::place_card), 0.4f},
+        {std::string(SoundRes::click_card), 0.4f},       {std::string(SoundRes::victory), 1.0f},
+        {std::string(SoundRes::chargeCard) + "9", 1.0f}, {std::string(SoundRes::button_sound), 1.0f}};
     auto& player = SoundManager::Instance();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -17,7 +17,8 @@
 using namespace Tervalo;
 
 namespace {
-const std::filesystem::path kSourceRoot = std::filesystem::path(KLONDIKE_TEST_DATA).parent_path().parent_path();
+const std::filesystem::path kSourceRoot =
+    std::filesystem::path(KLONDIKE_TEST_DATA).parent_path().parent_path();
 
 class TextTable : public ::testing::Test {
 protected:
@@ -36,7 +37,8 @@ protected:
 std::vector<std::string> Placeholders(const std::string& text) {
     static const std::regex kPlaceholder(R"(\{\d+(:[^}]*)?\})");
     std::vector<std::string> found;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), kPlaceholder); it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), kPlaceholder); it != std::sregex_iterator();
+         ++it)
         found.push_back(it->str());
     std::sort(found.begin(), found.end());
     return found;
@@ -58,7 +60,8 @@ TEST_F(TextTable, EveryResourceHeadsTheFourteenLanguagesAndFillsEveryCell) {
             SCOPED_TRACE(row[0]);
             ASSERT_EQ(row.size(), table.header.size()) << "one cell per language";
             EXPECT_FALSE(row[0].empty()) << "a text without key";
-            const size_t english = std::find(table.header.begin(), table.header.end(), "English") - table.header.begin();
+            const size_t english =
+                std::find(table.header.begin(), table.header.end(), "English") - table.header.begin();
             const auto expected = Placeholders(row[english]);
             for (size_t j = 1; j < row.size(); ++j) {
                 SCOPED_TRACE(table.header[j]);
@@ -85,7 +88,8 @@ TEST_F(TextTable, HoldsEveryKeyTheGameLooksUp) {
     LocalizationManager::Read("Localization");
     const auto& english = LocalizationManager::Dictionary().at("English");
     static const std::regex kLookup(R"(Localize\(\s*"((?:[^"\\]|\\.)+)\")");
-    for (const char* folder : {"foundation", "cardtable", "deals", "gamescene", "daily", "petrooms", "services"}) {
+    for (const char* folder :
+         {"foundation", "cardtable", "deals", "gamescene", "daily", "petrooms", "services"}) {
         const auto dir = kSourceRoot / folder;
         if (!std::filesystem::is_directory(dir)) continue;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
@@ -95,7 +99,8 @@ TEST_F(TextTable, HoldsEveryKeyTheGameLooksUp) {
             std::stringstream source;
             source << in.rdbuf();
             const std::string text = source.str();
-            for (auto it = std::sregex_iterator(text.begin(), text.end(), kLookup); it != std::sregex_iterator(); ++it) {
+            for (auto it = std::sregex_iterator(text.begin(), text.end(), kLookup);
+                 it != std::sregex_iterator(); ++it) {
                 SCOPED_TRACE(entry.path().string());
                 EXPECT_TRUE(english.contains((*it)[1].str())) << "missing key: " << (*it)[1].str();
             }

@@ -16,13 +16,13 @@ inline void WriteSilentWav(const std::filesystem::path& file, double seconds, ui
     out << "RIFF";
     put(36 + dataBytes, 4);
     out << "WAVEfmt ";
-    put(16, 4);       // format chunk size
-    put(1, 2);        // PCM
-    put(1, 2);        // mono
+    put(16, 4);  // format chunk size
+    put(1, 2);   // PCM
+    put(1, 2);   // mono
     put(rate, 4);
     put(rate * 2, 4);  // bytes per second
-    put(2, 2);        // block align
-    put(16, 2);       // bits per sample
+    put(2, 2);         // block align
+    put(16, 2);        // bits per sample
     out << "data";
     put(dataBytes, 4);
     for (uint32_t i = 0; i < dataBytes; ++i) out.put(0);
