@@ -161,6 +161,7 @@ LevelManager::Loaded LevelManager::Load(int difficult, Key key, int value) {
         QVLog::Error("[Level] refused deal Id " + to_string(level.Id) + " Code " + to_string(level.Code) +
                      " of " + *table + ": Cards must hold the card ids 0 to 51 once each, not \"" +
                      level.Cards.value_or("") + "\"");
+        Refuse(difficult, level.Code);
         return {std::nullopt, true};
     }
     return {std::move(level), false};
@@ -187,8 +188,28 @@ std::vector<int> LevelManager::GetLevelsCode(int difficult) {
 }
 
 void LevelManager::CacheLevel(int difficult) {
-    cache[difficult] = GetLevelsCode(difficult);
-    cacheCodeCount[difficult] = static_cast<int>(cache[difficult].size());
+    auto codes = GetLevelsCode(difficult);
+    // Rows found unfit to deal in this run stay out, so the count is of deals that can be handed out.
+    if (auto bad = refused_.find(difficult); bad != refused_.end())
+        std::erase_if(codes, [&](int code) { return bad->second.contains(code); });
+    cacheCodeCount[difficult] = static_cast<int>(codes.size());
+    cache[difficult] = std::move(codes);
+}
+
+void LevelManager::Refuse(int difficult, int code) {
+    refused_[difficult].insert(code);
+    const auto it = cache.find(difficult);
+    if (it == cache.end() || !Contains(it->second, code)) return;
+    std::erase(it->second, code);
+    --cacheCodeCount[difficult];
+    RefillWhenFree(difficult);
+}
+
+void LevelManager::RefillWhenFree(int difficult) {
+    // Once the record covers the catalogue, picks are free; a full cache spreads them over every active deal
+    // rather than over the few codes that happened to be left (a record can hold a code twice).
+    if (GetIsRandom(difficult) && cache[difficult].size() < static_cast<size_t>(cacheCodeCount[difficult]))
+        CacheLevel(difficult);
 }
 
 bool LevelManager::GetIsRandom(int diff) const {
@@ -220,7 +241,8 @@ std::optional<Level> LevelManager::GetEaseLevel(int difficult) {
     if (!cache.contains(difficult)) return std::nullopt;
     if (cache[difficult].empty()) CacheLevel(difficult);
     auto& codes = cache[difficult];
-    // A row that cannot be dealt leaves the cache and another code is drawn; the cache bounds the tries.
+    // A row that cannot be dealt leaves the cache for the run and another code is drawn; every refusal takes
+    // one code out for good, so the tries end.
     while (!codes.empty()) {
         const int position = RandomPosition(codes.size());
         const int code = codes[static_cast<size_t>(position)];
@@ -228,7 +250,7 @@ std::optional<Level> LevelManager::GetEaseLevel(int difficult) {
                      " , difficult : " + to_string(difficult));
         Loaded loaded = Load(difficult, Key::Code, code);
         if (loaded.refused) {
-            codes.erase(codes.begin() + position);
+            if (codes.empty()) CacheLevel(difficult);
             continue;
         }
         if (!loaded.level) return std::nullopt;

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -94,12 +95,16 @@ private:
     Loaded Load(int difficult, Key key, int value);
     int RandomPosition(size_t count);
     void RecordPlayed(int difficult, int code);
+    void Refuse(int difficult, int code);
+    void RefillWhenFree(int difficult);
     const std::vector<int>& DailyList(int difficult) const {
         return difficult == 1 ? passList_1 : passList_3;
     }
     std::optional<Level> PickUnplayed(int difficult, const std::vector<int>& list, std::vector<int>& played);
 
     platform::Handle<LevelDBManager> dbManager_;
+    // Draw mode -> codes of rows refused in this run.
+    std::map<int, std::set<int>> refused_;
     std::mt19937 random_;
 };
 
