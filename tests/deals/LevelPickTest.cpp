@@ -64,6 +64,13 @@ TEST_F(LevelPickTest, FirstFortyClassicGamesFollowTheFixedList) {
     EXPECT_TRUE(
         Logged(LogLevel::Normal, "sql: SELECT W.Id, W.Code, W.Cards FROM Level_1 W WHERE W.id = 118"));
     EXPECT_TRUE(Logged(LogLevel::Normal, "[Level] Next: index: 39 , id : 118 , difficult : 1"));
+
+    // Game 41 takes a random deal, never one of those played.
+    for (int pick = 0; pick < 20; ++pick) {
+        auto level = m.GetEaseLevel(1);
+        ASSERT_TRUE(level);
+        EXPECT_EQ(std::count(expectedRecord.begin(), expectedRecord.end(), level->Code), 0) << level->Id;
+    }
 }
 
 TEST_F(LevelPickTest, FixedListRowIsDealtWhateverItsActiveFlag) {
@@ -222,6 +229,18 @@ TEST_F(LevelPickTest, DailyDealFollowsTheDayOfTheYear) {
     EXPECT_EQ(m.cache[1], cache1);
     EXPECT_EQ(Stored(1), "<absent>");
     EXPECT_FALSE(m.Daily(1, chr::year_month_day{year{2025}, month{2}, day{30}}));
+
+    // A day past the end of a shorter list wraps round: position mod length.
+    m.passList_1.resize(10);
+    struct Wrapped {
+        unsigned d;
+        size_t position;
+    };
+    for (const Wrapped& w : {Wrapped{9, 9}, Wrapped{10, 0}, Wrapped{15, 5}, Wrapped{31, 1}}) {
+        auto level = m.Daily(1, chr::year_month_day{year{2025}, month{1}, day{w.d}});
+        ASSERT_TRUE(level) << "day " << w.d;
+        EXPECT_EQ(level->Id, m.passList_1[w.position]) << "day " << w.d;
+    }
 }
 
 TEST_F(LevelPickTest, ModesOtherThanOneAndThreeGiveNothing) {
