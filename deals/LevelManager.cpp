@@ -227,14 +227,10 @@ int LevelManager::RandomPosition(size_t count) {
 
 void LevelManager::RecordPlayed(int difficult, int code) {
     cachePlayedForLvCode[difficult].push_back(code);
-    auto& codes = cache[difficult];
-    RemoveOne(codes, code);
+    RemoveOne(cache[difficult], code);
     // Written at every pick, so a killed app keeps it once the store has been flushed (pause, quit).
     SavePlayedLevelCode(difficult);
-    // From here on picks are free. A record holding a code twice gets here with codes still cached; refill so
-    // the free picks spread over every active deal, not only over the few codes left.
-    if (GetIsRandom(difficult) && codes.size() < static_cast<size_t>(cacheCodeCount[difficult]))
-        CacheLevel(difficult);
+    RefillWhenFree(difficult);
 }
 
 std::optional<Level> LevelManager::GetEaseLevel(int difficult) {
