@@ -12,6 +12,7 @@
 #include "cardtable/ShareData.h"
 #include "cardtable/Stack.h"
 #include "foundation/EventManager.h"
+#include "foundation/LocalizationManager.h"
 #include "foundation/MsgType.h"
 #include "foundation/PrefsKey.h"
 #include "foundation/QVLog.h"
@@ -39,8 +40,7 @@ bool IsTableau(int id) { return id >= 0 && id <= 6; }
 bool IsFoundation(int id) { return id >= 7 && id <= 10; }
 bool IsWaste(int id) { return id >= kSlot11 && id <= kSlot13; }
 
-// The tips' texts; the language table translates them once it is on the table.
-std::string Localized(const char* key) { return key; }
+std::string Localized(const char* key) { return LocalizationManager::Localize(key); }
 
 void Post(std::string_view name) { EventManager::Instance().PostMessage(name); }
 

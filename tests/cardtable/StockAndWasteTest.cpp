@@ -172,7 +172,7 @@ TEST(StockAndWasteTest, TheMissedMoveTipSpeaksOncePerDealAndTheCardJumpsEveryTim
     table.TouchStock();
     table.Settle();
     EXPECT_EQ(texts.jumps, 1);
-    EXPECT_EQ(texts.shown, std::vector<std::string>{"tobrin_Try undoing the previous step"});
+    EXPECT_EQ(texts.shown, std::vector<std::string>{"Try undoing the previous step"});
     // Put a playable card back on 11 and draw again: the card jumps, the tip stays silent.
     P(11)->GetTopCard()->RemoveFromCurrentStack();
     table.Arrange({{0, {Spades(7)}}, {11, {Hearts(6)}}, {14, {Clubs(2), Clubs(3)}, 2}});
@@ -195,7 +195,7 @@ TEST(StockAndWasteTest, StuckAfterTheLastDrawOpensTheRetryDialogAndTheWandTipOnc
     stuck();
     table.TouchStock();
     EXPECT_EQ(Tervalo::UIRetry::shownCount, 1);
-    EXPECT_EQ(texts.shown, std::vector<std::string>{"tobrin_Try using a magic wand"});
+    EXPECT_EQ(texts.shown, std::vector<std::string>{"Try using a magic wand"});
     testsupport::StepFrames(60);  // 1 s of the 5.1 s cooldown
     stuck();
     table.TouchStock();
