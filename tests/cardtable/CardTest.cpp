@@ -5,11 +5,8 @@
 #include "support/CardTableDriver.h"
 
 using testsupport::CardTableDriver;
+using namespace testsupport::table;
 using Tervalo::Card;
-
-namespace {
-Card* C(int id) { return CardTableDriver::CardAt(id); }
-}  // namespace
 
 TEST(CardTest, IdsGiveRankSuitAndColour) {
     CardTableDriver table;

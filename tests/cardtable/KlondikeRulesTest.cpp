@@ -5,19 +5,10 @@
 #include "support/CardTableDriver.h"
 
 using testsupport::CardTableDriver;
+using namespace testsupport::table;
 using Tervalo::Card;
 using Tervalo::CardGame;
 using Tervalo::Stack;
-
-namespace {
-Card* C(int id) { return CardTableDriver::CardAt(id); }
-Stack* P(int id) { return CardTableDriver::Pile(id); }
-// Ids: clubs 0-12, hearts 13-25, spades 26-38, diamonds 39-51 (ace first).
-constexpr int Clubs(int rank) { return rank - 1; }
-constexpr int Hearts(int rank) { return 12 + rank; }
-constexpr int Spades(int rank) { return 25 + rank; }
-constexpr int Diamonds(int rank) { return 38 + rank; }
-}  // namespace
 
 class KlondikePlacement : public ::testing::TestWithParam<int> {};
 

@@ -8,16 +8,12 @@
 #include "support/CardTableDriver.h"
 
 using testsupport::CardTableDriver;
+using namespace testsupport::table;
 using Tervalo::Card;
 using Tervalo::ShareData;
 using Tervalo::Stack;
 
 namespace {
-Card* C(int id) { return CardTableDriver::CardAt(id); }
-Stack* P(int id) { return CardTableDriver::Pile(id); }
-constexpr int Clubs(int rank) { return rank - 1; }
-constexpr int Hearts(int rank) { return 12 + rank; }
-constexpr int Spades(int rank) { return 25 + rank; }
 
 // Listens to the table's reports from the moment it is made.
 struct Ear {

@@ -8,14 +8,10 @@
 #include "support/CardTableDriver.h"
 
 using testsupport::CardTableDriver;
+using namespace testsupport::table;
 using Tervalo::Card;
 using Tervalo::MovingCards;
 using Tervalo::Stack;
-
-namespace {
-Card* C(int id) { return CardTableDriver::CardAt(id); }
-Stack* P(int id) { return CardTableDriver::Pile(id); }
-}  // namespace
 
 TEST(MovingCardsTest, PickingUpTakesThePressedCardAndEverythingAboveIt) {
     CardTableDriver table;

@@ -4,10 +4,10 @@
 #include "support/CardTableDriver.h"
 
 using testsupport::CardTableDriver;
+using namespace testsupport::table;
 using Tervalo::Stack;
 
 namespace {
-Stack* P(int id) { return CardTableDriver::Pile(id); }
 
 struct Spot {
     int pile;

@@ -3,16 +3,11 @@
 #include "support/CardTableDriver.h"
 
 using testsupport::CardTableDriver;
+using namespace testsupport::table;
 using Tervalo::Card;
 using Tervalo::Stack;
 
 namespace {
-Card* C(int id) { return CardTableDriver::CardAt(id); }
-Stack* P(int id) { return CardTableDriver::Pile(id); }
-std::vector<int> Ids(int pile) { return P(pile)->GetSaveData(); }
-constexpr int Clubs(int rank) { return rank - 1; }
-constexpr int Hearts(int rank) { return 12 + rank; }
-constexpr int Spades(int rank) { return 25 + rank; }
 
 struct Texts {
     Texts() {
