@@ -10,7 +10,7 @@
 namespace platform {
 class SceneObject;
 class RectTransform;
-}
+}  // namespace platform
 
 namespace Tervalo {
 

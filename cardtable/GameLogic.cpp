@@ -127,8 +127,8 @@ void GameLogic::SetGameState(GameState newState) {
 bool GameLogic::CheckForAutoCompleteButton() {
     auto* game = ShareData::currentGame.get();
     auto* play = ShareData::autoComplete.get();
-    const bool possible = game && !game->IsAutoPlay() && !isWin && game->AutoCompleteStartTest() &&
-                          !(play && play->isRunning);
+    const bool possible =
+        game && !game->IsAutoPlay() && !isWin && game->AutoCompleteStartTest() && !(play && play->isRunning);
     if (play) play->showAutoButton = possible;
     if (possible && SettingManager::Instance().IsAutoCollection()) {
         if (GameManager::Instance) GameManager::Instance->isAutoComplete = true;

@@ -26,8 +26,8 @@ platform::Vec2 ToGameRoot(platform::Vec2 screen) {
     auto* root = platform::World::Instance().FindWithTag("GameRoot");
     if (!root) return screen;
     platform::Vec2 local;
-    if (!platform::RectTransformUtility::ScreenPointToLocalPointInRectangle(platform::RectTransform::Of(*root), screen,
-                                                                          platform::Camera::main(), local))
+    if (!platform::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+            platform::RectTransform::Of(*root), screen, platform::Camera::main(), local))
         return screen;
     return local;
 }

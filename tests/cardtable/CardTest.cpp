@@ -78,8 +78,10 @@ TEST(CardTest, SaveCodesAndLoad) {
         bool shown, up;
         int code;
     };
-    const Case cases[] = {{"shown face up", true, true, 1}, {"shown face down", true, false, 0},
-                          {"hidden face up", false, true, 2}, {"hidden face down", false, false, 2}};
+    const Case cases[] = {{"shown face up", true, true, 1},
+                          {"shown face down", true, false, 0},
+                          {"hidden face up", false, true, 2},
+                          {"hidden face down", false, false, 2}};
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
         c->Show(k.shown);

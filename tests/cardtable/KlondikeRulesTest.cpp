@@ -137,7 +137,8 @@ TEST(KlondikeRulesTest, PileIdsAndConfigurationGuards) {
     EXPECT_EQ(rules.CardDrawablesOrder(), (std::array<int, 4>{1, 2, 3, 4}));
     rules.SetDirections({1, 2, 3, 4, 0, 9});
     using SD = Stack::SpacingDirection;
-    EXPECT_EQ(*rules.Directions(), (std::vector<SD>{SD::DOWN, SD::UP, SD::LEFT, SD::RIGHT, SD::NONE, SD::NONE}));
+    EXPECT_EQ(*rules.Directions(),
+              (std::vector<SD>{SD::DOWN, SD::UP, SD::LEFT, SD::RIGHT, SD::NONE, SD::NONE}));
     EXPECT_EQ(rules.GetMainStack(), P(14));
     EXPECT_EQ(rules.GetDiscardStack(), P(11));
     EXPECT_EQ(rules.GetLastTableauStack(), P(6));
@@ -178,25 +179,23 @@ TEST(KlondikeRulesTest, HintSearchOrder) {
     const std::vector<Case> cases = {
         {"a tableau top to its foundation first",
          {{0, {Spades(9)}}, {1, {Hearts(8)}}, {2, {Clubs(2)}}, {7, {Clubs(1)}}},
-         Hearts(8), 0},
-        {"a tableau top to a foundation",
-         {{2, {Clubs(2)}}, {7, {Clubs(1)}}},
-         Clubs(2), 7},
-        {"never a bottom king to the tableau",
-         {{0, {Hearts(13)}}, {1, {}}},
-         -1, -1},
+         Hearts(8),
+         0},
+        {"a tableau top to a foundation", {{2, {Clubs(2)}}, {7, {Clubs(1)}}}, Clubs(2), 7},
+        {"never a bottom king to the tableau", {{0, {Hearts(13)}}, {1, {}}}, -1, -1},
         {"an ace goes to a foundation, never onto a black 2",
          {{0, {Spades(2)}}, {1, {Diamonds(1)}}},
-         Diamonds(1), 7},
+         Diamonds(1),
+         7},
         {"free the next foundation card",
          {{0, {Clubs(9), Clubs(2), Hearts(6)}, 1}, {1, {Spades(7)}}, {7, {Clubs(1)}}},
-         Hearts(6), 1},
+         Hearts(6),
+         1},
         {"the waste card to a foundation before the tableau",
          {{0, {Spades(3)}}, {8, {Hearts(1)}}, {11, {Hearts(2)}}},
-         Hearts(2), 8},
-        {"the waste card to the tableau",
-         {{0, {Spades(3)}}, {12, {Hearts(2)}}},
-         Hearts(2), 0},
+         Hearts(2),
+         8},
+        {"the waste card to the tableau", {{0, {Spades(3)}}, {12, {Hearts(2)}}}, Hearts(2), 0},
         {"nothing to do", {{0, {Spades(3)}}, {11, {Hearts(9)}}}, -1, -1},
     };
     for (const auto& c : cases) {
@@ -223,7 +222,8 @@ TEST(KlondikeRulesTest, WinAndPlayOutTests) {
     EXPECT_FALSE(rules.WinTest());
 
     // The play-out's next card: foundation 7 before 8, tableau tops before waste cards, deep waste cards too.
-    table.Arrange({{0, {Hearts(2)}}, {1, {Clubs(2)}}, {7, {Clubs(1)}}, {8, {Hearts(1)}}, {13, {Spades(1), Clubs(9)}}});
+    table.Arrange(
+        {{0, {Hearts(2)}}, {1, {Clubs(2)}}, {7, {Clubs(1)}}, {8, {Hearts(1)}}, {13, {Spades(1), Clubs(9)}}});
     auto next = rules.AutoCompletePhaseTwo();
     ASSERT_TRUE(next);
     EXPECT_EQ(next->cardId(), Clubs(2));

@@ -40,17 +40,27 @@ TEST(PileLayoutTest, PortraitRightAndLeftHanded) {
     EXPECT_EQ(Tervalo::Card::height, 197);
     EXPECT_FLOAT_EQ(Tervalo::Card::scale, 1.54f);
     EXPECT_EQ(CardTableDriver::Rules().SetUpHorizontalSpacing(false, 7, 8), 0);
-    ExpectSpots({{14, 462, 672, T::Main},       {7, -462, 672, T::Foundation}, {10, 0, 672, T::Foundation},
-                 {11, 308, 672, T::Discard},    {12, 257, 672, T::Discard},    {13, 206, 672, T::Discard},
-                 {0, -462, 425, T::Tableau},    {6, 462, 425, T::Tableau}});
+    ExpectSpots({{14, 462, 672, T::Main},
+                 {7, -462, 672, T::Foundation},
+                 {10, 0, 672, T::Foundation},
+                 {11, 308, 672, T::Discard},
+                 {12, 257, 672, T::Discard},
+                 {13, 206, 672, T::Discard},
+                 {0, -462, 425, T::Tableau},
+                 {6, 462, 425, T::Tableau}});
     ExpectWasteDrawOrder();
     EXPECT_EQ(P(3)->LayoutSize(), (platform::Vec2{154, 197}));
 
     QVSdk::QVPlayerPrefs::SetBool(Tervalo::PrefsKey::Setting_LeftHand_1, true);
     table.controller->Layout(false);
-    ExpectSpots({{14, -462, 672, T::Main},      {7, 462, 672, T::Foundation}, {10, 0, 672, T::Foundation},
-                 {11, -206, 672, T::Discard},   {12, -257, 672, T::Discard},  {13, -308, 672, T::Discard},
-                 {0, -462, 425, T::Tableau},    {6, 462, 425, T::Tableau}});
+    ExpectSpots({{14, -462, 672, T::Main},
+                 {7, 462, 672, T::Foundation},
+                 {10, 0, 672, T::Foundation},
+                 {11, -206, 672, T::Discard},
+                 {12, -257, 672, T::Discard},
+                 {13, -308, 672, T::Discard},
+                 {0, -462, 425, T::Tableau},
+                 {6, 462, 425, T::Tableau}});
     ExpectWasteDrawOrder();
 }
 
@@ -58,16 +68,26 @@ TEST(PileLayoutTest, LandscapeRightAndLeftHanded) {
     CardTableDriver table(true);
     EXPECT_EQ(Tervalo::Card::width, 147);
     EXPECT_EQ(Tervalo::Card::height, 188);
-    ExpectSpots({{14, 727, 33, T::Main},         {11, 727, 251, T::Discard},    {12, 678, 251, T::Discard},
-                 {13, 629, 251, T::Discard},     {7, -827, 416, T::Foundation}, {8, -827, 208, T::Foundation},
-                 {10, -827, -208, T::Foundation}, {0, -606, 416, T::Tableau},    {6, 426, 416, T::Tableau}});
+    ExpectSpots({{14, 727, 33, T::Main},
+                 {11, 727, 251, T::Discard},
+                 {12, 678, 251, T::Discard},
+                 {13, 629, 251, T::Discard},
+                 {7, -827, 416, T::Foundation},
+                 {8, -827, 208, T::Foundation},
+                 {10, -827, -208, T::Foundation},
+                 {0, -606, 416, T::Tableau},
+                 {6, 426, 416, T::Tableau}});
     ExpectWasteDrawOrder();
     EXPECT_FLOAT_EQ(Stack::defaultFaceDownSpacing, 10);
 
     QVSdk::QVPlayerPrefs::SetBool(Tervalo::PrefsKey::Setting_LeftHand_1, true);
     table.controller->Layout(true);
-    ExpectSpots({{14, -727, 33, T::Main},       {11, -629, 251, T::Discard}, {13, -727, 251, T::Discard},
-                 {7, 827, 416, T::Foundation},  {0, -426, 416, T::Tableau},  {6, 606, 416, T::Tableau}});
+    ExpectSpots({{14, -727, 33, T::Main},
+                 {11, -629, 251, T::Discard},
+                 {13, -727, 251, T::Discard},
+                 {7, 827, 416, T::Foundation},
+                 {0, -426, 416, T::Tableau},
+                 {6, 606, 416, T::Tableau}});
     ExpectWasteDrawOrder();
 }
 

@@ -24,10 +24,12 @@ Table Take() {
 
 struct ButtonState {
     ButtonState() {
-        Tervalo::EventManager::Instance().AddListener(Tervalo::MsgType::UI_Menu_SetUndoBtnState,
-                                                      [this](const Tervalo::EventManager::Message& m) {
-                                                          if (auto* b = m.Data<bool>()) posts.push_back(*b);
-                                                      }, true);
+        Tervalo::EventManager::Instance().AddListener(
+            Tervalo::MsgType::UI_Menu_SetUndoBtnState,
+            [this](const Tervalo::EventManager::Message& m) {
+                if (auto* b = m.Data<bool>()) posts.push_back(*b);
+            },
+            true);
     }
     std::vector<bool> posts;
 };
@@ -60,12 +62,18 @@ TEST(RecordListTest, EveryKindOfRecordUndoesBackToTheTableBeforeIt) {
          [](CardTableDriver& t) { t.TouchStock(); }},
         {"a draw of three",
          3,
-         {{0, {Clubs(13)}}, {11, {Hearts(5)}}, {12, {Hearts(6)}}, {13, {Diamonds(4)}},
+         {{0, {Clubs(13)}},
+          {11, {Hearts(5)}},
+          {12, {Hearts(6)}},
+          {13, {Diamonds(4)}},
           {14, {Spades(2), Spades(3), Spades(4), Spades(5)}, 4}},
          [](CardTableDriver& t) { t.TouchStock(); }},
         {"a turn-back of the waste",
          3,
-         {{0, {Clubs(13)}}, {11, {Hearts(5)}}, {12, {Hearts(6)}}, {13, {Diamonds(4), Diamonds(7), Diamonds(9)}}},
+         {{0, {Clubs(13)}},
+          {11, {Hearts(5)}},
+          {12, {Hearts(6)}},
+          {13, {Diamonds(4), Diamonds(7), Diamonds(9)}}},
          [](CardTableDriver& t) { t.TouchStock(); }},
         {"a king run to an empty pile",
          1,

@@ -11,12 +11,15 @@ namespace {
 
 struct Texts {
     Texts() {
-        Tervalo::EventManager::Instance().AddListener(Tervalo::MsgType::UI_Top_ShowDialogPop,
-                                                      [this](const Tervalo::EventManager::Message& m) {
-                                                          if (auto* t = m.Data<std::string>()) shown.push_back(*t);
-                                                      }, true);
-        Tervalo::EventManager::Instance().AddListener(Tervalo::MsgType::Game_MenuPlayUndoJumpAnim,
-                                                      [this](const Tervalo::EventManager::Message&) { ++jumps; }, true);
+        Tervalo::EventManager::Instance().AddListener(
+            Tervalo::MsgType::UI_Top_ShowDialogPop,
+            [this](const Tervalo::EventManager::Message& m) {
+                if (auto* t = m.Data<std::string>()) shown.push_back(*t);
+            },
+            true);
+        Tervalo::EventManager::Instance().AddListener(
+            Tervalo::MsgType::Game_MenuPlayUndoJumpAnim,
+            [this](const Tervalo::EventManager::Message&) { ++jumps; }, true);
     }
     std::vector<std::string> shown;
     int jumps = 0;

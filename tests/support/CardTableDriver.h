@@ -58,7 +58,9 @@ public:
 
     static Tervalo::Card* CardAt(int id) { return Tervalo::ShareData::CardAt(id); }
     static Tervalo::Stack* Pile(int id) { return Tervalo::ShareData::StackAt(id); }
-    static Tervalo::Klondike& Rules() { return static_cast<Tervalo::Klondike&>(*Tervalo::ShareData::currentGame); }
+    static Tervalo::Klondike& Rules() {
+        return static_cast<Tervalo::Klondike&>(*Tervalo::ShareData::currentGame);
+    }
     static Tervalo::GameScore& Score() { return *Tervalo::ShareData::gameScore; }
     static Tervalo::RecordList& Records() { return *Tervalo::ShareData::recordList; }
     static Tervalo::GameLogic& Logic() { return *Tervalo::ShareData::gameLogic; }
@@ -155,14 +157,28 @@ private:
 
 // Short names for the cases of the table's tests.
 namespace table {
-inline Tervalo::Card* C(int id) { return Tervalo::ShareData::CardAt(id); }
-inline Tervalo::Stack* P(int id) { return Tervalo::ShareData::StackAt(id); }
-inline std::vector<int> Ids(int pile) { return P(pile)->GetSaveData(); }
+inline Tervalo::Card* C(int id) {
+    return Tervalo::ShareData::CardAt(id);
+}
+inline Tervalo::Stack* P(int id) {
+    return Tervalo::ShareData::StackAt(id);
+}
+inline std::vector<int> Ids(int pile) {
+    return P(pile)->GetSaveData();
+}
 // Card ids by suit and rank (1 ace ... 13 king): clubs 0-12, hearts 13-25, spades 26-38, diamonds 39-51.
-constexpr int Clubs(int rank) { return rank - 1; }
-constexpr int Hearts(int rank) { return 12 + rank; }
-constexpr int Spades(int rank) { return 25 + rank; }
-constexpr int Diamonds(int rank) { return 38 + rank; }
+constexpr int Clubs(int rank) {
+    return rank - 1;
+}
+constexpr int Hearts(int rank) {
+    return 12 + rank;
+}
+constexpr int Spades(int rank) {
+    return 25 + rank;
+}
+constexpr int Diamonds(int rank) {
+    return 38 + rank;
+}
 }  // namespace table
 
 }  // namespace testsupport
