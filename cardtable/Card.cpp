@@ -294,6 +294,13 @@ void Card::FinishMoves() {
     for (uint64_t id : running) platform::TweenManager::Instance().Kill(id, true);
 }
 
+void Card::StopMoves() {
+    const std::vector<uint64_t> running = moves_;
+    moves_.clear();
+    for (uint64_t id : running) platform::TweenManager::Instance().Kill(id, false);
+    if (state == State::Moving) state = State::Idle;
+}
+
 void Card::SaveOldPosition() {
     oldParent_ = gameObject().parent();
     oldPosition_ = LocalPosition();
