@@ -8,6 +8,7 @@
 #include "cardtable/Stack.h"
 #include "foundation/QVLog.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
 
 namespace Tervalo {
@@ -26,6 +27,8 @@ void CardGame::SetUpCardWidth(bool isLandscape, int portraitValue, int landscape
     Card::width = w;
     Card::height = h;
     Card::scale = s;
+    for (Card* card : ShareData::cards)
+        if (card) card->Rect().SetLocalScale({s, s, 1});
     for (Stack* pile : ShareData::stacks) {
         pile->SetBgImageScale(s, s, 1);
         pile->SetLayoutSize(w, h);
