@@ -57,3 +57,21 @@ TEST(DealTest, TheWandsReportClearsTheUndoHistory) {
                                                       Tervalo::HandleEventAfterCardMoveData{3, true});
     EXPECT_FALSE(CardTableDriver::Records().CheckCanUndo());
 }
+
+TEST(DealTest, AnOrderThatIsNotTheWholeDeckIsRefusedAndChangesNothing) {
+    CardTableDriver table;
+    std::vector<int> order(52);
+    std::iota(order.begin(), order.end(), 0);
+    table.Deal(order, 1);
+    const auto stock = CardTableDriver::Pile(14)->GetSaveData();
+    std::vector<int> repeated = order;
+    repeated[10] = 11;
+    std::vector<int> outside = order;
+    outside[0] = 52;
+    std::vector<int> shorter(order.begin(), order.end() - 1);
+    for (const auto& bad : {repeated, outside, shorter, std::vector<int>{}}) {
+        EXPECT_THROW(CardTableDriver::Logic().NewDeal(bad, 1), std::invalid_argument);
+        EXPECT_EQ(CardTableDriver::Pile(14)->GetSaveData(), stock);
+        EXPECT_EQ(CardTableDriver::Logic().GetRandomCardIds(), order);
+    }
+}
