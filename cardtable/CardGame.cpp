@@ -48,18 +48,21 @@ void CardGame::SetNumberOfStacks(int number) {
 }
 
 void CardGame::SetMainStackIDs(std::vector<int> ids) {
+    if (ids.empty()) return;
     mainStackIDs = std::move(ids);
     hasMainStacks = true;
     dealFromID = firstMainStackID = mainStackIDs.front();
 }
 
 void CardGame::SetFoundationStackIDs(std::vector<int> ids) {
+    if (ids.empty()) return;
     foundationStackIDs = std::move(ids);
     hasFoundationStacks = true;
     lastFoundationID = foundationStackIDs.back();
 }
 
 void CardGame::SetDiscardStackIDs(std::vector<int> ids) {
+    if (ids.empty()) return;
     discardStackIDs = std::move(ids);
     hasDiscardStacks = true;
     firstDiscardStackID = discardStackIDs.front();
