@@ -1,16 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <numeric>
 
 #include "cardtable/HandleEventAfterCardMoveData.h"
 #include "support/CardTableDriver.h"
 
 using testsupport::CardTableDriver;
+using namespace testsupport::table;
 
 TEST(DealTest, DealLeavesTwentyFourInTheStockAndSevenTopsFaceUp) {
     CardTableDriver table;
-    std::vector<int> order(52);
-    std::iota(order.begin(), order.end(), 0);
+    const std::vector<int> order = IdOrder();
     table.Deal(order, 1);
     EXPECT_EQ(CardTableDriver::Pile(14)->GetSize(), 24);
     for (int p = 0; p <= 6; ++p) {
@@ -28,8 +27,7 @@ TEST(DealTest, DealLeavesTwentyFourInTheStockAndSevenTopsFaceUp) {
 
 TEST(DealTest, ANewDealDuringAMoveDropsTheMoveWithoutItsReport) {
     CardTableDriver table;
-    std::vector<int> order(52);
-    std::iota(order.begin(), order.end(), 0);
+    const std::vector<int> order = IdOrder();
     table.Deal(order, 1);
     int reports = 0;
     Tervalo::EventManager::Instance().AddListener(
@@ -47,8 +45,7 @@ TEST(DealTest, ANewDealDuringAMoveDropsTheMoveWithoutItsReport) {
 
 TEST(DealTest, TheWandsReportClearsTheUndoHistory) {
     CardTableDriver table;
-    std::vector<int> order(52);
-    std::iota(order.begin(), order.end(), 0);
+    const std::vector<int> order = IdOrder();
     table.Deal(order, 1);
     table.TouchStock();
     table.Settle();
@@ -60,8 +57,7 @@ TEST(DealTest, TheWandsReportClearsTheUndoHistory) {
 
 TEST(DealTest, AnOrderThatIsNotTheWholeDeckIsRefusedAndChangesNothing) {
     CardTableDriver table;
-    std::vector<int> order(52);
-    std::iota(order.begin(), order.end(), 0);
+    const std::vector<int> order = IdOrder();
     table.Deal(order, 1);
     const auto stock = CardTableDriver::Pile(14)->GetSaveData();
     std::vector<int> repeated = order;
