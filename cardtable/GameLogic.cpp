@@ -38,7 +38,8 @@ void GameLogic::NewDeal(const std::vector<int>& order, int drawMode, GameType ty
     // A deal that is not the whole deck would leave cards off the table or put one card in two places.
     std::vector<bool> seen(52, false);
     for (int id : order) {
-        if (id < 0 || id >= 52 || seen[id]) throw std::invalid_argument("deal order is not the 52 cards once each");
+        if (id < 0 || id >= 52 || seen[id])
+            throw std::invalid_argument("deal order is not the 52 cards once each");
         seen[id] = true;
     }
     if (order.size() != 52) throw std::invalid_argument("deal order is not the 52 cards once each");

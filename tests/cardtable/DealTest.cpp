@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "cardtable/HandleEventAfterCardMoveData.h"
 #include "support/CardTableDriver.h"
 

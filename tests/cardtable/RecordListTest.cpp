@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "support/CardTableDriver.h"
 
 using testsupport::CardTableDriver;
