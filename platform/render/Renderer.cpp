@@ -11,6 +11,7 @@
 #include "platform/render/FrameList.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Gui.h"
 #include "platform/ui/Screen.h"
 
 namespace platform {
@@ -61,6 +62,7 @@ Renderer::~Renderer() {
     if (hook_) World::Instance().RemoveHook(hook_);
     if (host_) host_->SetScreenshotter(nullptr);
     if (g_current == this) g_current = nullptr;
+    Gui::ClearCache();
     Texture::ReleaseAllGpu();
     if (ownsRenderer_ && renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -98,6 +100,7 @@ bool Renderer::RenderFrame(bool force) {
     }
     next_->Begin(width_, height_, clearColor);
     next_->BuildCanvases();
+    Gui::RunPass(*next_);
     if (!force && !invalid_ && *next_ == *last_) return false;
     Draw(*next_);
     if (!ownsRenderer_) SDL_RenderPresent(renderer_);
