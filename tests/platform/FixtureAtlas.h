@@ -6,6 +6,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/res/Resources.h"
+#include "platform/templates/Template.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/SpriteAtlas.h"
+
 namespace fixture {
 
 inline void Fill(SDL_Surface* s, int x, int y, int w, int h, Uint32 argb) {
@@ -37,5 +42,22 @@ inline void WriteAtlas(const std::filesystem::path& root) {
         {"name": "Panel", "x": 400, "y": 0, "w": 64, "h": 64, "border": [16, 16, 16, 16]},
         {"name": "Check", "x": 464, "y": 0, "w": 64, "h": 64}]})";
 }
+
+// Resource roots of a test: the given folder, then the checked-in template fixtures; caches emptied both ways.
+struct ScopedResources {
+    explicit ScopedResources(const std::filesystem::path& first) {
+        platform::Resources::SetRoots({first, std::filesystem::path(KLONDIKE_TEST_DATA) / "platform" / "templates"});
+        Clear();
+    }
+    ~ScopedResources() {
+        Clear();
+        platform::Resources::SetRoots({KLONDIKE_ASSETS_DIR, KLONDIKE_GENERATED_DIR});
+    }
+    static void Clear() {
+        platform::Template::ClearCache();
+        platform::SpriteAtlas::ClearCache();
+        platform::Sprite::ClearCache();
+    }
+};
 
 }  // namespace fixture

@@ -255,21 +255,20 @@ TEST_F(PointerFixture, TouchesRouteLikeTheMouseAndASecondFingerWaitsWhenMultiTou
         e.tfinger.y = y;
         EventSystem::Instance().Queue(e);
     };
+    // Finger 1 taps A while finger 2 taps B within it.
+    auto twoFingerTap = [&] {
+        log.clear();
+        finger(SDL_FINGERDOWN, 1, 0.25f, 0.5f);
+        finger(SDL_FINGERDOWN, 2, 0.75f, 0.5f);
+        finger(SDL_FINGERUP, 2, 0.75f, 0.5f);
+        finger(SDL_FINGERUP, 1, 0.25f, 0.5f);
+        testsupport::StepFrames(1);
+        return log;
+    };
     Input::SetMultiTouchEnabled(false);
-    finger(SDL_FINGERDOWN, 1, 0.25f, 0.5f);
-    finger(SDL_FINGERDOWN, 2, 0.75f, 0.5f);
-    finger(SDL_FINGERUP, 2, 0.75f, 0.5f);
-    finger(SDL_FINGERUP, 1, 0.25f, 0.5f);
-    testsupport::StepFrames(1);
-    EXPECT_EQ(log, (std::vector<std::string>{"down:A", "up:A", "click:A"}));
-    log.clear();
+    EXPECT_EQ(twoFingerTap(), (std::vector<std::string>{"down:A", "up:A", "click:A"}));
     Input::SetMultiTouchEnabled(true);
-    finger(SDL_FINGERDOWN, 1, 0.25f, 0.5f);
-    finger(SDL_FINGERDOWN, 2, 0.75f, 0.5f);
-    finger(SDL_FINGERUP, 2, 0.75f, 0.5f);
-    finger(SDL_FINGERUP, 1, 0.25f, 0.5f);
-    testsupport::StepFrames(1);
-    EXPECT_EQ(log, (std::vector<std::string>{"down:A", "down:B", "up:B", "click:B", "up:A", "click:A"}));
+    EXPECT_EQ(twoFingerTap(), (std::vector<std::string>{"down:A", "down:B", "up:B", "click:B", "up:A", "click:A"}));
 }
 
 TEST_F(PointerFixture, TogglesFireInRegistrationOrder) {

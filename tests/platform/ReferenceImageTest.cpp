@@ -28,19 +28,10 @@ struct Reference {
 struct ReferenceImageTest : ::testing::TestWithParam<Reference> {
     testsupport::TempDir dir;
     testsupport::WorldFixtureGuard guard;
-    void SetUp() override {
-        fixture::WriteAtlas(dir.path());
-        Resources::SetRoots({dir.path(), std::filesystem::path(KLONDIKE_TEST_DATA) / "platform" / "templates"});
-        Template::ClearCache();
-        SpriteAtlas::ClearCache();
-        Sprite::ClearCache();
-    }
+    fixture::ScopedResources resources{dir.path()};
+    void SetUp() override { fixture::WriteAtlas(dir.path()); }
     void TearDown() override {
         World::Reset();
-        Template::ClearCache();
-        SpriteAtlas::ClearCache();
-        Sprite::ClearCache();
-        Resources::SetRoots({KLONDIKE_ASSETS_DIR, KLONDIKE_GENERATED_DIR});
         Screen::Reset();
     }
 };

@@ -41,26 +41,17 @@ public:
 struct TemplateFixture : ::testing::Test {
     testsupport::TempDir dir;
     testsupport::WorldFixtureGuard guard;
+    fixture::ScopedResources resources{dir.path()};
     void SetUp() override {
         fixture::WriteAtlas(dir.path());
         std::filesystem::create_directories(dir / "Prefabs");
-        Resources::SetRoots({dir.path(), std::filesystem::path(KLONDIKE_TEST_DATA) / "platform" / "templates"});
-        Template::ClearCache();
-        SpriteAtlas::ClearCache();
-        Sprite::ClearCache();
         Probe::Seen().clear();
         ComponentRegistry::Register<Probe>("Probe", [](Probe& p, const Json& j, const TemplateContext& ctx) {
             p.label = j.value("label", "");
             p.sibling = ctx.Get<Image>(j.value("sibling", Json()));
         });
     }
-    void TearDown() override {
-        World::Reset();
-        Template::ClearCache();
-        SpriteAtlas::ClearCache();
-        Sprite::ClearCache();
-        Resources::SetRoots({KLONDIKE_ASSETS_DIR, KLONDIKE_GENERATED_DIR});
-    }
+    void TearDown() override { World::Reset(); }
     void Write(const std::string& name, const std::string& text) { std::ofstream(dir / "Prefabs" / (name + ".json")) << text; }
 };
 
