@@ -136,6 +136,27 @@ TEST_F(PointerFixture, BelowTheThresholdIsAClickAtItADrag) {
                                              "up(dragging):Target", "end:Target"}));
 }
 
+TEST_F(PointerFixture, APressThatLosesItsReleaseIsEndedNotLeftHanging) {
+    Box(Root(), "Target", {0, 0}, {400, 400})->AddComponent<Recorder>();
+    // Focus lost in the middle of a drag.
+    Mouse(SDL_MOUSEBUTTONDOWN, 100, 100);
+    Mouse(SDL_MOUSEMOTION, 200, 100);
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    EventSystem::Instance().Queue(focus);
+    testsupport::StepFrames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"down:Target", "begin:Target", "drag:Target", "up(dragging):Target", "end:Target"}));
+    EXPECT_FALSE(EventSystem::Instance().anyPointerDown());
+    // A second press without a release in between: the first is released without a click.
+    log.clear();
+    Mouse(SDL_MOUSEBUTTONDOWN, 100, 100);
+    Mouse(SDL_MOUSEBUTTONDOWN, 150, 150);
+    Mouse(SDL_MOUSEBUTTONUP, 150, 150);
+    testsupport::StepFrames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"down:Target", "up:Target", "down:Target", "up:Target", "click:Target"}));
+}
+
 TEST_F(PointerFixture, DragThresholdFollowsTheScreenDensity) {
     EventSystem::Reset();
     for (auto [dpi, px] : {std::pair{420.0f, 42}, {401.0f, 41}, {96.0f, 10}}) {
