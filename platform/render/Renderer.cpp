@@ -98,9 +98,7 @@ bool Renderer::RenderFrame(bool force) {
     } else if (host_ && (host_->width() != width_ || host_->height() != height_)) {
         ResizeOffscreen(host_->width(), host_->height());
     }
-    next_->Begin(width_, height_, clearColor);
-    next_->BuildCanvases();
-    Gui::RunPass(*next_);
+    Build(*next_);
     if (!force && !invalid_ && *next_ == *last_) return false;
     Draw(*next_);
     if (!ownsRenderer_) SDL_RenderPresent(renderer_);
@@ -108,6 +106,12 @@ bool Renderer::RenderFrame(bool force) {
     invalid_ = false;
     ++drawn_;
     return true;
+}
+
+void Renderer::Build(FrameList& frame) {
+    frame.Begin(width_, height_, clearColor);
+    frame.BuildCanvases();
+    Gui::RunPass(frame);
 }
 
 void Renderer::Draw(const FrameList& frame) {
@@ -179,8 +183,10 @@ SDL_Surface* Renderer::ReadPixels() {
         SDL_RenderFlush(renderer_);
         return SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_ARGB8888, 0);
     }
-    // A window's back buffer is undefined after presenting: draw the last frame again, read, then present.
-    Draw(*last_);
+    // A window's back buffer is undefined after presenting: draw the frame afresh, read, then present.
+    Build(*next_);
+    Draw(*next_);
+    std::swap(next_, last_);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
     if (s && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) != 0) {
         SDL_FreeSurface(s);

@@ -54,6 +54,7 @@ public:
 
 private:
     Renderer() = default;
+    void Build(FrameList& frame);
     void Draw(const FrameList& frame);
     void Attach();
     SDL_Renderer* renderer_ = nullptr;

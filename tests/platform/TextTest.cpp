@@ -89,6 +89,28 @@ TEST_F(TextFixture, WrapsAtTheWidgetWidthAndReportsLineStarts) {
     for (const auto& c : cases) EXPECT_EQ(Starts(c.width, c.text), c.starts) << c.text << " at " << c.width;
 }
 
+TEST_F(TextFixture, LanguageNamesDrawWithoutMissingGlyphBoxes) {
+    const char* names[] = {"简体中文", "English", "繁體中文", "Français", "Deutsch", "한국어",  "Português",
+                           "русский",  "Español", "日本語",   "Česky",    "Polski",  "Italiano", "Nederlands"};
+    for (const char* name : names) {
+        text->SetText(name);
+        EXPECT_EQ(text->missingGlyphs(), 0) << name;
+        EXPECT_GT(text->preferredWidth(), 20) << name;
+    }
+    text->SetText("a\uE000b");
+    EXPECT_EQ(text->missingGlyphs(), 1);
+    // Drawn, each name lights pixels (the widest first line of the list stands for all).
+    text->SetText("简体中文 한국어 日本語 русский Česky");
+    text->color = Color::White();
+    EXPECT_TRUE(renderer->RenderFrame());
+    SDL_Surface* s = renderer->ReadPixels();
+    int lit = 0;
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) lit += (static_cast<uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] & 0xff) > 128;
+    SDL_FreeSurface(s);
+    EXPECT_GT(lit, 400);
+}
+
 TEST_F(TextFixture, ChineseWrapsBetweenCharacters) {
     text->SetText("日");
     const float glyph = text->preferredWidth();
