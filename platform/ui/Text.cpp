@@ -13,11 +13,17 @@
 namespace platform {
 namespace {
 uint64_t g_rasters = 0;
-HAlign HorizontalOf(TextAnchor a) { return static_cast<HAlign>(static_cast<int>(a) % 3); }
-int VerticalOf(TextAnchor a) { return static_cast<int>(a) / 3; }  // 0 upper, 1 middle, 2 lower
+HAlign HorizontalOf(TextAnchor a) {
+    return static_cast<HAlign>(static_cast<int>(a) % 3);
+}
+int VerticalOf(TextAnchor a) {
+    return static_cast<int>(a) / 3;
+}  // 0 upper, 1 middle, 2 lower
 }  // namespace
 
-uint64_t Text::rasterCount() { return g_rasters; }
+uint64_t Text::rasterCount() {
+    return g_rasters;
+}
 
 float Text::PixelScale() const {
     // Screen pixels per layout unit along the widget's x axis, so text is rasterised at the size it shows.
@@ -68,8 +74,16 @@ void Text::PopulateMesh(Mesh& mesh) {
     if (text_.empty()) return;
     const float scale = PixelScale();
     const TextLayoutParams p = Params(scale, true);
-    Key k{text_, p.pixelSize, static_cast<int>(fontStyle), static_cast<int>(HorizontalOf(alignment)), p.maxWidth, lineSpacing,
-          richText, color.r, color.g, color.b};
+    Key k{text_,
+          p.pixelSize,
+          static_cast<int>(fontStyle),
+          static_cast<int>(HorizontalOf(alignment)),
+          p.maxWidth,
+          lineSpacing,
+          richText,
+          color.r,
+          color.g,
+          color.b};
     if (!(k == key_) || !texture_) {
         const auto chars = ParseRichText(text_, color, richText);
         // Lines break in layout units, as LayoutLines reports them, whatever the size on screen.

@@ -32,7 +32,8 @@ TEST_F(HostDrawingTest, HeadlessRunWritesAScreenshotOfTheHostsSize) {
         StartOrientation orientation;
         int w, h;
     };
-    for (const Case c : {Case{StartOrientation::Portrait, 1080, 1920}, Case{StartOrientation::Landscape, 1920, 1080}}) {
+    for (const Case c :
+         {Case{StartOrientation::Portrait, 1080, 1920}, Case{StartOrientation::Landscape, 1920, 1080}}) {
         HostOptions o;
         o.headless = true;
         o.frames = 60;
@@ -53,7 +54,8 @@ TEST_F(HostDrawingTest, HeadlessRunWritesAScreenshotOfTheHostsSize) {
         });
         EXPECT_EQ(host.Run("Game"), 0);
         EXPECT_EQ(Screen::width(), c.w);
-        EXPECT_EQ(Screen::orientation(), c.w > c.h ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait);
+        EXPECT_EQ(Screen::orientation(),
+                  c.w > c.h ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait);
         EXPECT_EQ(renderer->drawnFrames(), 1u);  // 60 frames, one of them changed anything
         SDL_Surface* shot = IMG_Load(o.screenshot.string().c_str());
         ASSERT_TRUE(shot);

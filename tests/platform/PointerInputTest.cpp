@@ -40,9 +40,7 @@ public:
         Note("down");
         if (throwOnDown) throw std::runtime_error("boom");
     }
-    void OnPointerUp(PointerEventData& e) override {
-        Note(e.dragging ? "up(dragging)" : "up");
-    }
+    void OnPointerUp(PointerEventData& e) override { Note(e.dragging ? "up(dragging)" : "up"); }
     void OnPointerClick(PointerEventData&) override { Note("click"); }
     void OnBeginDrag(PointerEventData&) override { Note("begin"); }
     void OnDrag(PointerEventData&) override { Note("drag"); }
@@ -132,8 +130,8 @@ TEST_F(PointerFixture, BelowTheThresholdIsAClickAtItADrag) {
     }
     log.clear();
     Gesture({200, 200}, {260, 200}, 3);
-    EXPECT_EQ(log, (std::vector<std::string>{"down:Target", "begin:Target", "drag:Target", "drag:Target", "drag:Target",
-                                             "up(dragging):Target", "end:Target"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"down:Target", "begin:Target", "drag:Target", "drag:Target",
+                                             "drag:Target", "up(dragging):Target", "end:Target"}));
 }
 
 TEST_F(PointerFixture, APressThatLosesItsReleaseIsEndedNotLeftHanging) {
@@ -146,7 +144,8 @@ TEST_F(PointerFixture, APressThatLosesItsReleaseIsEndedNotLeftHanging) {
     focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
     EventSystem::Instance().Queue(focus);
     testsupport::StepFrames(1);
-    EXPECT_EQ(log, (std::vector<std::string>{"down:Target", "begin:Target", "drag:Target", "up(dragging):Target", "end:Target"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"down:Target", "begin:Target", "drag:Target",
+                                             "up(dragging):Target", "end:Target"}));
     EXPECT_FALSE(EventSystem::Instance().anyPointerDown());
     // A second press without a release in between: the first is released without a click.
     log.clear();
@@ -154,7 +153,8 @@ TEST_F(PointerFixture, APressThatLosesItsReleaseIsEndedNotLeftHanging) {
     Mouse(SDL_MOUSEBUTTONDOWN, 150, 150);
     Mouse(SDL_MOUSEBUTTONUP, 150, 150);
     testsupport::StepFrames(1);
-    EXPECT_EQ(log, (std::vector<std::string>{"down:Target", "up:Target", "down:Target", "up:Target", "click:Target"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"down:Target", "up:Target", "down:Target", "up:Target",
+                                             "click:Target"}));
 }
 
 TEST_F(PointerFixture, DragThresholdFollowsTheScreenDensity) {
@@ -289,7 +289,8 @@ TEST_F(PointerFixture, TouchesRouteLikeTheMouseAndASecondFingerWaitsWhenMultiTou
     Input::SetMultiTouchEnabled(false);
     EXPECT_EQ(twoFingerTap(), (std::vector<std::string>{"down:A", "up:A", "click:A"}));
     Input::SetMultiTouchEnabled(true);
-    EXPECT_EQ(twoFingerTap(), (std::vector<std::string>{"down:A", "down:B", "up:B", "click:B", "up:A", "click:A"}));
+    EXPECT_EQ(twoFingerTap(),
+              (std::vector<std::string>{"down:A", "down:B", "up:B", "click:B", "up:A", "click:A"}));
 }
 
 TEST_F(PointerFixture, TogglesFireInRegistrationOrder) {
@@ -302,7 +303,8 @@ TEST_F(PointerFixture, TogglesFireInRegistrationOrder) {
         auto* o = Box(groupObj, name.c_str(), {static_cast<float>(i * 200), 0}, {200, 200});
         auto* t = o->AddComponent<Toggle>();
         t->SetGroup(group);
-        t->onValueChanged.AddListener([&events, name](bool on) { events.push_back(name + (on ? "+" : "-")); });
+        t->onValueChanged.AddListener(
+            [&events, name](bool on) { events.push_back(name + (on ? "+" : "-")); });
         toggles.push_back(t);
     }
     testsupport::StepFrames(1);  // the group starts: one toggle must be on

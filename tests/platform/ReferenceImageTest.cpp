@@ -47,7 +47,8 @@ TEST_P(ReferenceImageTest, FixtureMatchesItsReferencePicture) {
     renderer->RenderFrame(true);
     SDL_Surface* actual = renderer->ReadPixels();
     ASSERT_TRUE(actual);
-    const auto refFile = std::filesystem::path(KLONDIKE_TEST_DATA) / "platform" / "reference" / (std::string(ref.name) + ".png");
+    const auto refFile = std::filesystem::path(KLONDIKE_TEST_DATA) / "platform" / "reference" /
+                         (std::string(ref.name) + ".png");
     const char* update = std::getenv("KLONDIKE_UPDATE_REFERENCES");
     if (update && std::string(update) == "1") {
         IMG_SavePNG(actual, refFile.string().c_str());
@@ -55,7 +56,8 @@ TEST_P(ReferenceImageTest, FixtureMatchesItsReferencePicture) {
         GTEST_SKIP() << "reference rewritten: " << refFile;
     }
     SDL_Surface* loaded = IMG_Load(refFile.string().c_str());
-    ASSERT_TRUE(loaded) << "missing reference " << refFile << " (run once with KLONDIKE_UPDATE_REFERENCES=1 and look at it)";
+    ASSERT_TRUE(loaded) << "missing reference " << refFile
+                        << " (run once with KLONDIKE_UPDATE_REFERENCES=1 and look at it)";
     SDL_Surface* expected = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
     ASSERT_EQ(expected->w, actual->w);
@@ -63,12 +65,15 @@ TEST_P(ReferenceImageTest, FixtureMatchesItsReferencePicture) {
     long off = 0;
     double total = 0;
     for (int y = 0; y < actual->h; ++y) {
-        const auto* a = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(actual->pixels) + y * actual->pitch);
-        const auto* e = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(expected->pixels) + y * expected->pitch);
+        const auto* a = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(actual->pixels) +
+                                                          y * actual->pitch);
+        const auto* e = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(expected->pixels) +
+                                                          y * expected->pitch);
         for (int x = 0; x < actual->w; ++x) {
             int worst = 0;
             for (int sh = 0; sh < 24; sh += 8) {
-                const int d = std::abs(static_cast<int>((a[x] >> sh) & 0xff) - static_cast<int>((e[x] >> sh) & 0xff));
+                const int d =
+                    std::abs(static_cast<int>((a[x] >> sh) & 0xff) - static_cast<int>((e[x] >> sh) & 0xff));
                 worst = std::max(worst, d);
                 total += d;
             }
@@ -88,7 +93,8 @@ TEST_P(ReferenceImageTest, FixtureMatchesItsReferencePicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, ReferenceImageTest,
-                         ::testing::Values(Reference{"FixturePortrait", 1080, 1920}, Reference{"FixtureLandscape", 1920, 1080}),
+                         ::testing::Values(Reference{"FixturePortrait", 1080, 1920},
+                                           Reference{"FixtureLandscape", 1920, 1080}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
