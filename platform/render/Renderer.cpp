@@ -11,6 +11,7 @@
 #include "platform/render/FrameList.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Gui.h"
 #include "platform/ui/Screen.h"
 
@@ -111,7 +112,9 @@ bool Renderer::RenderFrame(bool force) {
 }
 
 void Renderer::Build(FrameList& frame) {
-    frame.Begin(width_, height_, clearColor);
+    // The main camera clears the screen with its background; without one the renderer's colour does.
+    const Camera* cam = Camera::main();
+    frame.Begin(width_, height_, cam ? cam->backgroundColor : clearColor);
     frame.BuildCanvases();
     Gui::RunPass(frame);
 }

@@ -80,6 +80,9 @@ std::vector<Canvas*> Canvas::Roots() {
     for (auto* c : All())
         if (c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
+        // Overlays lie over everything a camera draws, whatever their sort orders.
+        const bool ao = a->renderMode == RenderMode::ScreenSpaceOverlay, bo = b->renderMode == RenderMode::ScreenSpaceOverlay;
+        if (ao != bo) return bo;
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->serial_ < b->serial_;
     });

@@ -163,6 +163,12 @@ TEST_F(CanvasFixture, RootsDrawBySortOrderThenCreation) {
     EXPECT_EQ(Canvas::Roots(), (std::vector<Canvas*>{b, c, a}));
     c->gameObject().SetActive(false);
     EXPECT_EQ(Canvas::Roots(), (std::vector<Canvas*>{b, a}));
+    // A camera canvas sorted high still lies under the overlays.
+    b->renderMode = RenderMode::ScreenSpaceCamera;
+    b->sortingOrder = 100;
+    EXPECT_EQ(Canvas::Roots(), (std::vector<Canvas*>{b, a}));
+    a->renderMode = RenderMode::WorldSpace;
+    EXPECT_EQ(Canvas::Roots(), (std::vector<Canvas*>{a, b}));
 }
 
 // Screen points through an overlay canvas and through a camera canvas.

@@ -3,6 +3,7 @@
 
 #include "platform/render/Renderer.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -61,6 +62,16 @@ TEST_F(RenderFixture, DrawsImagesWithYUpAndChildrenOverParents) {
     EXPECT_EQ(At(15, 15), 0xff0000u);
     EXPECT_EQ(At(45, 25), 0x0000ffu);  // the later sibling is in front
     EXPECT_EQ(At(15, 80), 0x000000u);
+}
+
+TEST_F(RenderFixture, TheMainCameraClearsWithItsBackground) {
+    renderer->RenderFrame();
+    EXPECT_EQ(At(100, 50), 0x000000u);
+    auto* cam = World::Instance().CreateObject("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->AddComponent<Camera>()->backgroundColor = {0, 0, 1, 1};
+    EXPECT_TRUE(renderer->RenderFrame());
+    EXPECT_EQ(At(100, 50), 0x0000ffu);
 }
 
 TEST_F(RenderFixture, AnUnchangedFrameIsNotDrawnAgain) {
