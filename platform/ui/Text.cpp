@@ -74,6 +74,14 @@ void Text::PopulateMesh(Mesh& mesh) {
     if (text_.empty()) return;
     const float scale = PixelScale();
     const TextLayoutParams p = Params(scale, true);
+    // Untagged text is rasterised in white and coloured when drawn, so a colour change costs no rasterising.
+    if (taggedFor_ != text_ || taggedRich_ != richText) {
+        ParseRichText(text_, Color::White(), richText, &tagged_);
+        taggedFor_ = text_;
+        taggedRich_ = richText;
+    }
+    const bool tagged = tagged_;
+    const Color base = tagged ? color : Color::White();
     Key k{text_,
           p.pixelSize,
           static_cast<int>(fontStyle),
@@ -81,11 +89,11 @@ void Text::PopulateMesh(Mesh& mesh) {
           p.maxWidth,
           lineSpacing,
           richText,
-          color.r,
-          color.g,
-          color.b};
+          base.r,
+          base.g,
+          base.b};
     if (!(k == key_) || !texture_) {
-        const auto chars = ParseRichText(text_, color, richText);
+        const auto chars = ParseRichText(text_, base, richText);
         // Lines break in layout units, as LayoutLines reports them, whatever the size on screen.
         layout_ = LayoutText(chars, Params(1.0f, true));
         if (p.pixelSize != Params(1.0f, true).pixelSize) layout_ = ScaleLayout(chars, layout_, p);
@@ -106,7 +114,7 @@ void Text::PopulateMesh(Mesh& mesh) {
     x = std::round(x * scale) / scale;
     y = std::round(y * scale) / scale;
     mesh.texture = texture_.get();
-    mesh.AddQuad({x, y, w, h}, 0, 0, 1, 1, {1, 1, 1, color.a});
+    mesh.AddQuad({x, y, w, h}, 0, 0, 1, 1, tagged ? Color{1, 1, 1, color.a} : color);
 }
 
 }  // namespace platform

@@ -134,9 +134,9 @@ TEST_F(CanvasFixture, ScaleFactorMatchesWidthHeightOrBlend) {
         float scale;
     };
     const Case cases[] = {
-        {1080, 1920, {1080, 1920}, 0, 1},      {540, 960, {1080, 1920}, 0, 0.5f},
-        {1080, 2400, {1080, 1920}, 0, 1},      {1080, 2400, {1080, 1920}, 1, 1.25f},
-        {1920, 1080, {1920, 1080}, 1, 1},      {960, 1080, {1920, 1080}, 0.5f, 0.70710678f},
+        {1080, 1920, {1080, 1920}, 0, 1}, {540, 960, {1080, 1920}, 0, 0.5f},
+        {1080, 2400, {1080, 1920}, 0, 1}, {1080, 2400, {1080, 1920}, 1, 1.25f},
+        {1920, 1080, {1920, 1080}, 1, 1}, {960, 1080, {1920, 1080}, 0.5f, 0.70710678f},
     };
     for (const auto& c : cases) {
         Screen::SetSize(c.w, c.h);
@@ -202,7 +202,8 @@ TEST_P(ConversionFixture, ScreenPointsMapToLocalPoints) {
     Camera* cam = canvas->camera();
     EXPECT_EQ(cam, camera);
     Vec2 local;
-    ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(*box, ToScreen({150, -180}), cam, local));
+    ASSERT_TRUE(
+        RectTransformUtility::ScreenPointToLocalPointInRectangle(*box, ToScreen({150, -180}), cam, local));
     EXPECT_NEAR(local.x, 50, 1e-2);
     EXPECT_NEAR(local.y, 20, 1e-2);
     const Rect s = RectTransformUtility::RectToScreenSpace(*box, cam);
@@ -226,7 +227,8 @@ TEST_P(ConversionFixture, ContainsIsInclusiveAndOnePixelOutsideIsOut) {
 TEST_P(ConversionFixture, ARectangleSeenEdgeOnCannotMapAPoint) {
     box->SetLocalEulerAngles({0, 90, 0});
     Vec2 local;
-    EXPECT_FALSE(RectTransformUtility::ScreenPointToLocalPointInRectangle(*box, {270, 480}, canvas->camera(), local));
+    EXPECT_FALSE(
+        RectTransformUtility::ScreenPointToLocalPointInRectangle(*box, {270, 480}, canvas->camera(), local));
 }
 
 INSTANTIATE_TEST_SUITE_P(OverlayAndCamera, ConversionFixture, ::testing::Bool());

@@ -84,11 +84,20 @@ TEST_F(RenderFixture, AnUnchangedFrameIsNotDrawnAgain) {
         std::function<void()> apply;
     };
     const Change changes[] = {
-        {"colour", [&] { img->color = {0, 1, 0, 1}; }},
-        {"position", [&] { img->rectTransform().SetAnchoredPosition({12, 10}); }},
+        {"colour",
+         [&] {
+             img->color = {0, 1, 0, 1};
+         }},
+        {"position",
+         [&] {
+             img->rectTransform().SetAnchoredPosition({12, 10});
+         }},
         {"deactivation", [&] { img->gameObject().SetActive(false); }},
         {"activation", [&] { img->gameObject().SetActive(true); }},
-        {"order", [&] { Box(&canvas->gameObject(), {0, 0}, {5, 5}, {1, 1, 1, 1}); }},
+        {"order",
+         [&] {
+             Box(&canvas->gameObject(), {0, 0}, {5, 5}, {1, 1, 1, 1});
+         }},
         {"sibling order", [&] { img->gameObject().SetAsLastSibling(); }},
     };
     for (const auto& c : changes) {

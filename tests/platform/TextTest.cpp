@@ -142,9 +142,16 @@ TEST_F(TextFixture, AnUnchangedTextIsNeverRasterisedAgain) {
     text->SetText("Deutsch");
     renderer->RenderFrame();
     EXPECT_EQ(Text::rasterCount(), once + 1);
-    text->color.a = 0.5f;  // alpha is applied when drawing
+    text->color.a = 0.5f;  // alpha and the colour of untagged text are applied when drawing
     renderer->RenderFrame();
+    text->color = {0, 1, 0, 1};
+    EXPECT_TRUE(renderer->RenderFrame());
     EXPECT_EQ(Text::rasterCount(), once + 1);
+    text->SetText("<color=#ff0000>De</color>utsch");  // tagged text carries its colours in its pixels
+    renderer->RenderFrame();
+    text->color = {0, 0, 1, 1};
+    renderer->RenderFrame();
+    EXPECT_EQ(Text::rasterCount(), once + 3);
 }
 
 TEST_F(TextFixture, AlignmentPlacesTheTextInsideTheRectangle) {
