@@ -55,8 +55,8 @@ void AudioDevice::Reset(bool forceSilent) {
 
 AudioDevice::~AudioDevice() = default;
 
-const AudioClip* AudioDevice::LoadClip(std::string_view resourcePath) {
-    if (auto it = clips_.find(resourcePath); it != clips_.end()) return it->second.get();
+AudioClipRef AudioDevice::LoadClip(std::string_view resourcePath) {
+    if (auto it = clips_.find(resourcePath); it != clips_.end()) return it->second;
     auto file = Resources::Resolve(resourcePath);
     if (!file) {
         HostLog::Warning("Audio clip not found: " + std::string(resourcePath));
@@ -69,7 +69,7 @@ const AudioClip* AudioDevice::LoadClip(std::string_view resourcePath) {
         HostLog::Warning("Audio clip unreadable: " + path);
         return nullptr;
     }
-    return clips_.emplace(path, std::move(clip)).first->second.get();
+    return clips_.emplace(path, std::move(clip)).first->second;
 }
 
 VoiceId AudioDevice::Play(const AudioClip* clip, float volume, bool loop) {
