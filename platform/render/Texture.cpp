@@ -12,6 +12,7 @@ std::vector<Texture*>& Live() {
     static std::vector<Texture*> list;
     return list;
 }
+uint64_t g_serial = 0;
 }  // namespace
 
 Texture::Texture(SDL_Surface* surface) {
@@ -25,7 +26,15 @@ Texture::Texture(SDL_Surface* surface) {
         width_ = surface_->w;
         height_ = surface_->h;
     }
+    serial_ = ++g_serial;
     Live().push_back(this);
+}
+
+void Texture::MarkChanged() {
+    serial_ = ++g_serial;
+    if (gpu_) SDL_DestroyTexture(gpu_);
+    gpu_ = nullptr;
+    owner_ = nullptr;
 }
 
 Texture::~Texture() {

@@ -1,6 +1,7 @@
 #pragma once
 // Pixels in memory (ARGB) and, once drawn, their copy on the renderer.
 #include <filesystem>
+#include <cstdint>
 #include <memory>
 
 struct SDL_Surface;
@@ -22,6 +23,10 @@ public:
     // A solid-white texture of the given size (plain coloured rectangles draw with it).
     static std::shared_ptr<Texture> White();
 
+    // Unique for the texture's life and changed by MarkChanged: frames compare these, not addresses.
+    uint64_t serial() const { return serial_; }
+    // The surface's pixels were edited: the renderer's copy is made again.
+    void MarkChanged();
     int width() const { return width_; }
     int height() const { return height_; }
     SDL_Surface* surface() const { return surface_; }
@@ -36,6 +41,7 @@ private:
     SDL_Renderer* owner_ = nullptr;
     int width_ = 0;
     int height_ = 0;
+    uint64_t serial_ = 0;
 };
 
 }  // namespace platform
