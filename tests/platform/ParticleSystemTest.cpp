@@ -3,9 +3,12 @@
 #include "platform/anim/ParticleStoppedReceiver.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/json/Json.h"
+#include "platform/render/FrameList.h"
 #include "platform/render/Mesh.h"
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Screen.h"
 #include "support/Frames.h"
 
 using namespace platform;
@@ -148,4 +151,18 @@ TEST_F(ParticleSystemTest, SettingsReadFromJson) {
     ASSERT_EQ(s.bursts.size(), 1u);
     EXPECT_EQ(s.bursts[0].count, 9);
     EXPECT_EQ(s.maxParticles, 200);
+}
+
+TEST_F(ParticleSystemTest, ParticlesDrawAsOneQuadEachInTheirCanvas) {
+    auto* canvasObj = World::Instance().CreateObject("Canvas");
+    canvasObj->AddComponent<Canvas>()->referenceResolution = {200, 100};
+    ps->gameObject().SetParent(canvasObj);
+    ps->settings.bursts = {{0, 7}};
+    ps->Play();
+    StepFrames(2);
+    FrameList frame;
+    frame.Begin(200, 100, Color::Black());
+    frame.BuildCanvases();
+    EXPECT_EQ(frame.indices.size(), 7u * 6u);
+    Screen::Reset();
 }
