@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <map>
 
-#include "platform/log/HostLog.h"
-#include "platform/res/Resources.h"
+#include "platform/anim/JsonAssetCache.h"
 #include "platform/scene/SceneObject.h"
 
 namespace platform {
 namespace {
-std::map<std::string, std::unique_ptr<AnimationClip>, std::less<>>& cache() {
-    static std::map<std::string, std::unique_ptr<AnimationClip>, std::less<>> clips;
+JsonAssetCache<AnimationClip>& cache() {
+    static JsonAssetCache<AnimationClip> clips("Animation clip");
     return clips;
 }
 
@@ -74,26 +73,11 @@ std::unique_ptr<AnimationClip> AnimationClip::FromJson(const Json& j, std::strin
 }
 
 const AnimationClip* AnimationClip::Load(std::string_view path) {
-    auto& clips = cache();
-    if (auto it = clips.find(path); it != clips.end()) return it->second.get();
-    const std::string* text = Resources::LoadText(path);
-    if (!text) {
-        HostLog::Warning("Animation clip not found: " + std::string(path));
-        return nullptr;
-    }
-    const std::string p(path);
-    try {
-        auto slash = p.rfind('/');
-        auto clip = FromJson(ParseJson(*text), slash == std::string::npos ? p : p.substr(slash + 1));
-        return clips.emplace(p, std::move(clip)).first->second.get();
-    } catch (const std::exception& e) {
-        HostLog::Warning("Animation clip " + p + " unreadable: " + e.what());
-        return nullptr;
-    }
+    return cache().Load(path, FromJson);
 }
 
 void AnimationClip::ClearCache() {
-    cache().clear();
+    cache().Clear();
 }
 
 float AnimationClip::ValueAt(const Track& track, double time) {

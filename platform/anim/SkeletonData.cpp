@@ -1,12 +1,11 @@
 #include "platform/anim/SkeletonData.h"
 
-#include "platform/log/HostLog.h"
-#include "platform/res/Resources.h"
+#include "platform/anim/JsonAssetCache.h"
 
 namespace platform {
 namespace {
-std::map<std::string, std::unique_ptr<SkeletonData>, std::less<>>& cache() {
-    static std::map<std::string, std::unique_ptr<SkeletonData>, std::less<>> all;
+JsonAssetCache<SkeletonData>& cache() {
+    static JsonAssetCache<SkeletonData> all("Skeleton data");
     return all;
 }
 }  // namespace
@@ -29,23 +28,11 @@ std::unique_ptr<SkeletonData> SkeletonData::FromJson(const Json& j) {
 }
 
 const SkeletonData* SkeletonData::Load(std::string_view path) {
-    auto& all = cache();
-    if (auto it = all.find(path); it != all.end()) return it->second.get();
-    const std::string* text = Resources::LoadText(path);
-    if (!text) {
-        HostLog::Warning("Skeleton data not found: " + std::string(path));
-        return nullptr;
-    }
-    try {
-        return all.emplace(std::string(path), FromJson(ParseJson(*text))).first->second.get();
-    } catch (const std::exception& e) {
-        HostLog::Warning("Skeleton data " + std::string(path) + " unreadable: " + e.what());
-        return nullptr;
-    }
+    return cache().Load(path, [](const Json& j, std::string) { return FromJson(j); });
 }
 
 void SkeletonData::ClearCache() {
-    cache().clear();
+    cache().Clear();
 }
 
 const AnimationClip* SkeletonData::FindAnimation(std::string_view name) const {
