@@ -226,3 +226,18 @@ TEST_F(RectTweensTest, TextAndCanvasGroupFade) {
     EXPECT_EQ(group->alpha, 0);
     EXPECT_FALSE(Tweens::IsTweening(group));
 }
+
+TEST_F(RectTweensTest, SequenceGoesOnWhenThePartsObjectIsDestroyed) {
+    auto& keeper = RectTransform::Of(*World::Instance().CreateObject("Keeper"));
+    int done = 0;
+    auto& seq = Tweens::NewSequence();
+    seq.Append(Tweens::MoveLocal(*rect, {0, 100, 0}, 0.2f))
+        .Join(Tweens::MoveLocal(keeper, {0, 50, 0}, 0.2f))
+        .Append(Tweens::MoveLocal(*rect, {10, 10, 0}, 0.2f))
+        .OnComplete([&] { ++done; });
+    StepFrames(3);
+    World::Instance().Destroy(&rect->gameObject());
+    StepFrames(30);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(keeper.localPosition(), (Vec3{0, 50, 0}));
+}
