@@ -13,7 +13,7 @@ AudioClip::~AudioClip() {
     if (chunk_) Mix_FreeChunk(chunk_);
 }
 
-AudioClipRef AudioClip::Load(std::string_view resourcePath) {
+const AudioClip* AudioClip::Load(std::string_view resourcePath) {
     return AudioDevice::Instance().LoadClip(resourcePath);
 }
 

@@ -7,11 +7,8 @@ struct Mix_Chunk;
 
 namespace platform {
 
-class AudioClip;
-// Clips are shared: one held by a source or a cache stays valid after the audio device is reset.
-using AudioClipRef = std::shared_ptr<const AudioClip>;
-
 // A loaded sound: the resource path it came from, its length, and the mixer's samples when a mixer is open.
+// Clips live until the program ends, device resets included, so a pointer held anywhere stays valid.
 class AudioClip {
 public:
     AudioClip(std::string name, double length, Mix_Chunk* chunk);
@@ -21,7 +18,7 @@ public:
 
     // "Music/click_card" -> the clip, loaded once and cached by the audio device; nullptr (with a warning)
     // when there is no such sound or it cannot be read.
-    static AudioClipRef Load(std::string_view resourcePath);
+    static const AudioClip* Load(std::string_view resourcePath);
 
     // The resource name without its folder: "click_card".
     const std::string& name() const { return name_; }

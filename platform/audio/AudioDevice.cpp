@@ -16,6 +16,8 @@ namespace {
 constexpr size_t kMaxEvents = 4096;
 
 struct Slot {
+    // Clips of reset devices; declared first so they go after the device at exit (the mixer closes first).
+    std::vector<std::unique_ptr<AudioClip>> retired;
     std::unique_ptr<AudioDevice> device;
     bool forceSilent = false;
 };
@@ -49,14 +51,19 @@ AudioDevice& AudioDevice::Instance() {
 
 void AudioDevice::Reset(bool forceSilent) {
     auto& s = slot();
+    // Sources and caches elsewhere may still point at the old clips: they stay, the device goes.
+    if (s.device) {
+        for (auto& [path, clip] : s.device->clips_) s.retired.push_back(std::move(clip));
+        s.device->clips_.clear();
+    }
     s.device.reset();
     s.forceSilent = forceSilent;
 }
 
 AudioDevice::~AudioDevice() = default;
 
-AudioClipRef AudioDevice::LoadClip(std::string_view resourcePath) {
-    if (auto it = clips_.find(resourcePath); it != clips_.end()) return it->second;
+const AudioClip* AudioDevice::LoadClip(std::string_view resourcePath) {
+    if (auto it = clips_.find(resourcePath); it != clips_.end()) return it->second.get();
     auto file = Resources::Resolve(resourcePath);
     if (!file) {
         HostLog::Warning("Audio clip not found: " + std::string(resourcePath));
@@ -69,7 +76,7 @@ AudioClipRef AudioDevice::LoadClip(std::string_view resourcePath) {
         HostLog::Warning("Audio clip unreadable: " + path);
         return nullptr;
     }
-    return clips_.emplace(path, std::move(clip)).first->second;
+    return clips_.emplace(path, std::move(clip)).first->second.get();
 }
 
 VoiceId AudioDevice::Play(const AudioClip* clip, float volume, bool loop) {

@@ -40,7 +40,7 @@ public:
     virtual bool silent() const = 0;
 
     // Cached by resource path; nullptr with a warning when missing or unreadable.
-    AudioClipRef LoadClip(std::string_view resourcePath);
+    const AudioClip* LoadClip(std::string_view resourcePath);
 
     // Starts a voice at a volume from 0 to 1; 0 when nothing could play (no clip, no free channel).
     VoiceId Play(const AudioClip* clip, float volume, bool loop);
@@ -61,11 +61,9 @@ protected:
     virtual void VoiceVolume(VoiceId voice, float volume) = 0;
     virtual void StopAllVoices() = 0;
     void Record(AudioEvent event);
-    // Drops the cache; the mixer does it before it closes.
-    void ClearClips() { clips_.clear(); }
 
 private:
-    std::map<std::string, AudioClipRef, std::less<>> clips_;
+    std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips_;
     std::map<VoiceId, std::string> voiceClips_;  // voices that may still sound, for the record
     std::deque<AudioEvent> events_;
 };

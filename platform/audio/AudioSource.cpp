@@ -20,7 +20,7 @@ void AudioSource::Play() {
     }
     auto& device = AudioDevice::Instance();
     if (clipVoice_) device.Stop(clipVoice_);
-    clipVoice_ = device.Play(clip_.get(), volume_, loop_);
+    clipVoice_ = device.Play(clip_, volume_, loop_);
 }
 
 void AudioSource::Stop() {
@@ -37,7 +37,7 @@ bool AudioSource::isPlaying() const {
     return clipVoice_ && AudioDevice::Instance().IsPlaying(clipVoice_);
 }
 
-void AudioSource::PlayOneShot(const AudioClipRef& clip, float volumeScale) {
+void AudioSource::PlayOneShot(const AudioClip* clip, float volumeScale) {
     if (!clip) return;
     if (!isActiveAndEnabled()) {
         HostLog::Warning("Can not play a disabled audio source: " + gameObject().name());
@@ -45,8 +45,7 @@ void AudioSource::PlayOneShot(const AudioClipRef& clip, float volumeScale) {
     }
     auto& device = AudioDevice::Instance();
     std::erase_if(oneShots_, [&](VoiceId v) { return !device.IsPlaying(v); });
-    if (VoiceId v = device.Play(clip.get(), volume_ * std::max(0.0f, volumeScale), false))
-        oneShots_.push_back(v);
+    if (VoiceId v = device.Play(clip, volume_ * std::max(0.0f, volumeScale), false)) oneShots_.push_back(v);
 }
 
 size_t AudioSource::oneShotsPlaying() const {

@@ -15,8 +15,8 @@ class AudioSource : public Component {
 public:
     std::string TypeName() const override { return "AudioSource"; }
 
-    void SetClip(AudioClipRef clip) { clip_ = std::move(clip); }
-    const AudioClipRef& clip() const { return clip_; }
+    void SetClip(const AudioClip* clip) { clip_ = clip; }
+    const AudioClip* clip() const { return clip_; }
     void SetLoop(bool loop) { loop_ = loop; }
     bool loop() const { return loop_; }
     // 0 to 1; reaches the clip now playing and one-shots started later.
@@ -29,7 +29,7 @@ public:
     void Stop();
     bool isPlaying() const;
     // An effect on top of whatever sounds, at volume() x volumeScale; a null clip plays nothing.
-    void PlayOneShot(const AudioClipRef& clip, float volumeScale = 1);
+    void PlayOneShot(const AudioClip* clip, float volumeScale = 1);
     // One-shots of this source still sounding.
     size_t oneShotsPlaying() const;
 
@@ -40,7 +40,7 @@ public:
     void OnDestroy() override { Stop(); }
 
 private:
-    AudioClipRef clip_;
+    const AudioClip* clip_ = nullptr;
     bool loop_ = false;
     float volume_ = 1;
     VoiceId clipVoice_ = 0;

@@ -79,7 +79,7 @@ protected:
 
 TEST_F(AudioTest, ClipsLoadOnceByResourcePathAndMissingOnesWarn) {
     testsupport::LogCapture log;
-    AudioClipRef click = AudioClip::Load("Music/click_card");
+    const AudioClip* click = AudioClip::Load("Music/click_card");
     ASSERT_NE(click, nullptr);
     EXPECT_EQ(click, AudioClip::Load("Music/click_card"));
     EXPECT_EQ(click->name(), "click_card");
@@ -97,9 +97,9 @@ TEST_F(AudioTest, ClipsLoadOnceByResourcePathAndMissingOnesWarn) {
 TEST_F(AudioTest, SilentDeviceRecordsAScriptedSequence) {
     auto* effects = MakeSource("SoundManager");
     auto* music = MakeSource("Music", "GameBgMusic");
-    AudioClipRef click = AudioClip::Load("Music/click_card");
-    AudioClipRef button = AudioClip::Load("Music/button_sound");
-    AudioClipRef bg = AudioClip::Load("Music/CardBGMusic");
+    const AudioClip* click = AudioClip::Load("Music/click_card");
+    const AudioClip* button = AudioClip::Load("Music/button_sound");
+    const AudioClip* bg = AudioClip::Load("Music/CardBGMusic");
     ASSERT_TRUE(AudioDevice::Instance().silent());
 
     AudioSource* found = AudioSource::FindWithTag("GameBgMusic");
@@ -149,7 +149,7 @@ TEST_F(AudioTest, SilentDeviceRecordsAScriptedSequence) {
 
 TEST_F(AudioTest, DisabledOrInactiveSourcesStaySilent) {
     testsupport::LogCapture log;
-    AudioClipRef bg = AudioClip::Load("Music/CardBGMusic");
+    const AudioClip* bg = AudioClip::Load("Music/CardBGMusic");
     struct Case {
         const char* name;
         std::function<void(AudioSource&)> silence;
@@ -216,17 +216,17 @@ TEST_F(AudioTest, MixerVoicesKeepTheirOwnChannels) {
     } catch (const std::exception& e) {
         GTEST_SKIP() << "no mixer: " << e.what();
     }
-    AudioClipRef bg = mixer->LoadClip("Music/CardBGMusic");
+    const AudioClip* bg = mixer->LoadClip("Music/CardBGMusic");
     ASSERT_NE(bg, nullptr);
     ASSERT_NE(bg->chunk(), nullptr);
     EXPECT_NEAR(bg->length(), 1.0, 1e-2);
     std::vector<VoiceId> voices;
-    for (int i = 0; i < 32; ++i) voices.push_back(mixer->Play(bg.get(), 0.5f, true));
+    for (int i = 0; i < 32; ++i) voices.push_back(mixer->Play(bg, 0.5f, true));
     for (VoiceId v : voices) EXPECT_TRUE(mixer->IsPlaying(v));
-    EXPECT_EQ(mixer->Play(bg.get(), 0.5f, true), 0u);  // every channel busy
+    EXPECT_EQ(mixer->Play(bg, 0.5f, true), 0u);  // every channel busy
     mixer->Stop(voices[3]);
     EXPECT_FALSE(mixer->IsPlaying(voices[3]));
-    const VoiceId again = mixer->Play(bg.get(), 1.0f, true);  // takes the freed channel
+    const VoiceId again = mixer->Play(bg, 1.0f, true);  // takes the freed channel
     EXPECT_NE(again, 0u);
     EXPECT_FALSE(mixer->IsPlaying(voices[3]));
     EXPECT_TRUE(mixer->IsPlaying(again));
@@ -242,7 +242,7 @@ TEST_F(AudioTest, MixerVoicesKeepTheirOwnChannels) {
 }
 
 TEST_F(AudioTest, HeldClipOutlivesADeviceReset) {
-    AudioClipRef held = AudioClip::Load("Music/click_card");
+    const AudioClip* held = AudioClip::Load("Music/click_card");
     ASSERT_NE(held, nullptr);
     AudioDevice::Reset(true);
     EXPECT_EQ(held->name(), "click_card");
