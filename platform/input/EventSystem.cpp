@@ -129,6 +129,8 @@ void EventSystem::Route(const SDL_Event& e) {
             break;
         case SDL_WINDOWEVENT:
             if (auto* r = Renderer::Current()) r->Invalidate();
+            // A window that loses the focus never hears of the release: end every press where it is.
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) ReleaseAll();
             break;
         default: break;
     }
@@ -160,6 +162,15 @@ SceneObject* EventSystem::RaycastTop(Vec2 screen) {
     return nullptr;
 }
 
+void EventSystem::ReleaseAll() {
+    while (!pointers_.empty()) {
+        const auto it = pointers_.begin();
+        Release(it->first, it->second.data.position, false);
+    }
+    primaryFinger_ = -1000;
+    Input::SetTouchCount(0);
+}
+
 void EventSystem::Refresh(Pointer& p) {
     p.data.pointerPress = p.press.get();
     p.data.rawPointerPress = p.rawPress.get();
@@ -174,6 +185,8 @@ void EventSystem::PointerDown(int id, Vec2 pos) {
         Input::SetMousePosition(pos);
         Input::SetButton(0, true);
     }
+    // A press without the release of the one before (lost on the way): end that one first.
+    if (auto old = pointers_.find(id); old != pointers_.end()) Release(id, old->second.data.position, false);
     Pointer& p = pointers_[id];
     p = Pointer{};
     auto& d = p.data;
@@ -232,7 +245,9 @@ void EventSystem::PointerMove(int id, Vec2 pos) {
     if (SceneObject* dr = p.drag.get()) events::Execute<IDragHandler>(dr, [&](IDragHandler& h) { h.OnDrag(d); });
 }
 
-void EventSystem::PointerUp(int id, Vec2 pos) {
+void EventSystem::PointerUp(int id, Vec2 pos) { Release(id, pos, true); }
+
+void EventSystem::Release(int id, Vec2 pos, bool allowClick) {
     if (id == kMouse || id == primaryFinger_) {
         Input::SetMousePosition(pos);
         Input::SetButton(0, false);
@@ -254,7 +269,7 @@ void EventSystem::PointerUp(int id, Vec2 pos) {
         events::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
     Refresh(p);
     SceneObject* clickHandler = events::GetEventHandler<IPointerClickHandler>(target);
-    if (d.eligibleForClick && clickHandler && clickHandler == p.press.get()) {
+    if (allowClick && d.eligibleForClick && clickHandler && clickHandler == p.press.get()) {
         d.clickCount = 1;
         events::Execute<IPointerClickHandler>(clickHandler, [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
     }

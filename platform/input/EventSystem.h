@@ -40,6 +40,9 @@ public:
     // Whether a press is held or a drag under way for any pointer.
     bool anyPointerDown() const { return !pointers_.empty(); }
 
+    // Ends every press and drag at its last position (the window lost the focus).
+    void ReleaseAll();
+
     // Scripted pointers in screen pixels (origin lower left), routed at once, as the events would be.
     void PointerDown(int id, Vec2 pos);
     void PointerMove(int id, Vec2 pos);
@@ -51,6 +54,8 @@ private:
         Handle<SceneObject> press, rawPress, drag;
     };
     void Refresh(Pointer& p);
+    // A release that may not click: the press was cut short rather than released by the player.
+    void Release(int id, Vec2 pos, bool allowClick);
     void Route(const SDL_Event& e);
     Vec2 ToScreen(uint32_t windowId, float x, float y) const;
     std::map<int, Pointer> pointers_;

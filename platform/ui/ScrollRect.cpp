@@ -172,33 +172,21 @@ void ScrollRect::SetNormalizedPosition(Vec2 p) {
     SetVerticalNormalizedPosition(p.y);
 }
 
-void ScrollRect::SetHorizontalNormalizedPosition(float v) {
-    if (!content) return;
-    UpdateBounds();
-    const float hidden = content_.size().x - view_.size().x;
-    const float targetMin = view_.min.x - v * hidden;
-    Vec2 pos = content->anchoredPosition();
-    const float move = targetMin - content_.min.x;
-    if (std::fabs(move) < 1e-4f) return;
-    pos.x += move;
-    content->SetAnchoredPosition(pos);
-    UpdateBounds();
-    velocity_.x = 0;
-    onValueChanged.Invoke(normalizedPosition());
-}
+void ScrollRect::SetHorizontalNormalizedPosition(float v) { SetNormalizedOnAxis(0, v); }
 
-void ScrollRect::SetVerticalNormalizedPosition(float v) {
+void ScrollRect::SetVerticalNormalizedPosition(float v) { SetNormalizedOnAxis(1, v); }
+
+void ScrollRect::SetNormalizedOnAxis(int axis, float v) {
     if (!content) return;
     UpdateBounds();
-    const float hidden = content_.size().y - view_.size().y;
-    const float targetMin = view_.min.y - v * hidden;
-    Vec2 pos = content->anchoredPosition();
-    const float move = targetMin - content_.min.y;
+    const float hidden = Axis(content_.size(), axis) - Axis(view_.size(), axis);
+    const float move = Axis(view_.min, axis) - v * hidden - Axis(content_.min, axis);
     if (std::fabs(move) < 1e-4f) return;
-    pos.y += move;
+    Vec2 pos = content->anchoredPosition();
+    Axis(pos, axis) += move;
     content->SetAnchoredPosition(pos);
     UpdateBounds();
-    velocity_.y = 0;
+    Axis(velocity_, axis) = 0;
     onValueChanged.Invoke(normalizedPosition());
 }
 

@@ -56,6 +56,7 @@ private:
         Vec2 size() const { return max - min; }
     };
     RectTransform& ViewRect();
+    void SetNormalizedOnAxis(int axis, float v);
     void UpdateBounds();
     Vec2 CalculateOffset(Vec2 delta) const;
     void SetContentAnchoredPosition(Vec2 p);

@@ -136,6 +136,27 @@ TEST_F(PointerFixture, BelowTheThresholdIsAClickAtItADrag) {
                                              "up(dragging):Target", "end:Target"}));
 }
 
+TEST_F(PointerFixture, APressThatLosesItsReleaseIsEndedNotLeftHanging) {
+    Box(Root(), "Target", {0, 0}, {400, 400})->AddComponent<Recorder>();
+    // Focus lost in the middle of a drag.
+    Mouse(SDL_MOUSEBUTTONDOWN, 100, 100);
+    Mouse(SDL_MOUSEMOTION, 200, 100);
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    EventSystem::Instance().Queue(focus);
+    testsupport::StepFrames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"down:Target", "begin:Target", "drag:Target", "up(dragging):Target", "end:Target"}));
+    EXPECT_FALSE(EventSystem::Instance().anyPointerDown());
+    // A second press without a release in between: the first is released without a click.
+    log.clear();
+    Mouse(SDL_MOUSEBUTTONDOWN, 100, 100);
+    Mouse(SDL_MOUSEBUTTONDOWN, 150, 150);
+    Mouse(SDL_MOUSEBUTTONUP, 150, 150);
+    testsupport::StepFrames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"down:Target", "up:Target", "down:Target", "up:Target", "click:Target"}));
+}
+
 TEST_F(PointerFixture, DragThresholdFollowsTheScreenDensity) {
     EventSystem::Reset();
     for (auto [dpi, px] : {std::pair{420.0f, 42}, {401.0f, 41}, {96.0f, 10}}) {
@@ -255,21 +276,20 @@ TEST_F(PointerFixture, TouchesRouteLikeTheMouseAndASecondFingerWaitsWhenMultiTou
         e.tfinger.y = y;
         EventSystem::Instance().Queue(e);
     };
+    // Finger 1 taps A while finger 2 taps B within it.
+    auto twoFingerTap = [&] {
+        log.clear();
+        finger(SDL_FINGERDOWN, 1, 0.25f, 0.5f);
+        finger(SDL_FINGERDOWN, 2, 0.75f, 0.5f);
+        finger(SDL_FINGERUP, 2, 0.75f, 0.5f);
+        finger(SDL_FINGERUP, 1, 0.25f, 0.5f);
+        testsupport::StepFrames(1);
+        return log;
+    };
     Input::SetMultiTouchEnabled(false);
-    finger(SDL_FINGERDOWN, 1, 0.25f, 0.5f);
-    finger(SDL_FINGERDOWN, 2, 0.75f, 0.5f);
-    finger(SDL_FINGERUP, 2, 0.75f, 0.5f);
-    finger(SDL_FINGERUP, 1, 0.25f, 0.5f);
-    testsupport::StepFrames(1);
-    EXPECT_EQ(log, (std::vector<std::string>{"down:A", "up:A", "click:A"}));
-    log.clear();
+    EXPECT_EQ(twoFingerTap(), (std::vector<std::string>{"down:A", "up:A", "click:A"}));
     Input::SetMultiTouchEnabled(true);
-    finger(SDL_FINGERDOWN, 1, 0.25f, 0.5f);
-    finger(SDL_FINGERDOWN, 2, 0.75f, 0.5f);
-    finger(SDL_FINGERUP, 2, 0.75f, 0.5f);
-    finger(SDL_FINGERUP, 1, 0.25f, 0.5f);
-    testsupport::StepFrames(1);
-    EXPECT_EQ(log, (std::vector<std::string>{"down:A", "down:B", "up:B", "click:B", "up:A", "click:A"}));
+    EXPECT_EQ(twoFingerTap(), (std::vector<std::string>{"down:A", "down:B", "up:B", "click:B", "up:A", "click:A"}));
 }
 
 TEST_F(PointerFixture, TogglesFireInRegistrationOrder) {
