@@ -522,3 +522,23 @@ TEST_F(TweenTest, TweenKillingItselfInItsUpdateRunsNoMore) {
     EXPECT_EQ(updates, 3);
     EXPECT_EQ(completes, 0);
 }
+
+TEST_F(TweenTest, SequenceKilledByItsOwnCallbackRunsNothingAfter) {
+    std::vector<std::string> log;
+    TweenId id = 0;
+    auto& s = Tweens::NewSequence();
+    s.AppendCallback([&] { log.push_back("first"); })
+        .AppendInterval(0.1)
+        .AppendCallback([&] {
+            log.push_back("kill");
+            Tweens::Kill(id);
+        })
+        .AppendCallback([&] { log.push_back("after"); })
+        .OnUpdate([&] { log.push_back("update"); })
+        .OnComplete([&] { log.push_back("complete"); });
+    id = s.id();
+    StepFrames(1);
+    log.clear();
+    StepFrames(30);
+    EXPECT_EQ(log, (std::vector<std::string>{"update", "update", "update", "update", "kill"}));
+}
