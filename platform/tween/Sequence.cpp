@@ -85,6 +85,7 @@ void Sequence::Render(double loopTime, bool reversed) {
             Part& p = parts_[i];
             if (!p.tween) {
                 p.callback();
+                if (killed_) return;
                 continue;
             }
             if (!p.tween->LinkAlive()) {
@@ -92,6 +93,7 @@ void Sequence::Render(double loopTime, bool reversed) {
                 continue;
             }
             p.tween->GotoTime(now - p.start);
+            if (killed_) return;
         }
         return;
     }

@@ -489,3 +489,56 @@ TEST_F(TweenTest, SequenceRestartLoopsRunTheirCallbacksEachTime) {
     EXPECT_EQ(completes, 1);
     EXPECT_EQ(v, 1.0f);
 }
+
+TEST_F(TweenTest, YoyoSequencePlaysItsPartsBackwards) {
+    float v = 0;
+    int calls = 0;
+    auto& s = Tweens::NewSequence();
+    s.Append(Tweens::To<float>([&] { return v; }, [&](float x) { v = x; }, 1.0f, 0.2f).SetEase(Ease::Linear))
+        .AppendCallback([&] { ++calls; })
+        .SetLoops(2, LoopType::Yoyo);
+    const TweenId id = s.id();
+    StepFrames(12);
+    EXPECT_EQ(v, 1.0f);
+    StepFrames(6);
+    EXPECT_NEAR(v, 0.5f, 1e-4);
+    StepFrames(6);
+    EXPECT_EQ(v, 0.0f);
+    EXPECT_FALSE(TweenManager::Instance().IsRunning(id));
+    EXPECT_EQ(calls, 1);  // callbacks stay silent on the way back
+}
+
+TEST_F(TweenTest, TweenKillingItselfInItsUpdateRunsNoMore) {
+    float v = 0;
+    int updates = 0, completes = 0;
+    TweenId id = 0;
+    id = Tweens::To<float>([&] { return v; }, [&](float x) { v = x; }, 1.0f, 0.5f)
+             .OnUpdate([&] {
+                 if (++updates == 3) Tweens::Kill(id);
+             })
+             .OnComplete([&] { ++completes; })
+             .id();
+    StepFrames(60);
+    EXPECT_EQ(updates, 3);
+    EXPECT_EQ(completes, 0);
+}
+
+TEST_F(TweenTest, SequenceKilledByItsOwnCallbackRunsNothingAfter) {
+    std::vector<std::string> log;
+    TweenId id = 0;
+    auto& s = Tweens::NewSequence();
+    s.AppendCallback([&] { log.push_back("first"); })
+        .AppendInterval(0.1)
+        .AppendCallback([&] {
+            log.push_back("kill");
+            Tweens::Kill(id);
+        })
+        .AppendCallback([&] { log.push_back("after"); })
+        .OnUpdate([&] { log.push_back("update"); })
+        .OnComplete([&] { log.push_back("complete"); });
+    id = s.id();
+    StepFrames(1);
+    log.clear();
+    StepFrames(30);
+    EXPECT_EQ(log, (std::vector<std::string>{"update", "update", "update", "update", "kill"}));
+}
