@@ -323,8 +323,8 @@ TEST(GeneratedSounds, MusicLoopsLastHalfAMinuteToAMinuteAndJoinWithoutAClick) {
 
 TEST(AssetGenerator, ASecondRunWritesByteIdenticalFiles) {
     testsupport::TempDir again;
-    std::string cmd = std::string("ASAN_OPTIONS=detect_leaks=0 '") + KLONDIKE_ASSETGEN_EXE + "' --out '" +
-                      again.path().string() + "' --threads 4 > /dev/null";
+    std::string cmd = std::string("'") + KLONDIKE_ASSETGEN_EXE + "' --out '" + again.path().string() +
+                      "' --threads 4 > /dev/null";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     std::set<std::string> first, second;
     for (auto& e : fs::recursive_directory_iterator(kGenerated))

@@ -145,6 +145,13 @@ void CenteredText(cairo_t* cr, const std::string& text, Font font, double size, 
     cairo_fill(cr);
 }
 
+void LeftText(cairo_t* cr, const std::string& text, Font font, double size, double x, double cy) {
+    SetFont(cr, font, size);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, text.c_str(), &e);
+    CenteredText(cr, text, font, size, x + e.width / 2, cy);
+}
+
 void CenteredTextPath(cairo_t* cr, const std::string& text, Font font, double size, double cx, double cy,
                       double xScale) {
     PlaceText(cr, text, font, size, cx, cy, xScale);

@@ -46,6 +46,8 @@ void ReleaseFonts();
 // Draws text whose ink box is centred on (cx, cy); xScale narrows wide texts such as "10".
 void CenteredText(cairo_t* cr, const std::string& text, Font font, double size, double cx, double cy,
                   double xScale = 1.0);
+// Draws text starting at x, its ink box centred vertically on cy.
+void LeftText(cairo_t* cr, const std::string& text, Font font, double size, double x, double cy);
 // The same text as a path (for outlines and glows), not filled.
 void CenteredTextPath(cairo_t* cr, const std::string& text, Font font, double size, double cx, double cy,
                       double xScale = 1.0);

@@ -162,7 +162,7 @@ void DoubleHeaded(cairo_t* cr, int rank, int suit, const Look& look, double r, R
         cairo_new_path(cr);
         cairo_rectangle(cr, PX, PY, PW, PH / 2);
         cairo_clip(cr);
-        cairo_translate(cr, cx - 4, PY + PH * 0.25);
+        cairo_translate(cr, cx - 4, PY + PH * 0.2);
         DrawBust(cr, rank, suit, look, r);
         cairo_restore(cr);
     }
@@ -194,7 +194,7 @@ void StyleClassic(cairo_t* cr, int suit, int rank) {
     PanelClip(cr);
     SetColor(cr, Hex(0xFBF1D8));
     cairo_paint(cr);
-    DoubleHeaded(cr, rank, suit, ClassicLook(suit, rank), 17, SuitInk(suit));
+    DoubleHeaded(cr, rank, suit, ClassicLook(suit, rank), 15, SuitInk(suit));
     cairo_restore(cr);
     PanelFrame(cr, SuitInk(suit), 2.5);
 }
@@ -345,8 +345,8 @@ void StyleWoodcut(cairo_t* cr, int suit, int rank) {
     l.metal = Hex(0xD8A946);
     l.jewel = tone;
     l.skin = Hex(0xF8EBD6);
-    l.hair = ink;
-    DoubleHeaded(cr, rank, suit, l, 17, ink);
+    l.hair = Hex(0x8C7B6B);
+    DoubleHeaded(cr, rank, suit, l, 15, ink);
     cairo_restore(cr);
     PanelFrame(cr, ink, 3, 0, 6);
 }
@@ -490,7 +490,7 @@ void StyleStainedGlass(cairo_t* cr, int suit, int rank) {
     l.jewel = Hex(0x00A6A6);
     l.skin = Hex(0xF7DEC5);
     l.hair = Hex(0x7B4B2A);
-    DoubleHeaded(cr, rank, suit, l, 17, Hex(0x141414));
+    DoubleHeaded(cr, rank, suit, l, 15, Hex(0x141414));
     cairo_restore(cr);
     PanelFrame(cr, Hex(0x22252B), 4, 0, 8);
 }

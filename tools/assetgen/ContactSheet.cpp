@@ -11,11 +11,7 @@ constexpr double kCardW = 100, kCardH = 128, kGap = 10, kMargin = 24, kLabel = 3
 
 void Label(cairo_t* cr, const std::string& text, double x, double y) {
     SetColor(cr, Hex(0xF1F1EC));
-    cairo_save(cr);
-    // Left-aligned: centre the text on a point half its rough width to the right.
-    double approx = text.size() * 11.0;
-    CenteredText(cr, text, Font::SansBold, 20, x + approx / 2, y, 1.0);
-    cairo_restore(cr);
+    LeftText(cr, text, Font::SansBold, 20, x, y);
 }
 
 void Card(cairo_t* cr, const Surface& s, double x, double y, double scale = 1.0) {

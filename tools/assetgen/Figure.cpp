@@ -118,12 +118,12 @@ void Cap(cairo_t* cr, const Look& look, double r) {
 
 void Robe(cairo_t* cr, const Look& look, int rank, int suit, double r) {
     // Shoulders and chest, reaching well below so the caller's clip cuts them.
-    cairo_move_to(cr, -3.8 * r, 6.0 * r);
-    cairo_curve_to(cr, -3.75 * r, 3.0 * r, -3.3 * r, 1.8 * r, -1.7 * r, 1.48 * r);
-    cairo_curve_to(cr, -1.1 * r, 1.36 * r, -0.75 * r, 1.26 * r, -0.55 * r, 1.2 * r);
+    cairo_move_to(cr, -4.0 * r, 6.0 * r);
+    cairo_curve_to(cr, -3.9 * r, 3.5 * r, -3.6 * r, 2.5 * r, -3.1 * r, 1.95 * r);
+    cairo_curve_to(cr, -2.6 * r, 1.4 * r, -1.2 * r, 1.3 * r, -0.55 * r, 1.2 * r);
     cairo_line_to(cr, 0.55 * r, 1.2 * r);
-    cairo_curve_to(cr, 0.75 * r, 1.26 * r, 1.1 * r, 1.36 * r, 1.7 * r, 1.48 * r);
-    cairo_curve_to(cr, 3.3 * r, 1.8 * r, 3.75 * r, 3.0 * r, 3.8 * r, 6.0 * r);
+    cairo_curve_to(cr, 1.2 * r, 1.3 * r, 2.6 * r, 1.4 * r, 3.1 * r, 1.95 * r);
+    cairo_curve_to(cr, 3.6 * r, 2.5 * r, 3.9 * r, 3.5 * r, 4.0 * r, 6.0 * r);
     cairo_close_path(cr);
     Paint(cr, look, look.robe, r);
     // The inner garment in the second colour, a V down the chest.

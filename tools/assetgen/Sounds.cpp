@@ -70,6 +70,7 @@ void Brass(Clip& c, double t, int midi, double length, double gain) {
 }
 
 void Buzz(Clip& c, double t, int pulses) {
+    // Two close square waves beat against each other; the low-pass keeps the buzz from rasping.
     for (int i = 0; i < pulses; ++i)
         for (double f : {110.0, 116.5}) {
             Note n;
@@ -82,6 +83,7 @@ void Buzz(Clip& c, double t, int pulses) {
             n.decay = 0.5;
             AddNote(c, n);
         }
+    LowPass(c, 1400);
 }
 
 void Coin(Clip& c, double t, double gain = 0.45) {
@@ -144,6 +146,7 @@ using Recipe = std::function<void(Clip&)>;
 struct Sound {
     double seconds;
     Recipe make;
+    double peak = 0.8;  // pure tones and buzzes sound louder than noisy taps at the same peak
 };
 
 std::map<std::string, Sound> Recipes() {
@@ -182,7 +185,7 @@ std::map<std::string, Sound> Recipes() {
                               Chime(c, 0.3, {84, 88, 91}, 0.12, 0.25);
                           }};
     r["turnScene"] = {0.6, [](Clip& c) { Swoosh(c, 0.0, 0.5, 500, 3000, 0.8, 25); }};
-    r["coinPlay"] = {0.5, [](Clip& c) { Coin(c, 0.0); }};
+    r["coinPlay"] = {0.5, [](Clip& c) { Coin(c, 0.0); }, 0.6};
     r["starFull"] = {1.0, [](Clip& c) { Chime(c, 0.0, {84, 88, 91, 96}, 0.08, 0.3); }};
     r["starFull_openBox"] = {1.3, [](Clip& c) { Chest(c, 0.0); }};
     r["pet_feeding"] = {0.7, [](Clip& c) { Crunch(c, 0.0, 26); }};
@@ -205,44 +208,54 @@ std::map<std::string, Sound> Recipes() {
                             }};
     r["licensing_sound"] = {1.0, [](Clip& c) { Chime(c, 0.0, {76, 83}, 0.16, 0.3); }};
     r["smokeCard"] = {0.7, [](Clip& c) { AddBurst(c, {0.0, 0.6, 900, 250, 0.6, 1.0, 0.05, 0.2, 31}); }};
-    r["hint_sound"] = {0.8, [](Clip& c) { Chime(c, 0.0, {76, 81}, 0.12, 0.32); }};
+    r["hint_sound"] = {0.8, [](Clip& c) { Chime(c, 0.0, {76, 81}, 0.12, 0.32); }, 0.65};
     r["chargeCard"] = {0.6, [](Clip& c) { Bell(c, 0.0, 84, 0.45, 0.12, 0.5); }};
     r["starIcon"] = {0.5, [](Clip& c) { Bell(c, 0.0, 96, 0.3, 0.1); }};
-    r["pause_sound"] = {0.6, [](Clip& c) { Chime(c, 0.0, {79, 74}, 0.12, 0.3); }};
+    r["pause_sound"] = {0.6, [](Clip& c) { Chime(c, 0.0, {79, 74}, 0.12, 0.3); }, 0.6};
     r["game_victory"] = {2.2, [](Clip& c) { Fanfare(c, 0.0, true); }};
     r["victory-wav"] = r["game_victory"];
     r["victoryAni"] = {1.6, [](Clip& c) {
                            Sparkle(c, 0.0, 12, 0.08, 32, 84);
                            Chime(c, 0.9, {72, 79, 84}, 0.0, 0.25);
                        }};
-    r["stuffedDog_call"] = {0.6, [](Clip& c) {
+    r["stuffedDog_call"] = {0.6,
+                            [](Clip& c) {
                                 // A squeaky toy: two quick rising squeaks.
                                 Glide(c, 0.0, 0.16, 900, 1500, 0.35, Wave::Triangle);
                                 Glide(c, 0.2, 0.22, 1000, 1700, 0.35, Wave::Triangle);
                                 LowPass(c, 5000);
-                            }};
-    r["click_card"] = {0.12, [](Clip& c) {
+                            },
+                            0.55};
+    r["click_card"] = {0.12,
+                       [](Clip& c) {
                            AddBurst(c, {0.0, 0.03, 5000, 3000, 1.0, 0.6, 0.0005, 0.006, 33});
                            Glide(c, 0.0, 0.04, 1400, 1100, 0.3);
-                       }};
-    r["popupWindow_sound"] = {0.3, [](Clip& c) { Glide(c, 0.0, 0.12, 320, 900, 0.5); }};
-    r["button_sound"] = {0.15, [](Clip& c) {
+                       },
+                       0.7};
+    r["popupWindow_sound"] = {0.3, [](Clip& c) { Glide(c, 0.0, 0.12, 320, 900, 0.5); }, 0.55};
+    r["button_sound"] = {0.15,
+                         [](Clip& c) {
                              Glide(c, 0.0, 0.05, 1000, 700, 0.45);
                              AddBurst(c, {0.0, 0.02, 3000, 0, 1.0, 0.4, 0.0005, 0.005, 34});
-                         }};
+                         },
+                         0.6};
     r["turnPage_sound"] = {0.4, [](Clip& c) { Swoosh(c, 0.0, 0.3, 1200, 3500, 0.7, 35); }};
-    r["card_error_new"] = {0.45, [](Clip& c) { Buzz(c, 0.0, 2); }};
-    r["card_error-wav"] = {0.3, [](Clip& c) { Buzz(c, 0.0, 1); }};
-    r["tabAppear"] = {0.2, [](Clip& c) { Glide(c, 0.0, 0.09, 600, 900, 0.4); }};
-    r["tabAndCoin"] = {0.6, [](Clip& c) {
+    r["card_error_new"] = {0.45, [](Clip& c) { Buzz(c, 0.0, 2); }, 0.5};
+    r["card_error-wav"] = {0.3, [](Clip& c) { Buzz(c, 0.0, 1); }, 0.5};
+    r["tabAppear"] = {0.2, [](Clip& c) { Glide(c, 0.0, 0.09, 600, 900, 0.4); }, 0.55};
+    r["tabAndCoin"] = {0.6,
+                       [](Clip& c) {
                            Glide(c, 0.0, 0.09, 600, 900, 0.35);
                            Coin(c, 0.1, 0.35);
-                       }};
-    r["collectCoin"] = {0.7, [](Clip& c) {
+                       },
+                       0.6};
+    r["collectCoin"] = {0.7,
+                        [](Clip& c) {
                             Coin(c, 0.0, 0.35);
                             Coin(c, 0.16, 0.3);
-                        }};
-    r["collectExp"] = {0.35, [](Clip& c) { Glide(c, 0.0, 0.2, 400, 1200, 0.45, Wave::Triangle); }};
+                        },
+                        0.6};
+    r["collectExp"] = {0.35, [](Clip& c) { Glide(c, 0.0, 0.2, 400, 1200, 0.45, Wave::Triangle); }, 0.55};
     r["collectStar"] = {0.6, [](Clip& c) { Chime(c, 0.0, {91, 96}, 0.07, 0.3); }};
     r["cardbacksite-wav"] = {0.3, [](Clip& c) { Flip(c, 0.0, 36); }};
     r[flipName] = {0.3, [](Clip& c) { Flip(c, 0.0, 37); }};
@@ -305,7 +318,7 @@ void WriteSounds(const std::filesystem::path& out, int threads) {
         const Sound& s = recipes.at(names[i]);
         Clip clip(s.seconds);
         s.make(clip);
-        Normalize(clip, 0.8);
+        Normalize(clip, s.peak);
         FadeEdges(clip, 0.003);
         WriteWav(clip, out / kSoundFolder / (names[i] + ".wav"));
     });

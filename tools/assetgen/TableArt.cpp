@@ -44,17 +44,18 @@ void PileOutline(cairo_t* cr) {
 }
 
 void RecycleArrow(cairo_t* cr, double cx, double cy, double radius, double width) {
+    const double a0 = -M_PI * 0.30, a1 = M_PI * 1.25;
     cairo_new_path(cr);
-    cairo_arc(cr, cx, cy, radius, -M_PI * 0.35, M_PI * 1.35);
+    cairo_arc(cr, cx, cy, radius, a0, a1);
     cairo_set_line_width(cr, width);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
-    double a = -M_PI * 0.35, ex = cx + radius * std::cos(a), ey = cy + radius * std::sin(a);
-    double tx = -std::sin(a), ty = std::cos(a);  // direction of travel at the arc's start, reversed below
-    double nx = std::cos(a), ny = std::sin(a);
-    cairo_move_to(cr, ex - tx * width * 1.8, ey - ty * width * 1.8);
-    cairo_line_to(cr, ex + nx * width * 1.3, ey + ny * width * 1.3);
-    cairo_line_to(cr, ex - nx * width * 1.3, ey - ny * width * 1.3);
+    // The head points on round the circle, the way the stock turns back.
+    double ex = cx + radius * std::cos(a1), ey = cy + radius * std::sin(a1);
+    double tx = -std::sin(a1), ty = std::cos(a1), nx = std::cos(a1), ny = std::sin(a1);
+    cairo_move_to(cr, ex + tx * width * 1.9, ey + ty * width * 1.9);
+    cairo_line_to(cr, ex + nx * width * 1.4, ey + ny * width * 1.4);
+    cairo_line_to(cr, ex - nx * width * 1.4, ey - ny * width * 1.4);
     cairo_close_path(cr);
     cairo_fill(cr);
 }
@@ -152,7 +153,7 @@ std::vector<std::pair<std::string, Picture>> TablePictures() {
                         l.line = 2.2;
                         cairo_push_group(cr);
                         cairo_translate(cr, CW / 2, CH / 2 - 10);
-                        DrawHeadwear(cr, 13, l, 40);
+                        DrawHeadwear(cr, 13, l, 52);
                         cairo_pop_group_to_source(cr);
                         cairo_paint_with_alpha(cr, 0.4);
                     })});
