@@ -43,7 +43,8 @@ std::string CardFaceName(int suit, int rank, int style) {
             name += std::to_string(rank) + "-";
             break;
     }
-    name += rank <= 10 ? std::string("s1") : "s" + std::to_string(style + 1);
+    name += 's';
+    name += std::to_string(rank <= 10 ? 1 : style + 1);
     return name;
 }
 

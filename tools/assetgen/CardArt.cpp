@@ -57,7 +57,7 @@ struct Pip {
 };
 
 void Pips(cairo_t* cr, int suit, int rank) {
-    const double left = 60, mid = 100, right = 140, top = 110, bottom = 224;
+    const double left = 58, mid = 100, right = 142, top = 105, bottom = 231;
     auto Y = [&](double t) { return top + (bottom - top) * t; };
     std::vector<Pip> pips;
     auto Column = [&](double x, std::initializer_list<double> ts) {
@@ -106,7 +106,7 @@ void Pips(cairo_t* cr, int suit, int rank) {
         default:
             break;
     }
-    double size = rank >= 9 ? 34 : 38;
+    double size = rank >= 9 ? 32 : 37;
     for (auto& p : pips) FillSuit(cr, suit, p.x, p.y, size, SuitInk(suit), p.y > Y(0.55));
 }
 

@@ -1,5 +1,6 @@
 #include "tools/assetgen/Sounds.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -88,7 +89,7 @@ void Buzz(Clip& c, double t, int pulses) {
 
 void Coin(Clip& c, double t, double gain = 0.45) {
     Bell(c, t, 95, gain, 0.06, 0.09);     // B6, short
-    Bell(c, t + 0.075, 100, gain, 0.25);  // E7, ringing
+    Bell(c, t + 0.075, 100, gain, 0.14, 0.5);  // E7, ringing
 }
 
 void Sparkle(Clip& c, double t, int notes, double spacing, uint64_t seed, int base = 84) {
@@ -319,7 +320,7 @@ void WriteSounds(const std::filesystem::path& out, int threads) {
         Clip clip(s.seconds);
         s.make(clip);
         Normalize(clip, s.peak);
-        FadeEdges(clip, 0.003);
+        FadeEdges(clip, 0.002, std::min(0.15, s.seconds * 0.2));
         WriteWav(clip, out / kSoundFolder / (names[i] + ".wav"));
     });
 }

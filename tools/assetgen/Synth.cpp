@@ -103,12 +103,14 @@ void Normalize(Clip& clip, double peak) {
     for (auto& s : clip.samples) s *= k;
 }
 
-void FadeEdges(Clip& clip, double seconds) {
-    long n = std::min<long>(long(clip.samples.size()) / 2, std::lround(seconds * clip.rate));
+void FadeEdges(Clip& clip, double in, double out) {
+    const long total = long(clip.samples.size());
+    long n = std::min<long>(total / 2, std::lround(in * clip.rate));
+    for (long i = 0; i < n; ++i) clip.samples[i] *= float(i) / n;
+    n = std::min<long>(total / 2, std::lround(out * clip.rate));
     for (long i = 0; i < n; ++i) {
-        float k = float(i) / n;
-        clip.samples[i] *= k;
-        clip.samples[clip.samples.size() - 1 - i] *= k;
+        double k = double(i) / n;
+        clip.samples[total - 1 - i] *= static_cast<float>(k * k);
     }
 }
 

@@ -43,7 +43,8 @@ void LowPass(Clip& clip, double cutoff, bool wrap = false);
 // Echoes at fixed delays; with wrap the echoes of the end fold back to the start.
 void Echo(Clip& clip, double delay, double feedback, int taps, bool wrap = false);
 void Normalize(Clip& clip, double peak);
-void FadeEdges(Clip& clip, double seconds);
+// A few milliseconds in at the start; a longer fade out so ringing notes never stop dead at the end.
+void FadeEdges(Clip& clip, double in, double out);
 
 // 16-bit PCM, mono.
 void WriteWav(const Clip& clip, const std::filesystem::path& path);
