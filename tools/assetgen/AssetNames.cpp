@@ -23,26 +23,26 @@ std::string SuitWord(int suit) {
     }
 }
 
+std::string RankLetter(int rank) {
+    switch (rank) {
+        case 1:
+            return "A";
+        case 11:
+            return "J";
+        case 12:
+            return "Q";
+        case 13:
+            return "K";
+        default:
+            return std::to_string(rank);
+    }
+}
+
 std::string CardFaceName(int suit, int rank, int style) {
     std::string name = "Card-";
     if (suit >= 1 && suit <= 4) name += SuitWord(suit) + "-";
-    switch (rank) {
-        case 1:
-            name += "A-";
-            break;
-        case 11:
-            name += "J-";
-            break;
-        case 12:
-            name += "Q-";
-            break;
-        case 13:
-            name += "K-";
-            break;
-        default:
-            name += std::to_string(rank) + "-";
-            break;
-    }
+    name += RankLetter(rank);
+    name += '-';
     name += 's';
     name += std::to_string(rank <= 10 ? 1 : style + 1);
     return name;

@@ -24,7 +24,8 @@ inline constexpr const char* kBackdropFolder = "Texture/Bg";
 inline constexpr const char* kSoundFolder = "Music";
 
 bool IsRed(int suit);
-std::string SuitWord(int suit);  // "Clubs".."Diamonds", empty outside 1..4
+std::string SuitWord(int suit);    // "Clubs".."Diamonds", empty outside 1..4
+std::string RankLetter(int rank);  // "A", "2".."10", "J", "Q", "K"
 // "Card-Hearts-A-s1", "Card-Clubs-K-s3": aces and numbers share the default art.
 std::string CardFaceName(int suit, int rank, int style);
 std::string CardFaceAtlas(int style, int rank);

@@ -46,6 +46,23 @@ void SetColor(cairo_t* cr, Rgb c, double alpha) {
     cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
 }
 
+namespace {
+void SetGradient(cairo_t* cr, cairo_pattern_t* g, Rgb from, Rgb to) {
+    cairo_pattern_add_color_stop_rgb(g, 0, from.r, from.g, from.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, to.r, to.g, to.b);
+    cairo_set_source(cr, g);
+    cairo_pattern_destroy(g);  // the context keeps its own reference
+}
+}  // namespace
+
+void SetLinearGradient(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb from, Rgb to) {
+    SetGradient(cr, cairo_pattern_create_linear(x0, y0, x1, y1), from, to);
+}
+
+void SetRadialGradient(cairo_t* cr, double cx, double cy, double r0, double r1, Rgb from, Rgb to) {
+    SetGradient(cr, cairo_pattern_create_radial(cx, cy, r0, cx, cy, r1), from, to);
+}
+
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
     r = std::min(r, std::min(w, h) / 2);
     cairo_new_sub_path(cr);

@@ -33,6 +33,9 @@ int Width(const Surface& s);
 int Height(const Surface& s);
 
 void SetColor(cairo_t* cr, Rgb c, double alpha = 1.0);
+// Two-colour gradients set as the source, ready to fill or paint.
+void SetLinearGradient(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb from, Rgb to);
+void SetRadialGradient(cairo_t* cr, double cx, double cy, double r0, double r1, Rgb from, Rgb to);
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 // A soft round glow: radial gradient from the colour at the centre to transparent at the radius.
 void SoftDot(cairo_t* cr, double cx, double cy, double radius, Rgb c, double alpha);

@@ -14,21 +14,6 @@ constexpr double W = kCardWidthPx, H = kCardHeightPx, kCorner = 16;
 const Rgb kPaper = Hex(0xFDFCF9);
 const Rgb kEdge = Hex(0xBDB7AE);
 
-std::string RankText(int rank) {
-    switch (rank) {
-        case 1:
-            return "A";
-        case 11:
-            return "J";
-        case 12:
-            return "Q";
-        case 13:
-            return "K";
-        default:
-            return std::to_string(rank);
-    }
-}
-
 void CardShape(cairo_t* cr, double inset = 0) {
     RoundedRect(cr, 1 + inset, 1 + inset, W - 2 - 2 * inset, H - 2 - 2 * inset, kCorner - inset);
 }
@@ -46,7 +31,7 @@ void PaperAndEdge(cairo_t* cr) {
 // Large rank top left, suit top right: the part that shows when cards are fanned.
 void CornerIndex(cairo_t* cr, int suit, int rank) {
     SetColor(cr, SuitInk(suit));
-    std::string text = RankText(rank);
+    std::string text = RankLetter(rank);
     double xScale = text.size() > 1 ? 0.72 : 1.0;
     CenteredText(cr, text, Font::SansBold, 74, 46, 44, xScale);
     FillSuit(cr, suit, 162, 44, 48, SuitInk(suit));
@@ -220,17 +205,13 @@ void Laurel(cairo_t* cr, double cx, double cy, double radius, Rgb c) {
 void StyleMonogram(cairo_t* cr, int suit, int rank) {
     cairo_save(cr);
     PanelClip(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, PY, 0, PY + PH);
-    Rgb top = IsRed(suit) ? Hex(0x5A1420) : Hex(0x1C2B4F), bottom = Darker(top, 0.35);
-    cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(g, 1, bottom.r, bottom.g, bottom.b);
-    cairo_set_source(cr, g);
+    Rgb top = IsRed(suit) ? Hex(0x5A1420) : Hex(0x1C2B4F);
+    SetLinearGradient(cr, 0, PY, 0, PY + PH, top, Darker(top, 0.35));
     cairo_paint(cr);
-    cairo_pattern_destroy(g);
     Rgb gold = Hex(0xE9C46A);
     Laurel(cr, 100, PY + 92, 62, Hex(0xB89443));
     SetColor(cr, gold);
-    CenteredText(cr, RankText(rank), Font::SerifBold, 96, 100, PY + 92);
+    CenteredText(cr, RankLetter(rank), Font::SerifBold, 96, 100, PY + 92);
     Look l;
     l.mode = Look::Mode::Flat;
     l.metal = gold;
@@ -413,12 +394,8 @@ void StyleNeon(cairo_t* cr, int suit, int rank) {
     Rgb neon = IsRed(suit) ? Hex(0xFF4FA3) : Hex(0x3FE0FF);
     cairo_save(cr);
     PanelClip(cr, 12);
-    cairo_pattern_t* g = cairo_pattern_create_radial(100, PY + 70, 10, 100, PY + 70, 130);
-    cairo_pattern_add_color_stop_rgb(g, 0, 0.13, 0.09, 0.28);
-    cairo_pattern_add_color_stop_rgb(g, 1, 0.04, 0.03, 0.10);
-    cairo_set_source(cr, g);
+    SetRadialGradient(cr, 100, PY + 70, 10, 130, Hex(0x211747), Hex(0x0A081A));
     cairo_paint(cr);
-    cairo_pattern_destroy(g);
     // A faint perspective grid on the floor.
     for (int i = -6; i <= 6; ++i) {
         cairo_move_to(cr, 100 + i * 8, PY + 118);
@@ -720,13 +697,8 @@ Surface DrawCardBack(int index) {
     cairo_new_path(cr);
     RoundedRect(cr, m, m, W - 2 * m, H - 2 * m, kCorner - 6);
     cairo_clip_preserve(cr);
-    cairo_pattern_t* g = cairo_pattern_create_radial(W / 2, H / 2, 10, W / 2, H / 2, 170);
-    Rgb hi = Lighter(d.base, 0.12), lo = Darker(d.base, 0.18);
-    cairo_pattern_add_color_stop_rgb(g, 0, hi.r, hi.g, hi.b);
-    cairo_pattern_add_color_stop_rgb(g, 1, lo.r, lo.g, lo.b);
-    cairo_set_source(cr, g);
+    SetRadialGradient(cr, W / 2, H / 2, 10, 170, Lighter(d.base, 0.12), Darker(d.base, 0.18));
     cairo_fill(cr);
-    cairo_pattern_destroy(g);
     cairo_new_path(cr);
     BackPattern(cr, index % kBackCount, m, m, W - 2 * m, H - 2 * m, d.base, d.ink);
     cairo_new_path(cr);
@@ -754,7 +726,7 @@ Surface DrawStylePreview(int style) {
 Surface DrawRankNumber(int suit, int rank) {
     Surface s = MakeSurface(72, 80);
     Context c = MakeContext(s);
-    std::string text = RankText(rank);
+    std::string text = RankLetter(rank);
     SetColor(c.get(), SuitInk(suit));
     CenteredText(c.get(), text, Font::SansBold, 74, 36, 40, text.size() > 1 ? 0.72 : 1.0);
     return s;

@@ -301,17 +301,22 @@ void Sceptre(cairo_t* cr, const Look& look, int rank, double r) {
     }
 }
 
-}  // namespace
-
-void DrawHeadwear(cairo_t* cr, int rank, const Look& look, double r) {
-    cairo_save(cr);
-    cairo_translate(cr, 0, 1.4 * r);
+// The king's crown, the queen's tiara or the jack's cap, sitting on a head at the origin.
+void Headwear(cairo_t* cr, int rank, const Look& look, double r) {
     if (rank == 13)
         Crown(cr, look, r);
     else if (rank == 12)
         Tiara(cr, look, r);
     else
         Cap(cr, look, r);
+}
+
+}  // namespace
+
+void DrawHeadwear(cairo_t* cr, int rank, const Look& look, double r) {
+    cairo_save(cr);
+    cairo_translate(cr, 0, 1.4 * r);
+    Headwear(cr, rank, look, r);
     cairo_restore(cr);
 }
 
@@ -324,12 +329,7 @@ void DrawBust(cairo_t* cr, int rank, int suit, const Look& look, double r) {
         DogHead(cr, look, rank, r);
     else
         HumanHead(cr, look, rank, r);
-    if (rank == 13)
-        Crown(cr, look, r);
-    else if (rank == 12)
-        Tiara(cr, look, r);
-    else
-        Cap(cr, look, r);
+    Headwear(cr, rank, look, r);
     cairo_restore(cr);
 }
 

@@ -88,7 +88,7 @@ void Buzz(Clip& c, double t, int pulses) {
 }
 
 void Coin(Clip& c, double t, double gain = 0.45) {
-    Bell(c, t, 95, gain, 0.06, 0.09);     // B6, short
+    Bell(c, t, 95, gain, 0.06, 0.09);          // B6, short
     Bell(c, t + 0.075, 100, gain, 0.14, 0.5);  // E7, ringing
 }
 

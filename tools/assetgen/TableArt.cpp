@@ -256,12 +256,8 @@ void UndoArrow(cairo_t* cr) {
 void Coin(cairo_t* cr, double cx, double cy, double r) {
     cairo_new_path(cr);
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-    cairo_pattern_t* g = cairo_pattern_create_linear(cx - r, cy - r, cx + r, cy + r);
-    cairo_pattern_add_color_stop_rgb(g, 0, 1.0, 0.88, 0.35);
-    cairo_pattern_add_color_stop_rgb(g, 1, 0.86, 0.58, 0.05);
-    cairo_set_source(cr, g);
+    SetLinearGradient(cr, cx - r, cy - r, cx + r, cy + r, Hex(0xFFE059), Hex(0xDB940D));
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
     SetColor(cr, Hex(0xA86B00));
     cairo_set_line_width(cr, r * 0.1);
     cairo_stroke(cr);
@@ -315,12 +311,8 @@ void Pill(cairo_t* cr, double w, double h, Rgb top, Rgb bottom) {
     cairo_fill(cr);
     cairo_new_path(cr);
     RoundedRect(cr, 2, 2, w - 4, h - 10, (h - 10) / 2);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 2, 0, h - 8);
-    cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(g, 1, bottom.r, bottom.g, bottom.b);
-    cairo_set_source(cr, g);
+    SetLinearGradient(cr, 0, 2, 0, h - 8, top, bottom);
     cairo_fill(cr);
-    cairo_pattern_destroy(g);
     cairo_new_path(cr);
     RoundedRect(cr, 14, 8, w - 28, (h - 10) * 0.32, (h - 10) * 0.16);
     SetColor(cr, kWhite, 0.22);
@@ -343,12 +335,8 @@ void Digit(cairo_t* cr, char c) {
     cairo_set_line_width(cr, 8);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke_preserve(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 10, 0, 80);
-    cairo_pattern_add_color_stop_rgb(g, 0, 1.0, 0.95, 0.6);
-    cairo_pattern_add_color_stop_rgb(g, 1, 1.0, 0.7, 0.1);
-    cairo_set_source(cr, g);
+    SetLinearGradient(cr, 0, 10, 0, 80, Hex(0xFFF299), Hex(0xFFB31A));
     cairo_fill(cr);
-    cairo_pattern_destroy(g);
 }
 
 Picture DrawUiPicture(const std::string& name) {
@@ -431,12 +419,8 @@ Picture DrawUiPicture(const std::string& name) {
                       {48, 48, 48, 48});
     if (name == "UI-Curtain")
         return Canvas(540, 960, [](cairo_t* cr) {
-            cairo_pattern_t* g = cairo_pattern_create_radial(270, 430, 40, 270, 480, 640);
-            cairo_pattern_add_color_stop_rgb(g, 0, 0.20, 0.45, 0.32);
-            cairo_pattern_add_color_stop_rgb(g, 1, 0.07, 0.20, 0.14);
-            cairo_set_source(cr, g);
+            SetRadialGradient(cr, 270, 460, 40, 640, Hex(0x337352), Hex(0x123324));
             cairo_paint(cr);
-            cairo_pattern_destroy(g);
             for (int suit = 1; suit <= 4; ++suit)
                 FillSuit(cr, suit, 270 + (suit - 2.5) * 70, 480, 54,
                          suit % 2 == 0 ? Hex(0xF2545B) : Hex(0xF5F5F0));
