@@ -158,6 +158,43 @@ TEST(GeneratedCards, CardPartsAndFormatterPicturesResolve) {
     }
 }
 
+namespace {
+// The pixels of one frame, so that pictures can be told apart.
+std::string FramePixels(const std::string& atlasPath, const std::string& sprite) {
+    const Frame& f = Atlas(atlasPath).frames.at(sprite);
+    fs::path png = kGenerated / (atlasPath + ".png");
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    if (!loaded) return {};
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    std::string out;
+    for (int y = f.y; y < f.y + f.h; ++y)
+        out.append(static_cast<const char*>(s->pixels) + y * s->pitch + f.x * 4, f.w * 4);
+    SDL_FreeSurface(s);
+    return out;
+}
+}  // namespace
+
+TEST(GeneratedCards, EveryStyleDrawsItsOwnCourtCardsAndEveryBackDiffers) {
+    // A style that fell back to another's drawing would show the same picture under two names.
+    std::map<std::string, std::string> seen;
+    for (int style = 0; style < kStyleCount; ++style) {
+        std::string name = CardFaceName(2, 13, style);
+        std::string pixels = FramePixels(CardFaceAtlas(style, 13), name);
+        ASSERT_FALSE(pixels.empty()) << name;
+        auto [it, fresh] = seen.emplace(pixels, name);
+        EXPECT_TRUE(fresh) << name << " looks exactly like " << it->second;
+    }
+    seen.clear();
+    for (int back = 0; back < kBackCount; ++back) {
+        std::string name = CardBackName(back);
+        auto [it, fresh] = seen.emplace(FramePixels(kCourtAtlas, name), name);
+        EXPECT_TRUE(fresh) << name << " looks exactly like " << it->second;
+    }
+    // The default back is the same picture in both atlases.
+    EXPECT_EQ(FramePixels(kCardsAtlas, CardBackName(0)), FramePixels(kCourtAtlas, CardBackName(0)));
+}
+
 // ---- piles, hints and the wand ----
 
 TEST(GeneratedTable, PileHintAndWandPicturesResolve) {
