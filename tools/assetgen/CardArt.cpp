@@ -116,6 +116,16 @@ void Ace(cairo_t* cr, int suit) {
 
 constexpr double PX = 14, PY = 82, PW = 172, PH = 162;  // the picture panel below the index
 
+// Each suit's court has its own hair colours, so the four kings of a style are four people.
+Rgb HairFor(int suit, int rank) {
+    static const uint32_t hair[3][4] = {
+        {0x5A3A22, 0x2B2B2B, 0xB5651D, 0xD9B44A},  // jacks
+        {0xC58B2B, 0x3D2C22, 0x8B2E16, 0x1F1A17},  // queens
+        {0x8C8C8C, 0xE3E3E3, 0x6B4226, 0x3A3A3A},  // kings
+    };
+    return Hex(hair[rank - 11][(suit - 1) % 4]);
+}
+
 Look ClassicLook(int suit, int rank) {
     Look l;
     bool alt = (suit + rank) % 2 == 0;
@@ -124,7 +134,7 @@ Look ClassicLook(int suit, int rank) {
     l.trim = Hex(0xF1C232);
     l.metal = Hex(0xF1C232);
     l.jewel = Hex(0xC8202E);
-    l.hair = rank == 13 ? Hex(0x8C8C8C) : rank == 12 ? Hex(0xC58B2B) : Hex(0x5A3A22);
+    l.hair = HairFor(suit, rank);
     return l;
 }
 
@@ -298,7 +308,7 @@ void StyleFlat(cairo_t* cr, int suit, int rank) {
     l.metal = Hex(0xF4C542);
     l.jewel = Hex(0xE63946);
     l.skin = Hex(0xF3C9A5);
-    l.hair = rank == 13 ? Hex(0x9AA0A6) : rank == 12 ? Hex(0x3D2C22) : Hex(0xA0522D);
+    l.hair = HairFor(suit, rank);
     SingleBust(cr, rank, suit, l, 20, PY + 66);
     cairo_restore(cr);
 }
@@ -380,7 +390,7 @@ void StyleBotanical(cairo_t* cr, int suit, int rank) {
     l.trim = Hex(0xA7C957);
     l.metal = Hex(0xE9C46A);
     l.jewel = Hex(0xBC4749);
-    l.hair = rank == 12 ? Hex(0x7F4F24) : Hex(0x582F0E);
+    l.hair = HairFor(suit, rank);
     SingleBust(cr, rank, suit, l, 17, PY + 64);
     cairo_restore(cr);
     SetColor(cr, Hex(0x386641));
@@ -466,7 +476,7 @@ void StyleStainedGlass(cairo_t* cr, int suit, int rank) {
     l.metal = Hex(0xF6BD60);
     l.jewel = Hex(0x00A6A6);
     l.skin = Hex(0xF7DEC5);
-    l.hair = Hex(0x7B4B2A);
+    l.hair = HairFor(suit, rank);
     DoubleHeaded(cr, rank, suit, l, 15, Hex(0x141414));
     cairo_restore(cr);
     PanelFrame(cr, Hex(0x22252B), 4, 0, 8);

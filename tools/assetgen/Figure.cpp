@@ -261,6 +261,20 @@ void DogHead(cairo_t* cr, const Look& look, int rank, double r) {
     }
 }
 
+void Sword(cairo_t* cr, const Look& look, double r) {
+    cairo_move_to(cr, 2.28 * r, -1.9 * r);
+    cairo_line_to(cr, 2.48 * r, -1.6 * r);
+    cairo_line_to(cr, 2.48 * r, 3.0 * r);
+    cairo_line_to(cr, 2.08 * r, 3.0 * r);
+    cairo_line_to(cr, 2.08 * r, -1.6 * r);
+    cairo_close_path(cr);
+    Paint(cr, look, Hex(0xD5DAE1), r);
+    cairo_rectangle(cr, 1.75 * r, 3.0 * r, 1.06 * r, 0.22 * r);
+    Paint(cr, look, look.metal, r);
+    cairo_rectangle(cr, 2.17 * r, 3.22 * r, 0.22 * r, 0.9 * r);
+    Paint(cr, look, Hex(0x6B4226), r);
+}
+
 void Sceptre(cairo_t* cr, const Look& look, int rank, double r) {
     if (rank == 13) {
         // A sceptre with an orb at the king's side.
@@ -323,7 +337,12 @@ void DrawHeadwear(cairo_t* cr, int rank, const Look& look, double r) {
 void DrawBust(cairo_t* cr, int rank, int suit, const Look& look, double r) {
     cairo_save(cr);
     cairo_new_path(cr);
-    Sceptre(cr, look, rank, r);
+    // Red courts face the other way and the red kings carry a sword.
+    if (suit % 2 == 0) cairo_scale(cr, -1, 1);
+    if (rank == 13 && suit % 2 == 0)
+        Sword(cr, look, r);
+    else
+        Sceptre(cr, look, rank, r);
     Robe(cr, look, rank, suit, r);
     if (look.dog)
         DogHead(cr, look, rank, r);
