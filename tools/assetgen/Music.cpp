@@ -79,6 +79,18 @@ Clip ComposeLoop(int which) {
     const double beat = 60.0 / p.bpm, bar = 4 * beat;
     Clip c(p.bars * bar, 22050);
     Rng rng(p.seed);
+    struct Step {
+        int eighth;
+        unsigned toneIndex;
+        bool up;
+    };
+    std::vector<Step> motif;
+    for (int e = 0; e < 16; ++e) {
+        bool rest = rng.Unit() < 0.4;
+        unsigned tone = static_cast<unsigned>(rng.Next() % 3);
+        bool up = rng.Unit() < 0.3;
+        if (!rest) motif.push_back({e, tone, up});
+    }
     const size_t chordCount = p.chords.size();
     for (int b = 0; b < p.bars; b += 2) {
         const auto& chord = p.chords[(b / 2) % chordCount];
@@ -97,14 +109,16 @@ Clip ComposeLoop(int which) {
             n.harmonics = {{2.0, 0.25}};
             AddNote(c, n, true);
         }
-        // A wandering line over the chord tones, eighth notes with rests.
-        for (int e = 0; e < 16; ++e) {
-            if (rng.Unit() < 0.38) continue;
-            int tone = chord[1 + rng.Next() % (chord.size() - 1)];
+        // The melody: one two-bar motif sung over every chord, answered with a sparser variant, so the
+        // ear hears a tune return rather than random notes.
+        const bool answer = (b / 2) % 2 == 1;
+        for (const auto& step : motif) {
+            if (answer && step.eighth % 3 == 1) continue;
+            int tone = chord[1 + step.toneIndex % (chord.size() - 1)];
             while (tone < p.melodyBase) tone += 12;
-            if (rng.Unit() < 0.3) tone += 12;
+            if (step.up) tone += 12;
             if (tone > p.melodyBase + 16) tone -= 12;
-            Pluck(c, t + e * beat / 2, tone, e % 4 == 0 ? 0.13 : 0.09, p.musicBox);
+            Pluck(c, t + step.eighth * beat / 2, tone, step.eighth % 4 == 0 ? 0.13 : 0.09, p.musicBox);
         }
     }
     Echo(c, beat * 0.75, 0.32, 4, true);
