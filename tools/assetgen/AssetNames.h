@@ -15,6 +15,7 @@ inline constexpr int kComboCount = 8;     // "chargeCard1".."chargeCard8"
 inline constexpr int kCardWidthPx = 200;  // reference card 100 x 128 units drawn at 2x
 inline constexpr int kCardHeightPx = 256;
 
+inline constexpr const char* kAtlasFolder = "SpriteAtlas";
 inline constexpr const char* kCardsAtlas = "SpriteAtlas/Cards_01";
 inline constexpr const char* kCourtAtlas = "SpriteAtlas/Cards_02All";
 inline constexpr const char* kPreviewAtlas = "SpriteAtlas/Cards";

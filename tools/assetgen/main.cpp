@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "tools/assetgen/AssetNames.h"
 #include "tools/assetgen/Canvas.h"
 #include "tools/assetgen/CardSet.h"
 #include "tools/assetgen/ContactSheet.h"
@@ -34,6 +35,10 @@ int main(int argc, char** argv) {
     try {
         using namespace assetgen;
         LoadFonts();
+        // Start from empty folders: a picture left over from an older generator would otherwise linger,
+        // and every file under the backdrop folder counts as a backdrop.
+        for (const char* folder : {kAtlasFolder, kBackdropFolder, kUiFolder, kSoundFolder})
+            std::filesystem::remove_all(out / folder);
         std::filesystem::create_directories(out);
         {
             CardSet cards;
