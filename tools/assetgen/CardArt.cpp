@@ -741,10 +741,6 @@ Surface DrawCardBack(int index) {
     return s;
 }
 
-Surface DrawStylePreview(int style) {
-    return DrawCardFace(2, 13, style);
-}
-
 Surface DrawRankNumber(int suit, int rank) {
     Surface s = MakeSurface(72, 80);
     Context c = MakeContext(s);
