@@ -43,6 +43,7 @@ void GameController::Layout(bool isLandscape) {
     }
     game.ApplyDirectionBorders(isLandscape);
     ShareData::UpdateStackSpacing();
+    InitMagicMoveAnim();
 }
 
 void GameController::Update() {
