@@ -15,7 +15,10 @@
 #include "cardtable/MagicMoveCard.h"
 #include "foundation/EventManager.h"
 #include "foundation/MsgType.h"
+#include "foundation/SpriteAtlasTools.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/SpriteAtlas.h"
 #include "support/CardTableDriver.h"
 #include "support/Frames.h"
 
@@ -59,6 +62,15 @@ public:
                 true);
         }
     }
+
+    // The card pictures stay cached for the run otherwise, past the renderer's own end.
+    ~WandDriver() {
+        Tervalo::SpriteAtlasTools::ResetForTests();
+        platform::SpriteAtlas::ClearCache();
+        platform::Sprite::ClearCache();
+    }
+    WandDriver(const WandDriver&) = delete;
+    WandDriver& operator=(const WandDriver&) = delete;
 
     Tervalo::GameController& Controller() { return *table_.controller; }
 
