@@ -132,6 +132,29 @@ TextLayoutResult LayoutText(const std::vector<StyledChar>& chars, const TextLayo
     return out;
 }
 
+TextLayoutResult ScaleLayout(const std::vector<StyledChar>& chars, const TextLayoutResult& layout, const TextLayoutParams& p) {
+    TextLayoutResult out;
+    auto& chain = FontChain::Instance();
+    TTF_Font* primary = chain.Face(0, p.pixelSize, p.style);
+    if (!primary) return out;
+    out.lineHeight = static_cast<float>(TTF_FontLineSkip(primary)) * p.lineSpacing;
+    out.ascent = static_cast<float>(TTF_FontAscent(primary));
+    out.missingGlyphs = layout.missingGlyphs;
+    std::vector<int> fonts(chars.size(), 0);
+    for (size_t i = 0; i < chars.size(); ++i) fonts[i] = std::max(0, chain.FontFor(chars[i].cp == '\t' ? U' ' : chars[i].cp, p.style));
+    for (const auto& l : layout.lines) {
+        TextLine line;
+        line.first = l.first;
+        line.last = l.last;
+        line.startOffset = l.startOffset;
+        BuildRuns(chars, fonts, line, p);
+        out.width = std::max(out.width, line.width);
+        out.lines.push_back(std::move(line));
+    }
+    out.height = out.lineHeight * static_cast<float>(out.lines.size());
+    return out;
+}
+
 SDL_Surface* RasteriseText(const std::vector<StyledChar>& chars, const TextLayoutResult& layout, const TextLayoutParams& p,
                            HAlign align) {
     const int w = static_cast<int>(std::ceil(layout.width));

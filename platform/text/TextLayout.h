@@ -43,6 +43,9 @@ struct TextLayoutResult {
 };
 
 TextLayoutResult LayoutText(const std::vector<StyledChar>& chars, const TextLayoutParams& params);
+// The same lines at another pixel size (a widget drawn larger or smaller than its layout units): the
+// breaks stay where the layout put them, only the runs are measured again.
+TextLayoutResult ScaleLayout(const std::vector<StyledChar>& chars, const TextLayoutResult& layout, const TextLayoutParams& params);
 // ARGB surface of the laid-out text, lines aligned within the widest; the caller frees it. nullptr when empty.
 SDL_Surface* RasteriseText(const std::vector<StyledChar>& chars, const TextLayoutResult& layout, const TextLayoutParams& params,
                            HAlign align);

@@ -26,7 +26,12 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(std::string_view path) {
     } else {
         try {
             auto j = Json::parse(*table);
-            const auto imageFile = tableFile->parent_path() / j.at("image").get<std::string>();
+            // The image lies beside its table: a bare file name, nothing that climbs out of the folder.
+            const std::string image = j.at("image").get<std::string>();
+            if (image.empty() || image.find('/') != std::string::npos || image.find('\\') != std::string::npos || image == ".." ||
+                image == ".")
+                throw std::runtime_error("image must be a file name beside the table: " + image);
+            const auto imageFile = tableFile->parent_path() / image;
             auto tex = Texture::LoadFile(imageFile);
             if (!tex) throw std::runtime_error("cannot read " + imageFile.string());
             const float ppu = j.value("pixelsPerUnit", 1.0f);

@@ -72,7 +72,9 @@ void Text::PopulateMesh(Mesh& mesh) {
           richText, color.r, color.g, color.b};
     if (!(k == key_) || !texture_) {
         const auto chars = ParseRichText(text_, color, richText);
-        layout_ = LayoutText(chars, p);
+        // Lines break in layout units, as LayoutLines reports them, whatever the size on screen.
+        layout_ = LayoutText(chars, Params(1.0f, true));
+        if (p.pixelSize != Params(1.0f, true).pixelSize) layout_ = ScaleLayout(chars, layout_, p);
         SDL_Surface* s = RasteriseText(chars, layout_, p, HorizontalOf(alignment));
         texture_ = s ? std::make_shared<Texture>(s) : nullptr;
         key_ = std::move(k);
