@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/input/EventSystem.h"
 #include "platform/input/Input.h"
 #include "platform/input/PointerHandlers.h"
@@ -396,8 +398,12 @@ TEST_F(PointerFixture, ScrollNormalisedPositionAndInertia) {
     scroll->SetHorizontalNormalizedPosition(0.5f);
     EXPECT_NEAR(crt.anchoredPosition().x, -400, 1e-3);
     EXPECT_NEAR(scroll->horizontalNormalizedPosition(), 0.5f, 1e-4);
+    // The view's other components hear the drag begin and end too (a page view beside the scroller).
+    view->AddComponent<Recorder>();
     // A fling keeps the content gliding after the release.
     Gesture({300, 200}, {150, 200}, 3);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "begin:View"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "end:View"), 1);
     const float released = crt.anchoredPosition().x;
     testsupport::StepFrames(30);
     EXPECT_LT(crt.anchoredPosition().x, released - 1);
