@@ -267,6 +267,19 @@ TEST_F(PointerFixture, PolledStateSeesThePressInItsFrameOnly) {
     EXPECT_FALSE(Input::backKeyDown());
 }
 
+TEST_F(PointerFixture, QueuedScriptedPointersAreSeenByThatFramesPolling) {
+    Box(Root(), "Target", {0, 0}, {400, 400})->AddComponent<Recorder>();
+    EventSystem::Instance().QueuePointer(EventSystem::Scripted::Down, -1, {100, 100});
+    EXPECT_TRUE(log.empty());  // nothing before the frame starts
+    testsupport::StepFrames(1);
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::mousePosition(), (Vec2{100, 100}));
+    EventSystem::Instance().QueuePointer(EventSystem::Scripted::Up, -1, {100, 100});
+    testsupport::StepFrames(1);
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_EQ(log, (std::vector<std::string>{"down:Target", "up:Target", "click:Target"}));
+}
+
 TEST_F(PointerFixture, TouchesRouteLikeTheMouseAndASecondFingerWaitsWhenMultiTouchIsOff) {
     Box(Root(), "A", {0, 0}, {540, 1920})->AddComponent<Recorder>();
     Box(Root(), "B", {540, 0}, {540, 1920})->AddComponent<Recorder>();
