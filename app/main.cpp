@@ -28,8 +28,9 @@ int main(int argc, char** argv) {
     auto renderer = platform::Renderer::Install(host);
     if (!renderer) return 1;
     platform::EventSystem::Install(host);
-    QVSdk::QVTools::SetScreenInput([] { return platform::Screen::dpi(); },
-                                   [](int px) { platform::EventSystem::Instance().SetPixelDragThreshold(px); });
+    QVSdk::QVTools::SetScreenInput(
+        [] { return platform::Screen::dpi(); },
+        [](int px) { platform::EventSystem::Instance().SetPixelDragThreshold(px); });
     platform::World::Instance().RegisterScene("Game", [] {
         auto* camera = platform::World::Instance().CreateObject("Main Camera");
         camera->SetTag("MainCamera");

@@ -5,6 +5,7 @@
 
 #include "cardtable/CardAndStack.h"
 #include "cardtable/Stack.h"
+#include "platform/math/Math.h"
 
 namespace platform {
 class SceneObject;
@@ -58,7 +59,10 @@ public:
     void SetNumberOfStacks(int number);
     void SetMainStackIDs(std::vector<int> ids);
     void SetFoundationStackIDs(std::vector<int> ids);
-    void SetTableauStackIDs(const std::vector<int>& ids) { lastTableauID = ids.back(); }
+    // An empty id list configures nothing.
+    void SetTableauStackIDs(const std::vector<int>& ids) {
+        if (!ids.empty()) lastTableauID = ids.back();
+    }
     void SetLastTableauID(int id) { lastTableauID = id; }
     void SetDiscardStackIDs(std::vector<int> ids);
     void SetMixingCardsPlayMode(PlayMode mode) { mixCardsPlayMode = mode; }
@@ -114,7 +118,8 @@ public:
     std::optional<CardAndStack> DoubleTap(Card& card);
     std::optional<CardAndStack> DoubleTap(const Stack& stack);
 
-    // Stock.
+    // Stock: whether a screen point lies inside any stock pile, in the order of the stock ids.
+    bool TestIfMainStackTouched(platform::Vec2 screenPoint) const;
     int MainStackTouch() { return OnMainStackTouch(); }
 
     // Hints.

@@ -4,8 +4,8 @@
 #include "services/MyGameAnalytics.h"
 #include "support/CardTableDriver.h"
 
-using testsupport::CardTableDriver;
 using Tervalo::GameScore;
+using testsupport::CardTableDriver;
 
 TEST(GameScoreTest, ChangesKeepTheScoreAtOrAboveZero) {
     struct Case {
@@ -15,12 +15,9 @@ TEST(GameScoreTest, ChangesKeepTheScoreAtOrAboveZero) {
         int expected;
     };
     const Case cases[] = {
-        {"a deal starts at 1000", 1000, {}, 1000},
-        {"a draw", 1000, {-5}, 995},
-        {"a turn-back", 1000, {-10}, 990},
-        {"3 less 5 is 0, then +100", 3, {-5, 100}, 100},
-        {"0 stays 0 on a turn-back", 0, {-10}, 0},
-        {"a time bonus", 1000, {1234}, 2234},
+        {"a deal starts at 1000", 1000, {}, 1000}, {"a draw", 1000, {-5}, 995},
+        {"a turn-back", 1000, {-10}, 990},         {"3 less 5 is 0, then +100", 3, {-5, 100}, 100},
+        {"0 stays 0 on a turn-back", 0, {-10}, 0}, {"a time bonus", 1000, {1234}, 2234},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

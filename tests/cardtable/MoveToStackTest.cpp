@@ -8,28 +8,30 @@
 #include "support/CardTableDriver.h"
 
 using testsupport::CardTableDriver;
+using namespace testsupport::table;
 using Tervalo::Card;
 using Tervalo::ShareData;
 using Tervalo::Stack;
 
 namespace {
-Card* C(int id) { return CardTableDriver::CardAt(id); }
-Stack* P(int id) { return CardTableDriver::Pile(id); }
-constexpr int Clubs(int rank) { return rank - 1; }
-constexpr int Hearts(int rank) { return 12 + rank; }
-constexpr int Spades(int rank) { return 25 + rank; }
 
 // Listens to the table's reports from the moment it is made.
 struct Ear {
     Ear() {
         auto& bus = Tervalo::EventManager::Instance();
-        bus.AddListener(Tervalo::MsgType::Game_Card_Move, [this](const Tervalo::EventManager::Message& m) {
-            const auto* d = m.Data<Tervalo::HandleEventAfterCardMoveData>();
-            moves.push_back(d ? d->StackID : -1);
-        }, true);
-        bus.AddListener(Tervalo::MsgType::UI_Top_PlayGetDogFoodTweenAnim, [this](const Tervalo::EventManager::Message& m) {
-            if (const auto* d = m.Data<Tervalo::UITopPlayGetDogFoodTweenAnimData>()) food.push_back(*d);
-        }, true);
+        bus.AddListener(
+            Tervalo::MsgType::Game_Card_Move,
+            [this](const Tervalo::EventManager::Message& m) {
+                const auto* d = m.Data<Tervalo::HandleEventAfterCardMoveData>();
+                moves.push_back(d ? d->StackID : -1);
+            },
+            true);
+        bus.AddListener(
+            Tervalo::MsgType::UI_Top_PlayGetDogFoodTweenAnim,
+            [this](const Tervalo::EventManager::Message& m) {
+                if (const auto* d = m.Data<Tervalo::UITopPlayGetDogFoodTweenAnimData>()) food.push_back(*d);
+            },
+            true);
     }
     std::vector<int> moves;
     std::vector<Tervalo::UITopPlayGetDogFoodTweenAnimData> food;
@@ -40,8 +42,9 @@ TEST(ReferenceSizeTest, CanvasStretchesToTheScreenAspect) {
     struct Case {
         int w, h, refW, refH;
     };
-    for (const Case c : {Case{1080, 2400, 1080, 2400}, Case{1440, 2560, 1080, 1920}, Case{1600, 2560, 1200, 1920},
-                         Case{720, 1280, 1080, 1920}, Case{1536, 2048, 1440, 1920}, Case{0, 0, 1080, 1920}}) {
+    for (const Case c :
+         {Case{1080, 2400, 1080, 2400}, Case{1440, 2560, 1080, 1920}, Case{1600, 2560, 1200, 1920},
+          Case{720, 1280, 1080, 1920}, Case{1536, 2048, 1440, 1920}, Case{0, 0, 1080, 1920}}) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
         EXPECT_EQ(ShareData::ReferenceWidthFor(c.w, c.h), c.refW);
         EXPECT_EQ(ShareData::ReferenceHeightFor(c.w, c.h), c.refH);
@@ -139,8 +142,8 @@ TEST(MoveToStackTest, WhatEachOptionRecordsLaysOutAndReports) {
 TEST(MoveToStackTest, ReversedRecordKeepsTheMoveOrderButRecordsBackwards) {
     CardTableDriver table;
     table.Arrange({{11, {Hearts(4)}}, {12, {Hearts(5)}}});
-    ShareData::MoveToStack(std::vector<Card*>{C(Hearts(4)), C(Hearts(5))}, P(14), ShareData::OPTION_REVERSED_RECORD,
-                           true, 0.3);
+    ShareData::MoveToStack(std::vector<Card*>{C(Hearts(4)), C(Hearts(5))}, P(14),
+                           ShareData::OPTION_REVERSED_RECORD, true, 0.3);
     EXPECT_EQ(P(14)->GetCard(0), C(Hearts(4)));
     EXPECT_EQ(P(14)->GetCard(1), C(Hearts(5)));
     const auto& r = CardTableDriver::Records().Records().back();
@@ -222,4 +225,19 @@ TEST(MoveToStackTest, APlayersDropCostsFiveOnTheTableauAndTurnsTheExposedCard) {
     EXPECT_EQ(CardTableDriver::Score().GetScore(), 990);
     table.Settle();
     EXPECT_EQ(ear.moves, (std::vector<int>{2, 4}));
+}
+
+TEST(MoveToStackTest, OverlappingMovesEachCompleteOnTheirOwn) {
+    CardTableDriver table;
+    Ear ear;
+    table.Arrange({{0, {Spades(10)}}, {1, {Hearts(9)}}, {2, {Hearts(13)}}, {3, {Clubs(12)}}});
+    table.Move(C(Hearts(9)), P(0));
+    testsupport::StepFrames(5);
+    table.Move(C(Clubs(12)), P(2));  // starts while the first is under way
+    testsupport::StepFrames(10);     // the first has had its 15 frames
+    EXPECT_EQ(ear.moves, std::vector<int>{0});
+    EXPECT_TRUE(C(Clubs(12))->IsMoving());
+    testsupport::StepFrames(5);
+    EXPECT_EQ(ear.moves, (std::vector<int>{0, 2}));
+    EXPECT_FALSE(table.controller->IsCardMoving());
 }

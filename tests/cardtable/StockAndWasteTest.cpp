@@ -3,25 +3,23 @@
 #include "support/CardTableDriver.h"
 
 using testsupport::CardTableDriver;
+using namespace testsupport::table;
 using Tervalo::Card;
 using Tervalo::Stack;
 
 namespace {
-Card* C(int id) { return CardTableDriver::CardAt(id); }
-Stack* P(int id) { return CardTableDriver::Pile(id); }
-std::vector<int> Ids(int pile) { return P(pile)->GetSaveData(); }
-constexpr int Clubs(int rank) { return rank - 1; }
-constexpr int Hearts(int rank) { return 12 + rank; }
-constexpr int Spades(int rank) { return 25 + rank; }
 
 struct Texts {
     Texts() {
-        Tervalo::EventManager::Instance().AddListener(Tervalo::MsgType::UI_Top_ShowDialogPop,
-                                                      [this](const Tervalo::EventManager::Message& m) {
-                                                          if (auto* t = m.Data<std::string>()) shown.push_back(*t);
-                                                      }, true);
-        Tervalo::EventManager::Instance().AddListener(Tervalo::MsgType::Game_MenuPlayUndoJumpAnim,
-                                                      [this](const Tervalo::EventManager::Message&) { ++jumps; }, true);
+        Tervalo::EventManager::Instance().AddListener(
+            Tervalo::MsgType::UI_Top_ShowDialogPop,
+            [this](const Tervalo::EventManager::Message& m) {
+                if (auto* t = m.Data<std::string>()) shown.push_back(*t);
+            },
+            true);
+        Tervalo::EventManager::Instance().AddListener(
+            Tervalo::MsgType::Game_MenuPlayUndoJumpAnim,
+            [this](const Tervalo::EventManager::Message&) { ++jumps; }, true);
     }
     std::vector<std::string> shown;
     int jumps = 0;
@@ -172,7 +170,7 @@ TEST(StockAndWasteTest, TheMissedMoveTipSpeaksOncePerDealAndTheCardJumpsEveryTim
     table.TouchStock();
     table.Settle();
     EXPECT_EQ(texts.jumps, 1);
-    EXPECT_EQ(texts.shown, std::vector<std::string>{"tobrin_Try undoing the previous step"});
+    EXPECT_EQ(texts.shown, std::vector<std::string>{"Try undoing the previous step"});
     // Put a playable card back on 11 and draw again: the card jumps, the tip stays silent.
     P(11)->GetTopCard()->RemoveFromCurrentStack();
     table.Arrange({{0, {Spades(7)}}, {11, {Hearts(6)}}, {14, {Clubs(2), Clubs(3)}, 2}});
@@ -195,7 +193,7 @@ TEST(StockAndWasteTest, StuckAfterTheLastDrawOpensTheRetryDialogAndTheWandTipOnc
     stuck();
     table.TouchStock();
     EXPECT_EQ(Tervalo::UIRetry::shownCount, 1);
-    EXPECT_EQ(texts.shown, std::vector<std::string>{"tobrin_Try using a magic wand"});
+    EXPECT_EQ(texts.shown, std::vector<std::string>{"Try using a magic wand"});
     testsupport::StepFrames(60);  // 1 s of the 5.1 s cooldown
     stuck();
     table.TouchStock();

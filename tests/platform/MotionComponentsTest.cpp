@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "MotionDataScope.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/MotionComponents.h"
@@ -18,25 +19,9 @@ namespace {
 
 class MotionComponentsTest : public ::testing::Test {
 protected:
-    MotionComponentsTest() {
-        oldRoots = Resources::Roots();
-        Resources::SetRoots({std::filesystem::path(KLONDIKE_TEST_DATA) / "platform"});
-        AnimationClip::ClearCache();
-        AnimatorController::ClearCache();
-        SkeletonData::ClearCache();
-        AudioDevice::Reset(true);
-        RegisterMotionComponents();
-    }
-    ~MotionComponentsTest() override {
-        World::Reset();
-        AnimationClip::ClearCache();
-        AnimatorController::ClearCache();
-        SkeletonData::ClearCache();
-        AudioDevice::Reset();
-        Resources::SetRoots(oldRoots);
-    }
+    MotionComponentsTest() { RegisterMotionComponents(); }
     testsupport::WorldFixtureGuard guard;
-    std::vector<std::filesystem::path> oldRoots;
+    testsupport::MotionDataScope data{std::filesystem::path(KLONDIKE_TEST_DATA) / "platform"};
 };
 
 }  // namespace

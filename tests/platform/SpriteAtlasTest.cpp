@@ -33,7 +33,8 @@ struct AtlasFixture : ::testing::Test {
         SavePng(dir / "Texture" / "Bg.png", 30, 40);
         SavePng(dir / "Texture" / "Frame.png", 30, 40);
         Write(dir / "Texture" / "Frame.json", R"({"pixelsPerUnit": 3, "border": [1, 2, 3, 4]})");
-        Write(dir / "SpriteAtlas" / "Broken.json", R"({"image": "Cards.png", "frames": [{"name": "X", "x": 60, "y": 0, "w": 20, "h": 5}]})");
+        Write(dir / "SpriteAtlas" / "Broken.json",
+              R"({"image": "Cards.png", "frames": [{"name": "X", "x": 60, "y": 0, "w": 20, "h": 5}]})");
         Write(dir / "SpriteAtlas" / "Climbing.json", R"({"image": "../Texture/Bg.png", "frames": []})");
         Resources::SetRoots({dir.path()});
         SpriteAtlas::ClearCache();
