@@ -376,8 +376,9 @@ void GameLogic::Save() {
         return;
     }
     GameSaveHelper::SetGameState(static_cast<int>(GameState::Playing));
-    GameSaveHelper::SaveGame();
+    // Set before the record's write, whose flush then keeps it with the record.
     if (gType == GameType::Daily) pet.SavaDailyDiffculty(diffculty);
+    GameSaveHelper::SaveGame();
     pet.Save(false);
 }
 
