@@ -7,6 +7,7 @@
 
 #include "cardtable/AutoComplete.h"
 #include "cardtable/CardGame.h"
+#include "cardtable/CardGameDogFood.h"
 #include "cardtable/GameController.h"
 #include "cardtable/GameScore.h"
 #include "cardtable/MovingCards.h"
@@ -56,6 +57,11 @@ void GameLogic::NewDeal(const std::vector<int>& order, int drawMode, GameType ty
     if (type != GameType::Daily) QVSdk::QVPlayerPrefs::SaveInt(PrefsKey::GameData_Difficulty, diffculty);
     ChooseDogFood();
     LayOutNewDeal();
+}
+
+CardGameDogFood& GameLogic::DogFood() {
+    if (!cardGameDogFood) cardGameDogFood = std::make_unique<CardGameDogFood>();
+    return *cardGameDogFood;
 }
 
 void GameLogic::Redeal() {
@@ -137,8 +143,8 @@ void GameLogic::SetGameState(GameState newState) {
 bool GameLogic::CheckForAutoCompleteButton() {
     auto* game = ShareData::currentGame.get();
     auto* play = ShareData::autoComplete.get();
-    const bool possible = game && !game->IsAutoPlay() && !isWin && game->AutoCompleteStartTest() &&
-                          !(play && play->isRunning);
+    const bool possible =
+        game && !game->IsAutoPlay() && !isWin && game->AutoCompleteStartTest() && !(play && play->isRunning);
     if (play) play->showAutoButton = possible;
     if (possible && SettingManager::Instance().IsAutoCollection()) {
         if (GameManager::Instance) GameManager::Instance->isAutoComplete = true;
@@ -304,8 +310,8 @@ void GameLogic::LayOutNewDeal() {
 }
 
 void GameLogic::ChooseDogFood() {
-    for (Card* c : ShareData::cards)
-        if (c) c->ResetCardDogFood();
+    DogFood().ClearCardGameDogFood(ShareData::cards);
+    DogFood().NewGameSetCardDogFood(ShareData::cards);
 }
 
 bool GameLogic::ShouldRandomLevelCardIds(GameType /*gameType*/, int /*gameDiff*/) {

@@ -11,7 +11,7 @@
 
 namespace Tervalo {
 
-
+class CardGameDogFood;
 
 enum class GameState { UnStart = 0, Started = 1, Playing = 2, Complete = 3 };
 enum class GameType { Normal = 0, Daily = 1, Winnable = 2 };
@@ -82,6 +82,7 @@ public:
     GameState state = GameState::UnStart;
     GameType gType = GameType::Normal;
     GameDate date = GameDates::Earliest();
+    std::unique_ptr<CardGameDogFood> cardGameDogFood;  // made on first need
 
 private:
     struct Choice {
@@ -96,6 +97,8 @@ private:
     void ChooseDogFood();
     void RestoreBestTen();
     void Discard(const std::string& why);
+
+    CardGameDogFood& DogFood();
 
     std::mt19937 random_{std::random_device{}()};
 };

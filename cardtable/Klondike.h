@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "cardtable/CardGame.h"
-#include "cardtable/PopTimer.h"
+#include "foundation/MTimer.h"
 #include "platform/routine/Routine.h"
 
 namespace Tervalo {
@@ -25,6 +25,7 @@ public:
     bool CardTest(const Stack& stack, const Card& card, bool isTop) const override;
     int OnMainStackTouch() override;
     bool WinTest() const override;
+    using CardGame::HintTest;
     std::optional<CardAndStack> HintTest(std::vector<Card*>& visited) override;
     bool AddCardToMovementGameTest(const Card& card) const override;
     int AddPointsToScore(const std::vector<Card*>& cards, const std::vector<int>& originIDs,
@@ -45,7 +46,7 @@ public:
     bool IsDrawThree() const;
 
     bool isShowPop = true;
-    PopTimer popTimer;
+    MTimer popTimer;
 
 private:
     int DoMainStackTouch();

@@ -13,7 +13,9 @@ public:
     static constexpr const char* kObjectName = "DogGameDataManager";
     static constexpr int DEAL_DOG_PRIZES = 3;
 
-    void ResetOneCardGameTriggerDogGetPropertyNumber() { oneCardGameTriggerDogGetPropertyNumber = DEAL_DOG_PRIZES; }
+    void ResetOneCardGameTriggerDogGetPropertyNumber() {
+        oneCardGameTriggerDogGetPropertyNumber = DEAL_DOG_PRIZES;
+    }
 
     // The home page's continue offer and whether the deal to continue is classic.
     bool GetIsShowUIContinueTheGame() const {

@@ -15,7 +15,8 @@ TEST(DealTest, DealLeavesTwentyFourInTheStockAndSevenTopsFaceUp) {
     for (int p = 0; p <= 6; ++p) {
         auto* pile = CardTableDriver::Pile(p);
         ASSERT_EQ(pile->GetSize(), p + 1) << "pile " << p;
-        for (int i = 0; i <= p; ++i) EXPECT_EQ(pile->GetCard(i)->isUp, i == p) << "pile " << p << " card " << i;
+        for (int i = 0; i <= p; ++i)
+            EXPECT_EQ(pile->GetCard(i)->isUp, i == p) << "pile " << p << " card " << i;
     }
     // The deal hands out the stock's top card first: the last id of the order goes to pile 0.
     EXPECT_EQ(CardTableDriver::Pile(0)->GetCard(0)->Id, 51);
