@@ -13,11 +13,10 @@ using Tervalo::ShareData;
 
 namespace {
 
-// Card ids by suit: Clubs 0-12, Hearts 13-25, Spades 26-38, Diamonds 39-51.
-int C(int rank) { return rank - 1; }
-int H(int rank) { return 13 + rank - 1; }
-int S(int rank) { return 26 + rank - 1; }
-int D(int rank) { return 39 + rank - 1; }
+constexpr auto C = testsupport::table::Clubs;
+constexpr auto H = testsupport::table::Hearts;
+constexpr auto S = testsupport::table::Spades;
+constexpr auto D = testsupport::table::Diamonds;
 
 // What the table shows after a player's hint.
 struct Shown {
