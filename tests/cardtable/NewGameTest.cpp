@@ -200,7 +200,9 @@ TEST_F(NewGameTest, UsedUpCatalogueShufflesAboutHalfOfTheLateNormalDeals) {
             }
             EXPECT_EQ(Order(), RowOrder(RowOf(1, Code()))) << "a catalogue deal keeps its order";
             // A winnable deal keeps a repeat the pickers could not avoid rather than shuffle.
-            if (type == GameType::Normal) EXPECT_NE(RowOf(1, Code()), previousRow) << "never the same row twice";
+            if (type == GameType::Normal) {
+                EXPECT_NE(RowOf(1, Code()), previousRow) << "never the same row twice";
+            }
         }
         return n;
     };
