@@ -37,6 +37,14 @@ void GameManager::Awake() {
     on(MsgType::UI_Menu_Hit, &GameManager::HandleEventHint);
     on(MsgType::Game_AutoComplete, &GameManager::HandleAutoComplete);
     on(MsgType::UI_Setting_AutoHint_Changed, &GameManager::HandleEventSettingAutoHint);
+    EventManager::Instance().AddListener(
+        MsgType::Game_StateChange,
+        [self = handleAs<GameManager>()](const auto& m) {
+            if (auto* gm = self.get(); gm && m.template Data<GameState>() &&
+                                       *m.template Data<GameState>() == GameState::Started)
+                gm->winHandled = false;
+        },
+        true);
     EventManager::Instance().AddListener(MsgType::UI_Menu_DailyGame, [self = handleAs<GameManager>()](const auto& m) {
         if (auto* gm = self.get()) gm->HandleEventDailyGame(m);
     });
@@ -134,10 +142,12 @@ void GameManager::HandleEventAfterCardMove(const EventManager::Message& message)
         }
     }
 
-    const bool wasWon = logic->isWin;
     logic->TestIfWon();
     if (logic->isWin) {
-        if (!wasWon) {
+        // The play-out sets the win itself before its closing message, so the deal's own flag tells
+        // whether this win was handled, not the win flag before the test.
+        if (!winHandled) {
+            winHandled = true;
             ++winCount;
             if (gameController) gameController->StopAllHint();
             if (gameController) gameController->StopTimer();

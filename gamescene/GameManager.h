@@ -33,6 +33,7 @@ public:
     bool isCardMoving = false;
     bool isAutoComplete = false;
     int winCount = 0;  // wins the after-move handling has seen
+    bool winHandled = false;  // the deal in play has had its win handling
 };
 
 }  // namespace Tervalo
