@@ -174,6 +174,8 @@ void Card::OnJumpEnd() {
     isJumping = false;
 }
 
+// As with the flip, the shake and jump clips' end events return the card to rest; with no clip on the card
+// they end at once, so a card is never left looking busy.
 void Card::Shake() {
     state = State::Shake;
     OnShakeEnd();
@@ -292,6 +294,13 @@ void Card::FinishMoves() {
     // Each kill runs the tween's completion, which may start further moves of other cards.
     const std::vector<uint64_t> running = moves_;
     for (uint64_t id : running) platform::TweenManager::Instance().Kill(id, true);
+}
+
+void Card::StopMoves() {
+    const std::vector<uint64_t> running = moves_;
+    moves_.clear();
+    for (uint64_t id : running) platform::TweenManager::Instance().Kill(id, false);
+    if (state == State::Moving) state = State::Idle;
 }
 
 void Card::SaveOldPosition() {

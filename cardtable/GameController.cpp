@@ -26,6 +26,8 @@
 #include "platform/log/HostLog.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
+#include "foundation/SoundManager.h"
+#include "foundation/SoundRes.h"
 #include "platform/time/Time.h"
 
 namespace Tervalo {
@@ -112,9 +114,11 @@ GameState GameController::GetGameState() const {
     return ShareData::gameLogic ? ShareData::gameLogic->GetGameState() : GameState::UnStart;
 }
 
-void GameController::CardMoveRecoveryZoneComb(double /*soundDelay*/, bool /*playSound*/) {
-    // The "chargeCard" sound of the count plays once the sound player is on the table.
+void GameController::CardMoveRecoveryZoneComb(double soundDelay, bool playSound) {
     moveRecoveryZoneCombTime = moveRecoveryZoneCombTime % MAX_COMB + 1;
+    if (playSound)
+        SoundManager::Instance().PlaySoundDalay(
+            soundDelay, std::string(SoundRes::chargeCard) + std::to_string(moveRecoveryZoneCombTime));
 }
 
 void GameController::Hint() {

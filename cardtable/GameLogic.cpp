@@ -4,6 +4,7 @@
 #include <charconv>
 #include <stdexcept>
 #include <numeric>
+#include <stdexcept>
 
 #include "cardtable/AutoComplete.h"
 #include "cardtable/CardGame.h"
@@ -47,6 +48,14 @@ std::vector<int> GameLogic::ShuffledOrder(std::mt19937& rng) {
 
 void GameLogic::NewDeal(const std::vector<int>& order, int drawMode, GameType type, int code) {
     if (ShareData::currentGame && ShareData::currentGame->IsAutoPlay()) return;
+    // A deal that is not the whole deck would leave cards off the table or put one card in two places.
+    std::vector<bool> seen(52, false);
+    for (int id : order) {
+        if (id < 0 || id >= 52 || seen[id])
+            throw std::invalid_argument("deal order is not the 52 cards once each");
+        seen[id] = true;
+    }
+    if (order.size() != 52) throw std::invalid_argument("deal order is not the 52 cards once each");
     randoms.clear();
     for (int id : order)
         if (Card* c = ShareData::CardAt(id)) randoms.push_back(c->GetData());
@@ -80,6 +89,9 @@ void GameLogic::Reset() {
     if (ShareData::recordList) ShareData::recordList->Reset();
     if (ShareData::movingCards) ShareData::movingCards->Reset();
     DogGameDataManager::Instance().ResetOneCardGameTriggerDogGetPropertyNumber();
+    // Moves still under way belong to the old table: they must not complete (and report) on the new one.
+    for (Card* c : ShareData::cards)
+        if (c) c->StopMoves();
     for (Stack* s : ShareData::stacks)
         if (s) s->Reset();
     auto* game = ShareData::currentGame.get();
@@ -88,7 +100,6 @@ void GameLogic::Reset() {
     for (const Card::Data& d : randoms) {
         Card* c = ShareData::CardAt(d.id);
         if (!c) continue;
-        c->FinishMoves();
         c->RemoveFromCurrentStack();
         deal->AddCard(c);
         c->FlipDown(false);

@@ -30,7 +30,8 @@ public:
     // A new deal from the catalogue by type and the player's progress; levelId other than -1 names a row.
     void NewGame(GameType gameType, GameDate gameDate, int levelId);
     // A deal from 52 card ids in the order they go into the stock (the first id at the bottom, so the
-    // deal hands out the last id first), laid out like a new game.
+    // deal hands out the last id first), laid out like a new game. Anything but the 52 ids once each throws
+    // std::invalid_argument and changes nothing.
     void NewDeal(const std::vector<int>& order, int drawMode, GameType type = GameType::Normal,
                  int code = SHUFFLED_LEVEL_CODE);
     static std::vector<int> ShuffledOrder(std::mt19937& rng);

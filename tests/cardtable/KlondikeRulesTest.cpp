@@ -255,3 +255,32 @@ TEST(KlondikeRulesTest, PointValueByMoveKind) {
         EXPECT_EQ(rules.AddPointsToScore({}, {c.from}, {c.to}, false), c.value) << c.from << " -> " << c.to;
     }
 }
+
+TEST(KlondikeRulesTest, TheLongestRunThatCanLeaveItsPileGoesToTheLastEmptyPile) {
+    CardTableDriver table;
+    auto& rules = CardTableDriver::Rules();
+    using M = CardGame::PlayMode;
+    // Pile 1: a king run of three on a face-down card; pile 2: a king run of two on a face-down card;
+    // pile 3: a king at the bottom (never a candidate); piles 4 and 5 empty. The search looks at piles 0 to
+    // 9, foundations included, so aces fill 7 to 9 and 5 is the last empty one.
+    table.Arrange({{7, {Clubs(1)}},
+                   {8, {Hearts(1)}},
+                   {9, {Spades(1)}},
+                   {0, {Clubs(2)}},
+                   {1, {Hearts(4), Spades(13), Hearts(12), Clubs(11)}, 1},
+                   {2, {Hearts(5), Clubs(13), Diamonds(12)}, 1},
+                   {3, {Diamonds(13)}},
+                   {6, {Spades(3)}}});
+    auto best = rules.FindBestSequenceToMoveToEmptyStack(M::ALTERNATING_COLOR);
+    ASSERT_TRUE(best);
+    EXPECT_EQ(best->cardId(), Spades(13));
+    EXPECT_EQ(best->stackId(), 5);
+    // Moved away from pile 5 a moment ago: not offered back. The oldest record never counts.
+    CardTableDriver::Records().Add({C(Hearts(4))}, {P(6)});
+    CardTableDriver::Records().Add({C(Spades(13))}, {P(5)});
+    EXPECT_FALSE(rules.FindBestSequenceToMoveToEmptyStack(M::ALTERNATING_COLOR));
+    EXPECT_TRUE(rules.MovementDoneRecently(*C(Spades(13)), *P(5)));
+    EXPECT_FALSE(rules.MovementDoneRecently(*C(Hearts(4)), *P(6))) << "the oldest record";
+    for (int i = 0; i < 5; ++i) CardTableDriver::Records().Add({C(Clubs(2))}, {P(0)});
+    EXPECT_FALSE(rules.MovementDoneRecently(*C(Spades(13)), *P(5))) << "older than the five newest";
+}
