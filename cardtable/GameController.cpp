@@ -18,6 +18,7 @@
 #include "cardtable/ShareData.h"
 #include "cardtable/Stack.h"
 #include "foundation/EventManager.h"
+#include "foundation/LocalizationManager.h"
 #include "foundation/MsgType.h"
 #include "foundation/MyOrientation.h"
 #include "foundation/QVLog.h"
@@ -33,9 +34,6 @@
 namespace Tervalo {
 
 namespace {
-
-// The pop texts' keys; the language table translates them once it is on the table.
-std::string Localized(const char* key) { return key; }
 
 // Rank on top of each suit's foundation, by suit - 1; 0 for an empty one.
 std::array<int, 4> FoundationRanks() {
@@ -129,7 +127,7 @@ void GameController::Hint() {
         StopAutoHint();
         ShareData::hint->Start();
         EventManager::Instance().PostMessage(MsgType::UI_Menu_UseHintRefreshData);
-        EventManager::Instance().PostMessageData(MsgType::UI_Top_ShowDialogPop, Localized("tobrin_Hints used"));
+        EventManager::Instance().PostMessageData(MsgType::UI_Top_ShowDialogPop, LocalizationManager::Localize("tobrin_Hints used"));
     } catch (const std::exception& e) {
         QVSdk::QVLog::Error(e.what());
     }
@@ -206,6 +204,7 @@ bool GameController::CheckAutomaticCollectionCard() {
             onTapped = CardAndStack(card->Id, p);
             if (DoubleTapCalculation()) {
                 if (GameManager::Instance) GameManager::Instance->isCardMoving = true;
+                SoundManager::Instance().PlaySound(SoundRes::place_card);
                 if (ShareData::gameScore) ShareData::gameScore->AddStep();
             }
             ResetTappedCard();

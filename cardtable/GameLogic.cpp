@@ -24,6 +24,8 @@
 #include "deals/LevelManager.h"
 #include "foundation/PrefsKey.h"
 #include "foundation/QVLog.h"
+#include "foundation/SoundManager.h"
+#include "foundation/SoundRes.h"
 #include "foundation/QVPlayerPrefs.h"
 #include "gamescene/GameManager.h"
 #include "gamescene/PlayerManager.h"
@@ -80,6 +82,7 @@ void GameLogic::Redeal() {
         ShareData::currentGame->DealCards();
         ShareData::currentGame->Load();
     }
+    EventManager::Instance().StartRoutine(PlayDealAudio());
     CheckForAutoCompleteButton();
 }
 
@@ -477,5 +480,13 @@ void GameLogic::ReLoadGame() {
 }
 
 void GameLogic::SaveScoreTime() { GameSaveHelper::SaveScoreTime(); }
+
+platform::Routine GameLogic::PlayDealAudio() {
+    co_await platform::WaitSeconds{0.1};
+    for (int i = 0; i < 3; ++i) {
+        SoundManager::Instance().PlaySound(SoundRes::new_deal);
+        co_await platform::WaitSeconds{0.3};
+    }
+}
 
 }  // namespace Tervalo

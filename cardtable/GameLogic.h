@@ -8,6 +8,7 @@
 #include "cardtable/Card.h"
 #include "cardtable/GameDate.h"
 #include "deals/Level.h"
+#include "platform/routine/Routine.h"
 
 namespace Tervalo {
 
@@ -46,6 +47,8 @@ public:
                                                         const std::optional<std::vector<int>>& cardDogFoodStates);
 
     void Redeal();
+    // The deal sound, three times 0.3 s apart from 0.1 s after the deal starts.
+    static platform::Routine PlayDealAudio();
     void Reset();
     void ReplayGame();
     void TestIfWon();

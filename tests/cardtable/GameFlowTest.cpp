@@ -4,6 +4,10 @@
 #include <numeric>
 
 #include "cardtable/AutoComplete.h"
+#include "foundation/ResourcesTools.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/res/Resources.h"
+#include "support/WavFile.h"
 #include "support/CardTableDriver.h"
 
 using testsupport::CardTableDriver;
@@ -151,4 +155,32 @@ TEST(GameFlowTest, ResetPutsTheOrderIntoTheStockBottomFirst) {
     // Drawn bottom first: each card sits before the one above it among its siblings.
     for (int i = 0; i + 1 < stock->GetSize(); ++i)
         EXPECT_LT(stock->GetCard(i)->gameObject().siblingIndex(), stock->GetCard(i + 1)->gameObject().siblingIndex());
+}
+
+TEST(GameFlowTest, TheDealSoundPlaysThreeTimesFromATenthOfASecond) {
+    testsupport::TempDir sounds;
+    testsupport::WriteSilentWav(sounds / "Music/new_deal-wav.wav", 0.2);
+    const auto roots = platform::Resources::Roots();
+    platform::Resources::SetRoots({sounds.path()});
+    Tervalo::ResourcesTools::ResetForTests();
+    platform::AudioDevice::Reset(true);
+    CardTableDriver table;
+    const auto heard = [] {
+        int n = 0;
+        for (const auto& e : platform::AudioDevice::Instance().events())
+            n += e.kind == platform::AudioEvent::Kind::Play && e.clip.starts_with("new_deal");
+        return n;
+    };
+    CardTableDriver::Logic().NewDeal(Deck(), 1);
+    // Frames of 1/60 s: the plays fall at 0.1, 0.4 and 0.7 s.
+    const std::vector<std::pair<int, int>> expected{{5, 0}, {7, 1}, {23, 1}, {25, 2}, {41, 2}, {43, 3}, {120, 3}};
+    int frame = 0;
+    for (auto [at, count] : expected) {
+        testsupport::StepFrames(at - frame);
+        frame = at;
+        EXPECT_EQ(heard(), count) << "after frame " << at;
+    }
+    platform::AudioDevice::Reset();
+    platform::Resources::SetRoots(roots);
+    Tervalo::ResourcesTools::ResetForTests();
 }

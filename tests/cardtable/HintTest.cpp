@@ -4,6 +4,7 @@
 #include "cardtable/Hint.h"
 #include "cardtable/HintAuto.h"
 #include "cardtable/HintCards.h"
+#include "foundation/LocalizationManager.h"
 #include "support/CardTableDriver.h"
 
 using testsupport::CardTableDriver;
@@ -234,7 +235,9 @@ TEST(HintTest, PlayerHintIsChargedAndRefusedWhenItCannotRun) {
             true);
     // Stuck: the dialog opens, and the hint is still charged with its pop text.
     EXPECT_EQ(AskHint(table), kRetry);
-    EXPECT_EQ(posts, (std::vector<std::string>{"UI_Menu_UseHintRefreshData", "UI_Top_ShowDialogPop:tobrin_Hints used"}));
+    EXPECT_EQ(posts, (std::vector<std::string>{"UI_Menu_UseHintRefreshData",
+                                               "UI_Top_ShowDialogPop:" +
+                                                   Tervalo::LocalizationManager::Localize("tobrin_Hints used")}));
     EXPECT_FALSE(ShareData::hint->isRunning);
 
     // Refused: outside play, while a hint runs, during automatic play.
