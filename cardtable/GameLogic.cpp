@@ -51,13 +51,7 @@ std::vector<int> GameLogic::ShuffledOrder(std::mt19937& rng) {
 void GameLogic::NewDeal(const std::vector<int>& order, int drawMode, GameType type, int code) {
     if (ShareData::currentGame && ShareData::currentGame->IsAutoPlay()) return;
     // A deal that is not the whole deck would leave cards off the table or put one card in two places.
-    std::vector<bool> seen(52, false);
-    for (int id : order) {
-        if (id < 0 || id >= 52 || seen[id])
-            throw std::invalid_argument("deal order is not the 52 cards once each");
-        seen[id] = true;
-    }
-    if (order.size() != 52) throw std::invalid_argument("deal order is not the 52 cards once each");
+    if (!IsFullDeck(order)) throw std::invalid_argument("deal order is not the 52 cards once each");
     randoms.clear();
     for (int id : order)
         if (Card* c = ShareData::CardAt(id)) randoms.push_back(c->GetData());
@@ -122,6 +116,11 @@ void GameLogic::ReplayGame() {
     if (randoms.empty()) return;
     MyGameAnalytics::LogLevelReplay(static_cast<int>(gType), levelCode, diffculty);
     ChooseDogFood();
+    StartDealAround();
+    Redeal();
+}
+
+void GameLogic::StartDealAround() const {
     LogEventManager::Instance().GameScorePlayLogEventReset();
     auto& pet = DogGameDataManager::Instance();
     pet.SetIsShowUIContinueTheGame(true);
@@ -130,7 +129,6 @@ void GameLogic::ReplayGame() {
     pet.tobrinFoodDataController.ResetIgnoreDogFoodNumber();
     if (GameManager::Instance && GameManager::Instance->gameController)
         GameManager::Instance->gameController->moveRecoveryZoneCombTime = 0;
-    Redeal();
 }
 
 void GameLogic::TestIfWon() {
@@ -185,8 +183,15 @@ using QVSdk::QVPlayerPrefs;
 
 namespace {
 
-const char* TypeName(GameType t) {
-    switch (t) {
+// The repeat rule compares row ids within one draw mode: the two tables number their rows independently.
+std::string PreLevelNumKey(int drawMode) {
+    return std::string(GameLogic::PreLevelNum) + "_" + std::to_string(drawMode);
+}
+
+}  // namespace
+
+const char* GameTypeName(GameType type) {
+    switch (type) {
         case GameType::Normal: return "Normal";
         case GameType::Daily: return "Daily";
         case GameType::Winnable: return "Winnable";
@@ -194,12 +199,7 @@ const char* TypeName(GameType t) {
     return "Normal";
 }
 
-// The repeat rule compares row ids within one draw mode: the two tables number their rows independently.
-std::string PreLevelNumKey(int drawMode) {
-    return std::string(GameLogic::PreLevelNum) + "_" + std::to_string(drawMode);
-}
-
-bool IsFullDeck(const std::vector<int>& ids) {
+bool GameLogic::IsFullDeck(const std::vector<int>& ids) {
     if (ids.size() != 52) return false;
     std::vector<bool> seen(52, false);
     for (int id : ids) {
@@ -208,8 +208,6 @@ bool IsFullDeck(const std::vector<int>& ids) {
     }
     return true;
 }
-
-}  // namespace
 
 void GameLogic::NewGame(GameType gameType, GameDate gameDate, int levelId) {
     if (ShareData::currentGame && ShareData::currentGame->IsAutoPlay()) return;
@@ -293,7 +291,7 @@ bool GameLogic::PrepareOrder(const Level& level, bool needRandom) {
         }
         levelCode = code;
         QVLog::Debug("NewGame level code:" + std::to_string(code) + " ,needRandom: " +
-                     (needRandom ? "True" : "False") + " ,gameType: " + TypeName(gType));
+                     (needRandom ? "True" : "False") + " ,gameType: " + GameTypeName(gType));
     }
     QVPlayerPrefs::SetInt(PreLevelNum, level.Id);
     QVPlayerPrefs::SetInt(PreLevelNumKey(diffculty), level.Id);
@@ -310,17 +308,9 @@ void GameLogic::DealShuffle() {
 void GameLogic::LayOutNewDeal() {
     MyGameAnalytics::LogLevelStart(static_cast<int>(gType), levelCode, diffculty);
     Redeal();
-    LogEventManager::Instance().GameScorePlayLogEventReset();
-    auto& pet = DogGameDataManager::Instance();
-    pet.SetIsShowUIContinueTheGame(true);
-    pet.SetIsContinueClassicGame(gType != GameType::Daily);
-    pet.tobrinFoodDataController.ResetCurrCardGameDogFoodNumber();
-    if (GameManager::Instance) {
-        if (GameManager::Instance->gameController) GameManager::Instance->gameController->moveRecoveryZoneCombTime = 0;
-        GameManager::Instance->isCardMoving = false;
-    }
+    StartDealAround();
+    if (GameManager::Instance) GameManager::Instance->isCardMoving = false;
     if (ShareData::currentGame) ShareData::currentGame->isShowedUndoPop = false;
-    pet.tobrinFoodDataController.ResetIgnoreDogFoodNumber();
 }
 
 void GameLogic::ChooseDogFood() {

@@ -16,6 +16,8 @@ class CardGameDogFood;
 
 enum class GameState { UnStart = 0, Started = 1, Playing = 2, Complete = 3 };
 enum class GameType { Normal = 0, Daily = 1, Winnable = 2 };
+// "Normal", "Daily", "Winnable", as the logs write them.
+const char* GameTypeName(GameType type);
 
 // The flow of one deal: its choice and card order, draw mode, type, code and date, the state and the win
 // flag; the win test, the auto-complete offer and the save points of the unfinished game.
@@ -36,6 +38,8 @@ public:
     void NewDeal(const std::vector<int>& order, int drawMode, GameType type = GameType::Normal,
                  int code = SHUFFLED_LEVEL_CODE);
     static std::vector<int> ShuffledOrder(std::mt19937& rng);
+    // Each card id 0-51 exactly once.
+    static bool IsFullDeck(const std::vector<int>& ids);
 
     // Shuffles in place, keeping neighbours apart in rank and suit where ten draws allow.
     static void Randomize(std::vector<Card::Data>& order);
@@ -98,6 +102,8 @@ private:
     bool PrepareOrder(const Level& level, bool needRandom);
     void DealShuffle();
     void LayOutNewDeal();
+    // What a new deal and a replay both tell around the table: analytics marks, pet game, combo count.
+    void StartDealAround() const;
     void ChooseDogFood();
     void RestoreBestTen();
     void Discard(const std::string& why);

@@ -1,7 +1,6 @@
 #include "cardtable/GameSaveData.h"
 
 #include <algorithm>
-#include <array>
 
 #include "foundation/PrefsKey.h"
 #include "foundation/QVLog.h"
@@ -16,26 +15,6 @@ namespace {
 
 constexpr int kPiles = 15;
 constexpr int kCards = 52;
-
-const char* TypeName(GameType t) {
-    switch (t) {
-        case GameType::Normal: return "Normal";
-        case GameType::Daily: return "Daily";
-        case GameType::Winnable: return "Winnable";
-    }
-    return "Normal";
-}
-
-// Each id 0..51 exactly once.
-bool IsDeck(const std::vector<int>& ids) {
-    if (ids.size() != kCards) return false;
-    std::array<bool, kCards> seen{};
-    for (int id : ids) {
-        if (id < 0 || id >= kCards || seen[static_cast<size_t>(id)]) return false;
-        seen[static_cast<size_t>(id)] = true;
-    }
-    return true;
-}
 
 bool AllWithin(const std::vector<int>& values, int lo, int hi) {
     return std::all_of(values.begin(), values.end(), [&](int v) { return v >= lo && v <= hi; });
@@ -79,7 +58,7 @@ void GameSaveData::Save() const {
                         foodJson + "\r\n isWin = " + (isWin ? "True" : "False") +
                         "\r\n score = " + std::to_string(score) + "\r\n step = " + std::to_string(step) +
                         "\r\n time = " + time + "\r\n level = " + std::to_string(levelCode) +
-                        "\r\n date = " + GameDates::ToText(date) + "\r\n type = " + TypeName(type));
+                        "\r\n date = " + GameDates::ToText(date) + "\r\n type = " + GameTypeName(type));
     QVPlayerPrefs::Save();
 }
 
@@ -144,10 +123,10 @@ std::string GameSaveData::Check() const {
     if (stacks.size() != kPiles) return "the record holds " + std::to_string(stacks.size()) + " piles, not 15";
     std::vector<int> onPiles;
     for (const auto& pile : stacks) onPiles.insert(onPiles.end(), pile.begin(), pile.end());
-    if (!IsDeck(onPiles)) return "the piles do not hold each card 0-51 exactly once";
+    if (!GameLogic::IsFullDeck(onPiles)) return "the piles do not hold each card 0-51 exactly once";
     if (cardState.size() != kCards || !AllWithin(cardState, 0, 2))
         return "the card states are not 52 values of 0, 1 or 2";
-    if (!IsDeck(randomCards)) return "the deal order is not each card 0-51 exactly once";
+    if (!GameLogic::IsFullDeck(randomCards)) return "the deal order is not each card 0-51 exactly once";
     if (cardDogFoodStates && (cardDogFoodStates->size() != randomCards.size() || !AllWithin(*cardDogFoodStates, 0, 2)))
         return "the dog-food marks do not match the deal order";
     const int type_ = static_cast<int>(type);

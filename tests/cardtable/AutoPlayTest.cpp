@@ -4,17 +4,16 @@
 #include "cardtable/AutoComplete.h"
 #include "petrooms/DogGameDataManager.h"
 #include "support/CardTableDriver.h"
+#include "support/ShortCardNames.h"
 
 using testsupport::CardTableDriver;
 using Placed = CardTableDriver::Placed;
 using Tervalo::ShareData;
 
+using namespace testsupport::cards;
+
 namespace {
 
-constexpr auto C = testsupport::table::Clubs;
-constexpr auto H = testsupport::table::Hearts;
-constexpr auto S = testsupport::table::Spades;
-constexpr auto D = testsupport::table::Diamonds;
 
 std::vector<int> Suit(int (*suit)(int), int from, int to) {
     std::vector<int> ids;

@@ -9,16 +9,17 @@
 #include "cardtable/HintCards.h"
 #include "platform/log/HostLog.h"
 #include "support/CardTableDriver.h"
+#include "support/ShortCardNames.h"
 
 using testsupport::CardTableDriver;
 using Tervalo::EventManager;
 using Tervalo::GameState;
 using Tervalo::MsgType;
 
+using namespace testsupport::cards;
+
 namespace {
 
-constexpr auto C = testsupport::table::Clubs;
-constexpr auto H = testsupport::table::Hearts;
 
 // A deal whose tableau is layered by rank: the seven lowest cards on top, the next six under them and so
 // on, ranks 1 to 7 of every suit; the stock holds the 8s to Kings. Taking the tops up uncovers the rest.

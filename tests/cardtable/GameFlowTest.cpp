@@ -9,18 +9,17 @@
 #include "platform/res/Resources.h"
 #include "support/WavFile.h"
 #include "support/CardTableDriver.h"
+#include "support/ShortCardNames.h"
 
 using testsupport::CardTableDriver;
 using Tervalo::EventManager;
 using Tervalo::GameState;
 using Tervalo::MsgType;
 
+using namespace testsupport::cards;
+
 namespace {
 
-constexpr auto C = testsupport::table::Clubs;
-constexpr auto H = testsupport::table::Hearts;
-constexpr auto S = testsupport::table::Spades;
-constexpr auto D = testsupport::table::Diamonds;
 
 std::vector<int> Deck() {
     std::vector<int> ids(52);

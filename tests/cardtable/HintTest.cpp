@@ -6,18 +6,17 @@
 #include "cardtable/HintCards.h"
 #include "foundation/LocalizationManager.h"
 #include "support/CardTableDriver.h"
+#include "support/ShortCardNames.h"
 
 using testsupport::CardTableDriver;
 using Placed = CardTableDriver::Placed;
 using Tervalo::HintCards;
 using Tervalo::ShareData;
 
+using namespace testsupport::cards;
+
 namespace {
 
-constexpr auto C = testsupport::table::Clubs;
-constexpr auto H = testsupport::table::Hearts;
-constexpr auto S = testsupport::table::Spades;
-constexpr auto D = testsupport::table::Diamonds;
 
 // What the table shows after a player's hint.
 struct Shown {
