@@ -25,6 +25,19 @@ void Read(const Json& j, const char* key, T& out) {
         if (it->is_string()) out = it->get<T>();
     }
 }
+
+void ReadAudioSource(AudioSource& c, const Json& j, const TemplateContext&) {
+    bool loop = c.loop();
+    float volume = c.volume();
+    std::string clip;
+    Read(j, "loop", loop);
+    Read(j, "volume", volume);
+    Read(j, "clip", clip);
+    Read(j, "playOnAwake", c.playOnAwake);
+    c.SetLoop(loop);
+    c.SetVolume(volume);
+    if (!clip.empty()) c.SetClip(AudioClip::Load(clip));
+}
 }  // namespace
 
 void RegisterMotionComponents() {
@@ -72,18 +85,7 @@ void RegisterMotionComponents() {
             if (j.contains("sprite")) c.sprite = TemplateContext::ToSprite(j["sprite"]);
             Read(j, "realTime", c.realTime);
         });
-    ComponentRegistry::Register<AudioSource>("AudioSource",
-                                             [](AudioSource& c, const Json& j, const TemplateContext&) {
-                                                 bool loop = c.loop();
-                                                 float volume = c.volume();
-                                                 std::string clip;
-                                                 Read(j, "loop", loop);
-                                                 Read(j, "volume", volume);
-                                                 Read(j, "clip", clip);
-                                                 c.SetLoop(loop);
-                                                 c.SetVolume(volume);
-                                                 if (!clip.empty()) c.SetClip(AudioClip::Load(clip));
-                                             });
+    ComponentRegistry::Register<AudioSource>("AudioSource", ReadAudioSource);
 }
 
 }  // namespace platform

@@ -34,9 +34,6 @@ EventSystem& EventSystem::Instance() {
 }
 
 void EventSystem::Reset() {
-    if (Slot()) {
-        for (auto* e : Slot()->queue_) delete e;
-    }
     Slot().reset();
     Input::Reset();
 }
@@ -60,16 +57,27 @@ int EventSystem::pixelDragThreshold() const {
 }
 
 void EventSystem::Queue(const SDL_Event& e) {
-    queue_.push_back(new SDL_Event(e));
+    queue_.push_back({std::make_unique<SDL_Event>(e), Scripted::Down, 0, {}});
+}
+
+void EventSystem::QueuePointer(Scripted what, int id, Vec2 pos) {
+    queue_.push_back({nullptr, what, id, pos});
 }
 
 void EventSystem::Process() {
     Input::BeginFrame();
     auto events = std::move(queue_);
     queue_.clear();
-    for (auto* e : events) {
-        Route(*e);
-        delete e;
+    for (auto& q : events) {
+        if (q.sdl) {
+            Route(*q.sdl);
+        } else if (q.what == Scripted::Down) {
+            PointerDown(q.id, q.pos);
+        } else if (q.what == Scripted::Move) {
+            PointerMove(q.id, q.pos);
+        } else {
+            PointerUp(q.id, q.pos);
+        }
     }
 }
 

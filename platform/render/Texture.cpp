@@ -64,7 +64,11 @@ SDL_Texture* Texture::Get(SDL_Renderer* renderer) {
     if (gpu_) SDL_DestroyTexture(gpu_);
     gpu_ = SDL_CreateTextureFromSurface(renderer, surface_);
     owner_ = renderer;
-    if (gpu_) SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
+    if (gpu_) {
+        SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
+        // Art is drawn at twice the layout size and shown smaller: filter it rather than drop pixels.
+        SDL_SetTextureScaleMode(gpu_, SDL_ScaleModeLinear);
+    }
     return gpu_;
 }
 

@@ -59,15 +59,20 @@ float MeasureRange(const std::vector<StyledChar>& chars, const std::vector<int>&
     BuildRuns(chars, fonts, line, p);
     return line.width;
 }
+// Line height and ascent from the primary font; false when no font is installed.
+bool LineMetrics(const TextLayoutParams& p, TextLayoutResult& out) {
+    TTF_Font* primary = FontChain::Instance().Face(0, p.pixelSize, p.style);
+    if (!primary) return false;
+    out.lineHeight = static_cast<float>(TTF_FontLineSkip(primary)) * p.lineSpacing;
+    out.ascent = static_cast<float>(TTF_FontAscent(primary));
+    return true;
+}
 }  // namespace
 
 TextLayoutResult LayoutText(const std::vector<StyledChar>& chars, const TextLayoutParams& p) {
     TextLayoutResult out;
     auto& chain = FontChain::Instance();
-    TTF_Font* primary = chain.Face(0, p.pixelSize, p.style);
-    if (!primary) return out;
-    out.lineHeight = static_cast<float>(TTF_FontLineSkip(primary)) * p.lineSpacing;
-    out.ascent = static_cast<float>(TTF_FontAscent(primary));
+    if (!LineMetrics(p, out)) return out;
 
     const size_t n = chars.size();
     std::vector<int> fonts(n, 0);
@@ -143,10 +148,7 @@ TextLayoutResult ScaleLayout(const std::vector<StyledChar>& chars, const TextLay
                              const TextLayoutParams& p) {
     TextLayoutResult out;
     auto& chain = FontChain::Instance();
-    TTF_Font* primary = chain.Face(0, p.pixelSize, p.style);
-    if (!primary) return out;
-    out.lineHeight = static_cast<float>(TTF_FontLineSkip(primary)) * p.lineSpacing;
-    out.ascent = static_cast<float>(TTF_FontAscent(primary));
+    if (!LineMetrics(p, out)) return out;
     out.missingGlyphs = layout.missingGlyphs;
     std::vector<int> fonts(chars.size(), 0);
     for (size_t i = 0; i < chars.size(); ++i)

@@ -245,3 +245,20 @@ TEST_F(AudioTest, HeldClipOutlivesADeviceReset) {
     EXPECT_EQ(Events()[0].clip, "click_card");
     EXPECT_NE(AudioClip::Load("Music/click_card"), held);  // the new device loads its own
 }
+
+TEST_F(AudioTest, PlayOnAwakeStartsTheClipEachTimeTheSourceIsEnabled) {
+    auto* s = MakeSource("Music", "GameBgMusic");
+    s->SetClip(AudioClip::Load("Music/CardBGMusic"));
+    s->SetLoop(true);
+    s->SetEnabled(false);
+    s->SetEnabled(true);
+    EXPECT_FALSE(s->isPlaying());  // off by default: enabling alone plays nothing
+    s->playOnAwake = true;
+    s->SetEnabled(false);
+    s->SetEnabled(true);
+    EXPECT_TRUE(s->isPlaying());
+    s->gameObject().SetActive(false);
+    EXPECT_FALSE(s->isPlaying());
+    s->gameObject().SetActive(true);
+    EXPECT_TRUE(s->isPlaying());
+}

@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/input/EventSystem.h"
 #include "platform/input/Input.h"
 #include "platform/input/PointerHandlers.h"
@@ -265,6 +267,19 @@ TEST_F(PointerFixture, PolledStateSeesThePressInItsFrameOnly) {
     EXPECT_FALSE(Input::backKeyDown());
 }
 
+TEST_F(PointerFixture, QueuedScriptedPointersAreSeenByThatFramesPolling) {
+    Box(Root(), "Target", {0, 0}, {400, 400})->AddComponent<Recorder>();
+    EventSystem::Instance().QueuePointer(EventSystem::Scripted::Down, -1, {100, 100});
+    EXPECT_TRUE(log.empty());  // nothing before the frame starts
+    testsupport::StepFrames(1);
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::mousePosition(), (Vec2{100, 100}));
+    EventSystem::Instance().QueuePointer(EventSystem::Scripted::Up, -1, {100, 100});
+    testsupport::StepFrames(1);
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_EQ(log, (std::vector<std::string>{"down:Target", "up:Target", "click:Target"}));
+}
+
 TEST_F(PointerFixture, TouchesRouteLikeTheMouseAndASecondFingerWaitsWhenMultiTouchIsOff) {
     Box(Root(), "A", {0, 0}, {540, 1920})->AddComponent<Recorder>();
     Box(Root(), "B", {540, 0}, {540, 1920})->AddComponent<Recorder>();
@@ -396,8 +411,12 @@ TEST_F(PointerFixture, ScrollNormalisedPositionAndInertia) {
     scroll->SetHorizontalNormalizedPosition(0.5f);
     EXPECT_NEAR(crt.anchoredPosition().x, -400, 1e-3);
     EXPECT_NEAR(scroll->horizontalNormalizedPosition(), 0.5f, 1e-4);
+    // The view's other components hear the drag begin and end too (a page view beside the scroller).
+    view->AddComponent<Recorder>();
     // A fling keeps the content gliding after the release.
     Gesture({300, 200}, {150, 200}, 3);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "begin:View"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "end:View"), 1);
     const float released = crt.anchoredPosition().x;
     testsupport::StepFrames(30);
     EXPECT_LT(crt.anchoredPosition().x, released - 1);

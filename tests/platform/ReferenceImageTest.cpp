@@ -10,6 +10,8 @@
 #include "platform/res/Resources.h"
 #include "platform/scene/World.h"
 #include "platform/templates/Template.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/SpriteAtlas.h"
@@ -23,6 +25,9 @@ namespace {
 struct Reference {
     const char* name;
     int width, height;
+    bool throughCamera = false;  // the same canvas seen by a camera instead of as an overlay
+    const char* picture = nullptr;
+    const char* file() const { return picture ? picture : name; }
 };
 
 struct ReferenceImageTest : ::testing::TestWithParam<Reference> {
@@ -42,15 +47,25 @@ TEST_P(ReferenceImageTest, FixtureMatchesItsReferencePicture) {
     const Reference ref = GetParam();
     auto renderer = Renderer::CreateOffscreen(ref.width, ref.height);
     ASSERT_TRUE(renderer);
-    ASSERT_TRUE(Template::Instantiate(std::string("Prefabs/") + ref.name));
+    SceneObject* root = Template::Instantiate(std::string("Prefabs/") + ref.name);
+    ASSERT_TRUE(root);
+    if (ref.throughCamera) {
+        auto* camObj = World::Instance().CreateObject("Main Camera");
+        camObj->SetTag("MainCamera");
+        auto* cam = camObj->AddComponent<Camera>();
+        cam->SetPosition({3, -2, -10});
+        cam->orthographicSize = 7;
+        root->GetComponent<Canvas>()->renderMode = RenderMode::ScreenSpaceCamera;
+        renderer->clearColor = cam->backgroundColor;
+    }
     testsupport::StepFrames(2);  // layout groups and toggle groups settle
     renderer->RenderFrame(true);
     SDL_Surface* actual = renderer->ReadPixels();
     ASSERT_TRUE(actual);
     const auto refFile = std::filesystem::path(KLONDIKE_TEST_DATA) / "platform" / "reference" /
-                         (std::string(ref.name) + ".png");
+                         (std::string(ref.file()) + ".png");
     const char* update = std::getenv("KLONDIKE_UPDATE_REFERENCES");
-    if (update && std::string(update) == "1") {
+    if (update && std::string(update) == "1" && !ref.picture) {
         IMG_SavePNG(actual, refFile.string().c_str());
         SDL_FreeSurface(actual);
         GTEST_SKIP() << "reference rewritten: " << refFile;
@@ -94,7 +109,11 @@ TEST_P(ReferenceImageTest, FixtureMatchesItsReferencePicture) {
 
 INSTANTIATE_TEST_SUITE_P(Orientations, ReferenceImageTest,
                          ::testing::Values(Reference{"FixturePortrait", 1080, 1920},
-                                           Reference{"FixtureLandscape", 1920, 1080}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                                           Reference{"FixtureLandscape", 1920, 1080},
+                                           Reference{"FixturePortrait", 1080, 1920, true, "FixturePortrait"}),
+                         [](const auto& info) {
+                             return std::string(info.param.name) +
+                                    (info.param.throughCamera ? "ThroughCamera" : "");
+                         });
 
 }  // namespace

@@ -26,6 +26,10 @@ TEST(FontChainTest, EveryLanguageNameHasAllItsGlyphs) {
             EXPECT_TRUE(FontChain::Instance().HasGlyph(cp.cp))
                 << name << " U+" << std::hex << static_cast<uint32_t>(cp.cp);
     }
+    // The two right-to-left names a widget may be forced to show, as written and as the shaper joins them.
+    for (const char* rtl : {"العربية", "עִברִית", "ﺍﻟﻌﺮﺑﻴﺔ"})
+        for (auto cp : DecodeUtf8(rtl))
+            EXPECT_TRUE(FontChain::Instance().HasGlyph(cp.cp)) << std::hex << static_cast<uint32_t>(cp.cp);
     // Polish letters beyond the name itself, and a code point no font has.
     for (auto cp : DecodeUtf8("ąćęłńóśźżŁŚŻ")) EXPECT_TRUE(FontChain::Instance().HasGlyph(cp.cp));
     EXPECT_FALSE(FontChain::Instance().HasGlyph(0xE000));
