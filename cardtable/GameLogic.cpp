@@ -262,7 +262,12 @@ GameLogic::Choice GameLogic::ChooseLevel(GameType gameType, int levelId) {
         return level ? level : catalogue.GetEaseLevel(ShareData::DIFFICULTY_1);
     };
     const auto& player = PlayerManager::Instance();
-    if (player.IsPlayGuide() || player.ClassicPlayTime <= GameAdHelper::defultRandomPlayTime) {
+    if (player.IsPlayGuide()) {
+        choice.level = firstGames();
+        return choice;
+    }
+    if (player.ClassicPlayTime <= GameAdHelper::defultRandomPlayTime) {
+        LogEventManager::Instance().FirstSixFramesStartLogEvent();
         choice.level = firstGames();
         return choice;
     }

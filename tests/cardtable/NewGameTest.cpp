@@ -7,6 +7,7 @@
 
 #include "deals/DealSourceTest.h"
 #include "gamescene/PlayerManager.h"
+#include "services/MyGameAnalytics.h"
 #include "support/CardTableDriver.h"
 
 using testsupport::CardTableDriver;
@@ -283,4 +284,33 @@ TEST_F(NewGameTest, GetCardDatasSetsTheFoodMarksOfARestoredOrder) {
     int taken = 0;
     for (int id = 0; id < 52; ++id) taken += CardTableDriver::CardAt(id)->GetCardDogFoodState() == 2;
     EXPECT_EQ(taken, 0);
+}
+
+TEST_F(NewGameTest, EarlyClassicDealsAreCountedForAnalytics) {
+    UseShippedSizes();
+    struct Case {
+        int classicGame;
+        bool guide;
+        std::vector<std::string> events;
+    };
+    const std::vector<Case> cases{
+        {1, true, {}},
+        {2, false, {"Second_game_start", "Game_start_2"}},
+        {4, false, {"Forth_game_start", "Game_start_4"}},
+        {9, false, {"Ninth_game_start", "Game_start_9"}},
+        {10, false, {"Game_start_10"}},
+        {40, false, {"Game_start_40"}},
+        {41, false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.classicGame);
+        Open();
+        Player(c.classicGame, c.classicGame, c.guide);
+        Tervalo::MyGameAnalytics::ClearSent();
+        Deal(GameType::Normal);
+        std::vector<std::string> sent;
+        for (const auto& e : Tervalo::MyGameAnalytics::Sent())
+            if (e != "Level_Start" && !e.starts_with("Score_")) sent.push_back(e);
+        EXPECT_EQ(sent, c.events);
+    }
 }
