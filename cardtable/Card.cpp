@@ -10,6 +10,8 @@
 #include "cardtable/Stack.h"
 #include "foundation/QVLog.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/World.h"
+#include "platform/templates/Template.h"
 #include "platform/tween/RectTweens.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/RectTransform.h"
@@ -54,8 +56,17 @@ const char* ToString(Card::State state) {
 }
 
 Card* Card::Create(platform::SceneObject* parent) {
-    auto* object = parent ? parent->AddChild("Card") : nullptr;
-    if (!object) return nullptr;
+    if (!parent) return nullptr;
+    RegisterTemplateType();
+    if (auto* object = platform::Template::Instantiate(kTemplate, parent)) {
+        if (auto* card = object->GetComponent<Card>()) {
+            card->CardDoggFoodState = 0;
+            card->WireClipEvents();
+            return card;
+        }
+        platform::World::Instance().Destroy(object);
+    }
+    auto* object = parent->AddChild("Card");
     auto& rect = platform::RectTransform::Of(*object);
     rect.SetSizeDelta({ShareData::CARD_WIDTH, ShareData::CARD_HEIGHT});
     rect.SetLocalPosition({0, 0, 0});
@@ -67,6 +78,7 @@ Card* Card::Create(platform::SceneObject* parent) {
 
 void Card::Start() {
     state = State::Idle;
+    WireClipEvents();
 }
 
 void Card::Set(int id, int rank, int suit, int style) {
@@ -90,6 +102,9 @@ void Card::SetColor(int suit) {
 // A stored index from an older or damaged save must never pick a style object that does not exist.
 void Card::SetStyle(int style) {
     Style = ClampStyle(style);
+    for (size_t i = 0; i < styleList.size(); ++i)
+        if (styleList[i]) styleList[i]->SetActive(static_cast<int>(i) == Style);
+    SetCardImage();
 }
 
 int Card::GetStackId() const {
@@ -145,10 +160,11 @@ bool Card::MagicMoveTransferZoneTest(const Card& other) const {
 
 void Card::Flip(bool up, bool animate) {
     isUp = up;
+    ShowFaceSides();
     if (up && animate) {
         state = State::Flip;
         // The flip clip's end event returns the card to rest; without a clip to play it ends at once.
-        OnFlipEnd();
+        if (!PlayClip(kShowClip)) OnFlipEnd();
     }
 }
 
@@ -178,22 +194,24 @@ void Card::OnJumpEnd() {
 // they end at once, so a card is never left looking busy.
 void Card::Shake() {
     state = State::Shake;
-    OnShakeEnd();
+    if (!PlayClip(kShakeClip)) OnShakeEnd();
 }
 
 void Card::StopShake() {
     state = State::Idle;
+    StopClip();
 }
 
 void Card::Jump() {
     isJumping = true;
     state = State::Jump;
-    OnJumpEnd();
+    if (!PlayClip(kJumpClip)) OnJumpEnd();
 }
 
 void Card::StopJump() {
     isJumping = false;
     state = State::Idle;
+    StopClip();
 }
 
 bool Card::IsShown() const {
@@ -229,14 +247,17 @@ void Card::Load(int saveState) {
 
 void Card::SetCardDogFood() {
     CardDoggFoodState = 1;
+    ShowDogFoodMark();
 }
 
 void Card::SetCardDogFoodAlreadyGeted() {
     CardDoggFoodState = 2;
+    ShowDogFoodMark();
 }
 
 void Card::ResetCardDogFood() {
     CardDoggFoodState = 0;
+    ShowDogFoodMark();
 }
 
 platform::RectTransform& Card::Rect() const {
@@ -294,6 +315,16 @@ void Card::FinishMoves() {
     // Each kill runs the tween's completion, which may start further moves of other cards.
     const std::vector<uint64_t> running = moves_;
     for (uint64_t id : running) platform::TweenManager::Instance().Kill(id, true);
+}
+
+void Card::FinishClip() {
+    if (state == State::Flip) {
+        StopClip();
+        OnFlipEnd();
+    } else if (state == State::Shake) {
+        StopClip();
+        OnShakeEnd();
+    }
 }
 
 void Card::StopMoves() {

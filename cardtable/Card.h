@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,14 +11,20 @@
 namespace platform {
 class SceneObject;
 class RectTransform;
+class Image;
+class Animation;
+class Sprite;
 }  // namespace platform
 
 namespace Tervalo {
 
 class Stack;
+class UICardAnimCallback;
 
-// One playing card of the table: identity, face, pile, motion state and dog-food mark.
-// Its pictures are drawn by the presentation layer; this class holds no looks of its own.
+// One playing card of the table: identity, face, pile, motion state and dog-food mark, and its looks: the
+// card template "Prefabs/Card" gives one style object per front style with its front and back pictures,
+// clips and markers (CardPictures.cpp). A card made without the template has no pictures and its clips end
+// at once.
 class Card : public platform::Component {
 public:
     enum class State { Idle = 0, Moving = 1, Flip = 2, Shake = 3, Drag = 4, Click = 5, Jump = 6 };
@@ -42,7 +49,43 @@ public:
         bool operator==(const Data&) const = default;
     };
 
+    static constexpr const char* kTemplate = "Prefabs/Card";
+    static constexpr const char* Cards_01 = "SpriteAtlas/Cards_01";
+    static constexpr const char* Cards_02All = "SpriteAtlas/Cards_02All";
+    static constexpr const char* kShowClip = "AM_Card_Show";
+    static constexpr const char* kShakeClip = "AM_Card_Shake";
+    static constexpr const char* kJumpClip = "AM_Card_Jump";
+    // Picture-name formats of the suit marks, rank numbers and court pictures.
+    static constexpr const char* suitSprite = "Card-Color-{0}";
+    static constexpr const char* cardBlackNum = "Card-Black-Num-{0:D2}";
+    static constexpr const char* cardRedNum = "Card-Red-Num-{0:D2}";
+    static constexpr const char* cardJack = "Card-Texture-Jack{0}";
+    static constexpr const char* cardQueen = "Card-Texture-Queen{0}";
+    static constexpr const char* cardKing = "Card-Texture-King{0}";
+
+    // From the card template when it can be loaded, else a bare card with no pictures.
     static Card* Create(platform::SceneObject* parent);
+    static void RegisterTemplateType();
+
+    // Picture names and their atlases.
+    static std::string GetSpriteAtlasName(int style, int rank);
+    static std::string GetCardBackSpriteAtlasName(int style);
+    std::string GetTextureName(int style) const;
+    static std::string SuitWord(int suit);
+    static std::string StyleName(const std::string& format, int style);
+    std::string GetNumSpriteName(int style) const;
+    std::string GetSuitSpriteName(int style) const;
+    std::string DebugName() const;
+
+    // The template's parts, indexed by front style.
+    std::vector<platform::SceneObject*> styleList;
+    std::vector<platform::Image*> cardImageList;
+    std::vector<platform::Image*> cardBackStyle;
+    std::vector<platform::Animation*> animations;
+    std::vector<UICardAnimCallback*> animCallbackList;
+    std::vector<platform::SceneObject*> dogFoodGos;
+    std::vector<platform::Image*> lockImageList;
+    platform::SceneObject* tweenPos = nullptr;
 
     // Identity, set once by Set.
     int Id = 0;
@@ -64,6 +107,17 @@ public:
     void SetValueAndColor(int rank, int suit);
     void SetColor(int suit);
     void SetStyle(int style);
+    // Front and back pictures of the current style.
+    void SetCardImage();
+    std::shared_ptr<platform::Sprite> GetCardSprite() const;
+    std::shared_ptr<platform::Sprite> GetCardBackSprite() const;
+    void SetLockCardStyle(bool locked);
+    // Every style's animation object back at the origin with scale 1.
+    void Reset();
+    // Where a hint marker for this card goes, in the table's space.
+    platform::Vec3 GetHintPosition() const;
+    // Centre of the card on the screen, in screen pixels.
+    platform::Vec3 GetScreenPosition() const;
 
     int GetStackId() const;
     void RemoveFromCurrentStack();
@@ -122,6 +176,8 @@ public:
     bool IsMoving() const { return !moves_.empty(); }
     // Ends every running move of this card now, at its target, running the completions.
     void FinishMoves();
+    // Ends a running flip or shake clip now, as its end event would (a jump goes on).
+    void FinishClip();
     // Drops every running move where it stands, without its completion (the table is being rebuilt).
     void StopMoves();
     void SaveOldPosition();
@@ -132,6 +188,13 @@ public:
 
 private:
     void EndMove(uint64_t tweenId);
+    platform::Animation* CurrentAnimation() const;
+    // Rewinds and plays a clip of the current style; false when the card has none to play.
+    bool PlayClip(const char* name);
+    void StopClip();
+    void ShowFaceSides();
+    void ShowDogFoodMark();
+    void WireClipEvents();
 
     platform::SceneObject* oldParent_ = nullptr;
     platform::Vec3 oldPosition_{};

@@ -287,6 +287,9 @@ void ShareData::FinishAllMoves() {
     for (int guard = 0; guard < 64 && AnyCardMoving(); ++guard)
         for (Card* c : cards)
             if (c) c->FinishMoves();
+    // Flips and shakes end with their clips; headless play ends them too.
+    for (Card* c : cards)
+        if (c) c->FinishClip();
 }
 
 bool ShareData::AnyCardMoving() {

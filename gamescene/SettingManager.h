@@ -29,6 +29,9 @@ public:
     bool IsAutoCollection() const;
     bool IsLeftHand() const;
     bool IsFlopLift() const;
+    // The card-back picture name of a style index: "Card-Back-BG-01" to "Card-Back-BG-09", the first
+    // one for an index outside the list.
+    static std::string GetCardBackStyleId(int index);
 };
 
 }  // namespace Tervalo

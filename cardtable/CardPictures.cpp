@@ -1,0 +1,222 @@
+// The looks of a card: picture names, the template's style objects, face sides, clips and markers.
+#include <string>
+
+#include "cardtable/Card.h"
+#include "cardtable/Stack.h"
+#include "cardtable/UICardAnimCallback.h"
+#include "foundation/SpriteAtlasTools.h"
+#include "foundation/TextFormat.h"
+#include "gamescene/SettingManager.h"
+#include "platform/anim/Animation.h"
+#include "platform/anim/MotionComponents.h"
+#include "platform/json/Json.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/templates/ComponentRegistry.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RectTransformUtility.h"
+
+namespace Tervalo {
+
+namespace {
+
+template <class T>
+std::vector<T*> RefList(const platform::Json& j, const char* key, const platform::TemplateContext& ctx) {
+    std::vector<T*> out;
+    auto it = j.find(key);
+    if (it == j.end() || !it->is_array()) return out;
+    for (const auto& ref : *it) out.push_back(ctx.Get<T>(ref));
+    return out;
+}
+
+std::vector<platform::SceneObject*> ObjectList(const platform::Json& j, const char* key,
+                                               const platform::TemplateContext& ctx) {
+    std::vector<platform::SceneObject*> out;
+    auto it = j.find(key);
+    if (it == j.end() || !it->is_array()) return out;
+    for (const auto& ref : *it) out.push_back(ctx.Object(ref));
+    return out;
+}
+
+template <class T>
+T* At(const std::vector<T*>& list, int index) {
+    return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<size_t>(index)] : nullptr;
+}
+
+}  // namespace
+
+void Card::RegisterTemplateType() {
+    if (platform::ComponentRegistry::Find("Card")) return;
+    platform::RegisterMotionComponents();
+    platform::ComponentRegistry::Register<UICardAnimCallback>("UICardAnimCallback");
+    platform::ComponentRegistry::Register<Card>(
+        "Card", [](Card& c, const platform::Json& j, const platform::TemplateContext& ctx) {
+            c.styleList = ObjectList(j, "styleList", ctx);
+            c.cardImageList = RefList<platform::Image>(j, "cardImageList", ctx);
+            c.cardBackStyle = RefList<platform::Image>(j, "cardBackStyle", ctx);
+            c.animations = RefList<platform::Animation>(j, "animations", ctx);
+            c.animCallbackList = RefList<UICardAnimCallback>(j, "animCallbackList", ctx);
+            c.dogFoodGos = ObjectList(j, "dogFoodGos", ctx);
+            c.lockImageList = RefList<platform::Image>(j, "lockImageList", ctx);
+            c.tweenPos = ctx.Object(j.value("tweenPos", platform::Json()));
+        });
+}
+
+std::string Card::GetSpriteAtlasName(int style, int rank) {
+    return style != 0 && rank > 10 ? Cards_02All : Cards_01;
+}
+
+std::string Card::GetCardBackSpriteAtlasName(int style) {
+    return style != 0 ? Cards_02All : Cards_01;
+}
+
+std::string Card::SuitWord(int suit) {
+    switch (suit) {
+        case 1:
+            return "Clubs";
+        case 2:
+            return "Hearts";
+        case 3:
+            return "Spades";
+        case 4:
+            return "Diamonds";
+        default:
+            return "";
+    }
+}
+
+std::string Card::GetTextureName(int style) const {
+    std::string name = "Card-";
+    if (const std::string suit = SuitWord(Color); !suit.empty()) name += suit + "-";
+    switch (Rank) {
+        case 1:
+            name += "A-";
+            break;
+        case 11:
+            name += "J-";
+            break;
+        case 12:
+            name += "Q-";
+            break;
+        case 13:
+            name += "K-";
+            break;
+        default:
+            name += std::to_string(Rank) + "-";
+            break;
+    }
+    // Aces and number cards share the default art; only the court cards change with the style.
+    name += Rank <= 10 ? std::string("s1") : "s" + std::to_string(style + 1);
+    return name;
+}
+
+std::string Card::StyleName(const std::string& format, int style) {
+    if (style < 0 || style > 4) return format;
+    return format + "-s" + std::to_string(style + 1);
+}
+
+std::string Card::GetNumSpriteName(int style) const {
+    const bool red = Color == 2 || Color == 4;
+    return StyleName(TextFormat::Format(red ? cardRedNum : cardBlackNum, Rank), style);
+}
+
+std::string Card::GetSuitSpriteName(int style) const {
+    return StyleName(TextFormat::Format(suitSprite, Color), style);
+}
+
+std::string Card::DebugName() const {
+    return TextFormat::Format("UICard[id:{0} color:{1} rank:{2}]", Id, Color, Rank);
+}
+
+void Card::SetCardImage() {
+    if (platform::Image* front = At(cardImageList, Style))
+        front->SetSprite(SpriteAtlasTools::GetSprite(GetSpriteAtlasName(Style, Rank), GetTextureName(Style)));
+    if (platform::Image* back = At(cardBackStyle, Style))
+        back->SetSprite(SpriteAtlasTools::GetSprite(GetCardBackSpriteAtlasName(Style),
+                                                    SettingManager::GetCardBackStyleId(Style)));
+    ShowFaceSides();
+}
+
+std::shared_ptr<platform::Sprite> Card::GetCardSprite() const {
+    const platform::Image* front = At(cardImageList, Style);
+    return front ? front->sprite() : nullptr;
+}
+
+std::shared_ptr<platform::Sprite> Card::GetCardBackSprite() const {
+    const platform::Image* back = At(cardBackStyle, Style);
+    return back ? back->sprite() : nullptr;
+}
+
+void Card::SetLockCardStyle(bool locked) {
+    for (platform::Image* lock : lockImageList)
+        if (lock) lock->gameObject().SetActive(locked);
+}
+
+void Card::Reset() {
+    for (platform::Animation* anim : animations) {
+        if (!anim) continue;
+        auto& rect = platform::RectTransform::Of(anim->gameObject());
+        rect.SetLocalPosition({0, 0, 0});
+        rect.SetLocalScale({1, 1, 1});
+    }
+}
+
+platform::Vec3 Card::GetHintPosition() const {
+    const platform::Vec3 pile = stack ? stack->LocalPosition() : platform::Vec3{};
+    return {pile.x, pile.y + LocalPosition().y, 1};
+}
+
+platform::Vec3 Card::GetScreenPosition() const {
+    const platform::Rect r = platform::RectTransformUtility::RectToScreenSpace(Rect(), platform::Camera::main());
+    return {r.x + r.w / 2, r.y + r.h / 2, 0};
+}
+
+platform::Animation* Card::CurrentAnimation() const {
+    return At(animations, Style);
+}
+
+bool Card::PlayClip(const char* name) {
+    platform::Animation* anim = CurrentAnimation();
+    if (!anim || !anim->GetClip(name)) return false;
+    anim->Rewind();
+    return anim->Play(name);
+}
+
+void Card::StopClip() {
+    if (platform::Animation* anim = CurrentAnimation()) {
+        anim->Rewind();
+        anim->Stop();
+        auto& rect = platform::RectTransform::Of(anim->gameObject());
+        rect.SetLocalPosition({0, 0, 0});
+        rect.SetLocalScale({1, 1, 1});
+        if (auto* glow = anim->gameObject().Find("glow")) glow->SetActive(false);
+    }
+}
+
+void Card::ShowFaceSides() {
+    for (platform::Image* back : cardBackStyle)
+        if (back) back->gameObject().SetActive(!isUp);
+}
+
+void Card::ShowDogFoodMark() {
+    for (size_t i = 0; i < dogFoodGos.size(); ++i)
+        if (dogFoodGos[i]) dogFoodGos[i]->SetActive(CardDoggFoodState == 1);
+}
+
+void Card::WireClipEvents() {
+    for (UICardAnimCallback* relay : animCallbackList) {
+        if (!relay) continue;
+        relay->shakeCallback = [self = handleAs<Card>()] {
+            if (auto* c = self.get()) c->OnShakeEnd();
+        };
+        relay->flipCallback = [self = handleAs<Card>()] {
+            if (auto* c = self.get()) c->OnFlipEnd();
+        };
+        relay->jumpCallback = [self = handleAs<Card>()] {
+            if (auto* c = self.get()) c->OnJumpEnd();
+        };
+    }
+}
+
+}  // namespace Tervalo
