@@ -84,6 +84,7 @@ void MovingCards::MoveToDestination(Stack* destination, bool animate) {
     Stack* origin = cardList.front()->stack;
     ShareData::MoveToStack(cardList, destination, 0, animate, ShareData::AnimMoveCard);
     const int destId = destination->Id();
+    if (destination->GetStackType() == Stack::Type::Foundation) destination->PlayOnSiteAnimation(1, 0.2);
     if (destId >= 0 && destId <= 6) {
         platform::HostLog::Log("==MoveToDestination==id===" + std::to_string(destId));
         if (ShareData::gameScore) ShareData::gameScore->AddScore(-5);

@@ -9,12 +9,20 @@
 #include "cardtable/GameLogic.h"
 #include "cardtable/ShareData.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/World.h"
+#include "platform/templates/Template.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Tervalo {
 
 Stack* Stack::Create(platform::SceneObject* parent) {
     if (!parent) return nullptr;
+    RegisterTemplateType();
+    if (auto* made = platform::Template::Instantiate(kTemplate, parent)) {
+        auto* pile = made->GetComponent<Stack>();
+        if (pile && pile->holder_) return pile;
+        platform::World::Instance().Destroy(made);
+    }
     auto* object = parent->AddChild("Stack");
     platform::RectTransform::Of(*object).SetSizeDelta({ShareData::CARD_WIDTH, ShareData::CARD_HEIGHT});
     auto* holder = object->AddChild("Cards");
@@ -56,7 +64,8 @@ void Stack::SetId(int id) {
 void Stack::SetStyle(Type type) {
     type_ = type;
     // Only the stock takes touches on the pile itself.
-    touchable_ = type == Type::Main;
+    SetTouchable(type == Type::Main);
+    ShowDecoration();
 }
 
 void Stack::ApplyDefaultSpacing() {

@@ -3,11 +3,13 @@
 #include <vector>
 
 #include "platform/math/Math.h"
+#include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 
 namespace platform {
 class SceneObject;
 class RectTransform;
+class Image;
 }  // namespace platform
 
 namespace Tervalo {
@@ -25,7 +27,11 @@ public:
     static inline float defaultSpacing = 46;
     static inline float defaultFaceDownSpacing = 20;
 
+    static constexpr const char* kTemplate = "Prefabs/Stack";
+
+    // From the pile template when it can be loaded, else a bare pile with no pictures.
     static Stack* Create(platform::SceneObject* parent);
+    static void RegisterTemplateType();
     static float CalculateDownSpacing(float cardScale) { return cardScale <= 0 ? 46.0f : 46.0f * cardScale; }
 
     void Awake() override;
@@ -34,9 +40,9 @@ public:
     void SetId(int id);
     Type GetStackType() const { return type_; }
     void SetStyle(Type type);
-    void SetTouchable(bool on) { touchable_ = on; }
+    void SetTouchable(bool on);
     bool IsTouchable() const { return touchable_; }
-    void SetBgImageScale(float x, float y, float z) { bgScale_ = {x, y, z}; }
+    void SetBgImageScale(float x, float y, float z);
     platform::Vec3 BgImageScale() const { return bgScale_; }
     void SetLayoutSize(int w, int h);
     platform::Vec2 LayoutSize() const;
@@ -77,6 +83,17 @@ public:
     void FlipTopCardUp();
     void UpdateShadows() {}
 
+    // The landing burst of the top card's suit; sound code 2 also plays the placing sound.
+    void PlayOnSiteAnimation(int sound, double delay);
+
+    // The template's parts (StackPictures.cpp).
+    platform::SceneObject* bgGo = nullptr;
+    platform::SceneObject* tableauStyle = nullptr;
+    platform::SceneObject* foundationStyle = nullptr;
+    platform::SceneObject* mainStyle = nullptr;
+    std::vector<platform::SceneObject*> particleLists;
+    platform::Image* touchImage = nullptr;
+
     std::vector<int> GetSaveData() const;
     void Load(const std::vector<int>& ids);
 
@@ -93,6 +110,8 @@ private:
     // Where a card added on top comes to rest, given the cards below it.
     platform::Vec3 TargetForNewTop() const;
     void ApplyFaceOnArrival(Card* card) const;
+    void ShowDecoration();
+    platform::Routine DoPlayOnSiteAnimation(int suitIndex, int sound, double delay);
 
     int id_ = -1;
     Type type_ = Type::NONE;
