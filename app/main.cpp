@@ -1,15 +1,51 @@
 // klondike: the game in a window, or headless for tests and scripted runs.
+#include <SDL.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "foundation/QVTools.h"
+#include "gamescene/DesktopShortcuts.h"
+#include "gamescene/GameScene.h"
 #include "platform/host/Host.h"
 #include "platform/input/EventSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/World.h"
-#include "platform/ui/Camera.h"
 #include "platform/ui/Screen.h"
+
+namespace {
+
+using Tervalo::DesktopShortcuts;
+
+// The desktop keys, until the in-game menu offers these commands.
+void OnKey(const SDL_KeyboardEvent& key) {
+    const bool ctrl = (key.keysym.mod & KMOD_CTRL) != 0;
+    switch (key.keysym.sym) {
+        case SDLK_n:
+            DesktopShortcuts::Press(DesktopShortcuts::Command::NewDeal);
+            break;
+        case SDLK_u:
+            DesktopShortcuts::Press(DesktopShortcuts::Command::Undo);
+            break;
+        case SDLK_z:
+            if (ctrl) DesktopShortcuts::Press(DesktopShortcuts::Command::Undo);
+            break;
+        case SDLK_h:
+            DesktopShortcuts::Press(DesktopShortcuts::Command::Hint);
+            break;
+        case SDLK_d:
+            DesktopShortcuts::Press(DesktopShortcuts::Command::ToggleDrawMode);
+            break;
+        case SDLK_o:
+            DesktopShortcuts::Press(DesktopShortcuts::Command::ToggleOrientation);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -28,13 +64,18 @@ int main(int argc, char** argv) {
     auto renderer = platform::Renderer::Install(host);
     if (!renderer) return 1;
     platform::EventSystem::Install(host);
+    host.SetEventHandler([](const void* e) {
+        const auto& event = *static_cast<const SDL_Event*>(e);
+        if (event.type == SDL_KEYDOWN && event.key.repeat == 0) OnKey(event.key);
+        platform::EventSystem::Instance().Queue(event);
+    });
     QVSdk::QVTools::SetScreenInput(
         [] { return platform::Screen::dpi(); },
         [](int px) { platform::EventSystem::Instance().SetPixelDragThreshold(px); });
-    platform::World::Instance().RegisterScene("Game", [] {
-        auto* camera = platform::World::Instance().CreateObject("Main Camera");
-        camera->SetTag("MainCamera");
-        camera->AddComponent<platform::Camera>();
-    });
-    return host.Run("Game");
+    DesktopShortcuts::turnScreen = [&host] { host.SetSize(host.height(), host.width()); };
+    platform::World::Instance().RegisterScene(Tervalo::GameScene::kName, [] { Tervalo::GameScene::Build(); });
+    const int rc = host.Run(Tervalo::GameScene::kName);
+    // Objects go while the services they unregister from are still there.
+    platform::World::Reset();
+    return rc;
 }

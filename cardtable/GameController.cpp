@@ -7,6 +7,7 @@
 
 #include "cardtable/AutoComplete.h"
 #include "cardtable/Card.h"
+#include "cardtable/GameCardDragShadow.h"
 #include "cardtable/GameLogic.h"
 #include "cardtable/GameScore.h"
 #include "cardtable/Hint.h"
@@ -52,27 +53,58 @@ int OtherColourLow(const std::array<int, 4>& ranks, int suit) {
 
 }  // namespace
 
+GameController::GameController() = default;
+GameController::~GameController() = default;
+
+void GameController::Awake() {
+    FindSceneParts();
+}
+
+// The scene gives the table, the moving-card, hint and shadow parents by tag and the two drag limits beside
+// the moving-card parent; a bare table (tests, tools) gets them made on this object.
+void GameController::FindSceneParts() {
+    auto& world = platform::World::Instance();
+    auto findOrMake = [&](const char* tag, const char* name) {
+        platform::SceneObject* o = world.FindWithTag(tag);
+        if (!o) {
+            o = gameObject().AddChild(name);
+            o->SetTag(tag);
+        }
+        return o;
+    };
+    if (!cardTable) {
+        cardTable = world.FindWithTag(CardTableTag);
+        if (!cardTable) cardTable = &gameObject();
+    }
+    if (!hintParent_) hintParent_ = findOrMake(HintParentTag, "HintCardParent");
+    if (!cardsParent) cardsParent = findOrMake(MoveCardParentTag, "MoveCardParent");
+    if (!dragCardShadowParent) dragCardShadowParent = findOrMake(DragShadowParentTag, "DragCardShadowParent");
+    if (platform::SceneObject* around = cardsParent->parent()) {
+        upLimitTrans = around->Find("UpLimit");
+        downLimitTrans = around->Find("DownLimit");
+    }
+}
+
 void GameController::Init(bool isLandscape) {
+    FindSceneParts();
     ShareData::currentGame = std::make_unique<Klondike>();
-    ShareData::movingCards = std::make_unique<MovingCards>();
+    ShareData::movingCards = std::make_unique<MovingCards>(cardsParent, upLimitTrans, downLimitTrans);
+    gameCardDragShadow = std::make_unique<GameCardDragShadow>(dragCardShadowParent);
     ShareData::autoComplete = std::make_unique<AutoComplete>();
     ShareData::gameScore = std::make_unique<GameScore>();
     ShareData::gameLogic = std::make_unique<GameLogic>();
     ShareData::recordList = std::make_unique<RecordList>();
     ShareData::hint = std::make_unique<Tervalo::Hint>(this);
     ShareData::hintAuto = std::make_unique<HintAuto>(this);
-    ShareData::currentGame->InitCardAndStack(&gameObject());
-    hintParent_ = platform::World::Instance().FindWithTag(HintParentTag);
-    if (!hintParent_) {
-        hintParent_ = gameObject().AddChild("HintCardParent");
-        hintParent_->SetTag(HintParentTag);
-    }
+    ShareData::currentGame->InitCardAndStack(cardTable);
     if (ShareData::gameTableWidth == 0) ShareData::SetGameTableSize(MyOrientation::Portrait, 0, 0, 0, 0);
     Layout(isLandscape);
 }
 
 void GameController::Layout(bool isLandscape) {
     isLandscape_ = isLandscape;
+    StopAutoHint();
+    StopUserHint();
     auto& game = *ShareData::currentGame;
     game.SetStacks(isLandscape);
     Stack::defaultSpacing = Stack::CalculateDownSpacing(Card::scale);
@@ -88,15 +120,19 @@ void GameController::Layout(bool isLandscape) {
 }
 
 void GameController::Update() {
-    if (timerRunning && ShareData::gameScore) {
-        clock_ += platform::Time::deltaTime();
-        while (clock_ >= 1.0) {
-            clock_ -= 1.0;
-            ShareData::gameScore->AddTime(1);
-        }
-    }
     if (ShareData::hintAuto) ShareData::hintAuto->Update(static_cast<float>(platform::Time::deltaTime()));
+    GameTime();
     if (ShareData::currentGame) ShareData::currentGame->MonoUpdate();
+}
+
+// A tick starts a full second afresh: the overshoot of the frame that ticked is dropped.
+void GameController::GameTime() {
+    if (!timerRunning) return;
+    timer_ -= platform::Time::deltaTime();
+    if (timer_ <= 0 && ShareData::gameScore) {
+        ShareData::gameScore->AddTime(1);
+        timer_ = 1;
+    }
 }
 
 bool GameController::IsCardMoving() const {

@@ -1,10 +1,12 @@
 #pragma once
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "cardtable/CardAndStack.h"
+#include "platform/input/PointerHandlers.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 
@@ -19,14 +21,28 @@ class Stack;
 class HintCards;
 class GameVirtualSelectInfo;
 class MagicMoveAnim;
+class GameCardDragShadow;
 enum class GameState;
 
 // The card-table controller: builds the table (15 piles, 52 cards and the shared objects), lays it out,
 // keeps the foundation combo and the game clock, runs the hints and automatic collection, and ticks the
 // rule set every frame.
-class GameController : public platform::Component {
+class GameController : public platform::Component,
+                       public platform::IPointerDownHandler,
+                       public platform::IBeginDragHandler,
+                       public platform::IDragHandler,
+                       public platform::IEndDragHandler,
+                       public platform::IPointerUpHandler {
 public:
     static constexpr int MAX_COMB = 8;
+    static constexpr const char* CardTableTag = "GameCardTable";
+    static constexpr const char* MoveCardParentTag = "GameMoveCardParent";
+    static constexpr const char* DragShadowParentTag = "DragCardShadowParent";
+
+    GameController();
+    ~GameController() override;
+    // Finds the table's parts by their tags; parts the scene lacks are made on this object.
+    void Awake() override;
     static constexpr const char* HintParentTag = "GameHintCardParent";
     static constexpr std::array<int, 8> checkStackIds{0, 1, 2, 3, 4, 5, 6, 11};
     static constexpr std::array<int, 4> targetStackIds{7, 8, 9, 10};
@@ -34,6 +50,8 @@ public:
     // Builds the table on this object and lays it out for the orientation.
     void Init(bool isLandscape);
     void Layout(bool isLandscape);
+    void ChangePortraitLayout() { Layout(false); }
+    void ChangeLandscapeLayout() { Layout(true); }
     void Update() override;
 
     void CardMoveRecoveryZoneComb(double soundDelay, bool playSound);
@@ -72,6 +90,28 @@ public:
     bool DoubleTapCalculation();
     void ResetTappedCard();
 
+    // Pointer input (GameControllerInput.cpp), in the delivery order press, drag begin, drag, release,
+    // drag end.
+    void OnPointerDown(platform::PointerEventData& e) override;
+    void OnBeginDrag(platform::PointerEventData& e) override;
+    void OnDrag(platform::PointerEventData& e) override;
+    void OnPointerUp(platform::PointerEventData& e) override;
+    void OnEndDrag(platform::PointerEventData& e) override;
+    Card* OnTapCard(const platform::PointerEventData& e) const;
+    Stack* OnTapStack(const platform::PointerEventData& e) const;
+    static Card* GetTapCardOnStack(Card* card);
+    Stack* GetIntersectingStack(Card* card) const;
+    void Shake(Card* card);
+    GameCardDragShadow* DragShadow() const { return gameCardDragShadow.get(); }
+
+    // The table's parts.
+    platform::SceneObject* cardTable = nullptr;
+    platform::SceneObject* cardsParent = nullptr;
+    platform::SceneObject* dragCardShadowParent = nullptr;
+    platform::SceneObject* upLimitTrans = nullptr;
+    platform::SceneObject* downLimitTrans = nullptr;
+    std::unique_ptr<GameCardDragShadow> gameCardDragShadow;
+
     int moveRecoveryZoneCombTime = 0;
     std::optional<CardAndStack> onTapped;
     HintCards* autoHint = nullptr;
@@ -105,9 +145,12 @@ private:
     void InitMagicMoveAnim();
     int magicMovedStackId_ = -1;  // the pile the current use laid its card on, -1 before its move
 
+    void FindSceneParts();
+    void GameTime();
+
     bool timerRunning = false;
     bool isLandscape_ = false;
-    double clock_ = 0;
+    double timer_ = 1;  // seconds left until the clock's next tick
     platform::SceneObject* hintParent_ = nullptr;
 };
 

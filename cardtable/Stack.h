@@ -92,6 +92,7 @@ public:
     platform::SceneObject* foundationStyle = nullptr;
     platform::SceneObject* mainStyle = nullptr;
     std::vector<platform::SceneObject*> particleLists;
+    platform::SceneObject* overGo = nullptr;  // drawn over the cards, scaled with them: the landing bursts
     platform::Image* touchImage = nullptr;
 
     std::vector<int> GetSaveData() const;

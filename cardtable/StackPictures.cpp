@@ -27,6 +27,7 @@ void Stack::RegisterTemplateType() {
             c.tableauStyle = ctx.Object(j.value("tableauStyle", platform::Json()));
             c.foundationStyle = ctx.Object(j.value("foundationStyle", platform::Json()));
             c.mainStyle = ctx.Object(j.value("mainStyle", platform::Json()));
+            c.overGo = ctx.Object(j.value("overGo", platform::Json()));
             c.particleLists.clear();
             if (auto it = j.find("particleLists"); it != j.end() && it->is_array())
                 for (const auto& ref : *it) c.particleLists.push_back(ctx.Object(ref));
@@ -43,6 +44,7 @@ void Stack::SetTouchable(bool on) {
 void Stack::SetBgImageScale(float x, float y, float z) {
     bgScale_ = {x, y, z};
     if (bgGo) platform::RectTransform::Of(*bgGo).SetLocalScale(bgScale_);
+    if (overGo) platform::RectTransform::Of(*overGo).SetLocalScale(bgScale_);
 }
 
 void Stack::ShowDecoration() {

@@ -14,6 +14,18 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    // Scene start (GameManagerScene.cpp): single touch, the drag threshold, the layout orientation, the
+    // table built and laid out, the card style, and a deal when no unfinished one was restored. A table
+    // already built by its owner (tests) is left as it is.
+    void Start() override;
+    // Follows the screen's orientation: the table is laid out again when it turns.
+    void Update() override;
+    bool SetupOrientation();
+    void SetupGameTableSize(bool store);
+    void OnDeviceOrientationChange();
+    void UpdateCardFrontStyle();
+    // The game canvas's reference resolution, the backdrop and the drag limits for the orientation.
+    void ApplySceneLayout(bool landscape);
 
     // The only handler of Game_Card_Move, with or without its payload.
     void HandleEventAfterCardMove(const EventManager::Message& message);
@@ -34,6 +46,10 @@ public:
     bool isAutoComplete = false;
     int winCount = 0;  // wins the after-move handling has seen
     bool winHandled = false;  // the deal in play has had its win handling
+    bool isLandscapeLayout = false;  // the layout orientation
+
+private:
+    bool sceneStarted_ = false;  // this controller built the table at its start
 };
 
 }  // namespace Tervalo

@@ -17,6 +17,9 @@ public:
     // At the start of one of the first forty classic deals (the count already raised): "Second_game_start"
     // to "Ninth_game_start" for deals 2 to 9, and "Game_start_" + the count up to 40; nothing for the first.
     void FirstSixFramesStartLogEvent();
+    // A player's card move (drop or tap), for the first-game analytics; so far only counted.
+    void Game1MoveCard() { ++game1Moves; }
+    int game1Moves = 0;
 
 private:
     std::set<int> loggedMarks_;

@@ -1,0 +1,26 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "platform/scene/Component.h"
+
+namespace Tervalo {
+
+// Keyboard commands for a desktop player until the in-game menu offers them: new deal, undo, hint, the
+// draw mode and the orientation. The host's key events are queued here and run in the next Update.
+class DesktopShortcuts : public platform::Component {
+public:
+    enum class Command { NewDeal, Undo, Hint, ToggleDrawMode, ToggleOrientation };
+
+    static void Press(Command command);
+    // Turns the window round (the host's business); nothing without one.
+    static inline std::function<void()> turnScreen;
+
+    void Update() override;
+    static void Run(Command command);
+
+private:
+    static inline std::vector<Command> pending_;
+};
+
+}  // namespace Tervalo
