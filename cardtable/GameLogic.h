@@ -47,8 +47,9 @@ public:
     // The remote shuffle rule for a late Normal deal; the arguments are not read.
     bool ShouldRandomLevelCardIds(GameType gameType = GameType::Normal, int gameDiff = 0);
     // The deal order of these ids, setting each card's dog-food mark; nothing for an empty list.
-    std::optional<std::vector<Card::Data>> GetCardDatas(const std::vector<int>& cardIds, bool isNewGame,
-                                                        const std::optional<std::vector<int>>& cardDogFoodStates);
+    std::optional<std::vector<Card::Data>> GetCardDatas(
+        const std::vector<int>& cardIds, bool isNewGame,
+        const std::optional<std::vector<int>>& cardDogFoodStates);
 
     void Redeal();
     // The deal sound, three times 0.3 s apart from 0.1 s after the deal starts.
