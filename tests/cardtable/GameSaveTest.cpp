@@ -309,3 +309,23 @@ TEST(GameSaveTest, SavePointsWriteTheRecordOnlyWhilePlaying) {
     CardTableDriver::Logic().LoadLatelyGame();
     EXPECT_EQ(CardTableDriver::Logic().GetGameState(), GameState::UnStart);
 }
+
+TEST(GameSaveTest, PauseAndQuitAreSavePointsButNotDuringAutomaticPlay) {
+    Quiet quiet;
+    for (const char* when : {"pause", "pause during automatic play", "quit"}) {
+        SCOPED_TRACE(when);
+        CardTableDriver table;
+        std::vector<int> order(52);
+        std::iota(order.begin(), order.end(), 0);
+        table.Deal(order, 1);
+        const bool automatic = std::string(when).find("automatic") != std::string::npos;
+        CardTableDriver::Rules().SetAutoPlay(automatic);
+        if (std::string(when) == "quit") {
+            platform::World::Instance().Quit();
+        } else {
+            platform::World::Instance().SetPaused(true);
+        }
+        EXPECT_EQ(QVPlayerPrefs::HasKey(PrefsKey::GameData_Stacks), !automatic);
+        CardTableDriver::Rules().SetAutoPlay(false);
+    }
+}
