@@ -96,6 +96,8 @@ bool GameSaveData::LoadFromPrefs(std::string& damage) {
         const std::string foodText = QVPlayerPrefs::GetString(PrefsKey::GameData_CardDogFoods);
         if (!foodText.empty())
             cardDogFoodStates = Parse<std::vector<int>>(PrefsKey::GameData_CardDogFoods, foodText);
+        // An empty list is what a record without marks writes: no marks, not a list of the wrong length.
+        if (cardDogFoodStates && cardDogFoodStates->empty()) cardDogFoodStates.reset();
     } catch (const platform::JsonError& e) {
         damage = e.what();
         return false;

@@ -262,6 +262,12 @@ TEST(GameSaveTest, LenientFieldsOfARecordTakeTheirDefaults) {
              QVPlayerPrefs::DeleteKey(PrefsKey::GameData_CardDogFoods);
          },
          [] { EXPECT_EQ(CardTableDriver::CardAt(4)->GetCardDogFoodState(), 0); }},
+        {"an empty food list restores none",
+         [] {
+             CardTableDriver::CardAt(4)->SetCardDogFood();
+             QVPlayerPrefs::SetString(PrefsKey::GameData_CardDogFoods, "[]");
+         },
+         [] { EXPECT_EQ(CardTableDriver::CardAt(4)->GetCardDogFoodState(), 0); }},
         {"no date gives 1 January of year 1", [] { QVPlayerPrefs::DeleteKey(PrefsKey::GameData_Date); },
          [] { EXPECT_EQ(CardTableDriver::Logic().date, Tervalo::GameDates::Earliest()); }},
     };
