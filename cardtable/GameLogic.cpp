@@ -223,7 +223,14 @@ void GameLogic::NewGame(GameType gameType, GameDate gameDate, int levelId) {
     }
     const int previous = QVPlayerPrefs::GetInt(PreLevelNumKey(diffculty), 0);
 
+    const bool classic = gameType == GameType::Normal || gameType == GameType::Winnable;
+    const auto& player = PlayerManager::Instance();
+    if (classic && levelId == -1 && !player.IsPlayGuide() &&
+        player.ClassicPlayTime <= GameAdHelper::defultRandomPlayTime)
+        LogEventManager::Instance().FirstSixFramesStartLogEvent();
+
     Choice choice = ChooseLevel(gameType, levelId);
+    bool refused = false;
     const auto repeats = [&] { return choice.level && choice.level->Id == previous; };
     if (gameType != GameType::Daily && levelId == -1 && repeats()) {
         QVLog::Debug("NewGame: deal " + std::to_string(previous) + " was the last one dealt, choosing again");
@@ -236,11 +243,15 @@ void GameLogic::NewGame(GameType gameType, GameDate gameDate, int levelId) {
                 choice = other;
             } else if (gameType != GameType::Winnable) {
                 choice.level.reset();
+                refused = true;
             }
         }
     }
-    if (!choice.level || !PrepareOrder(*choice.level, choice.needRandom)) {
-        QVLog::Warning("NewGame: no deal from the catalogue, dealing a shuffled deck");
+    if (choice.level) {
+        PrepareOrder(*choice.level, choice.needRandom);
+    } else {
+        QVLog::Warning(refused ? "NewGame: the catalogue offers only the last deal, dealing a shuffled deck"
+                               : "NewGame: no deal from the catalogue, dealing a shuffled deck");
         DealShuffle();
     }
     LayOutNewDeal();
@@ -264,12 +275,7 @@ GameLogic::Choice GameLogic::ChooseLevel(GameType gameType, int levelId) {
         return level ? level : catalogue.GetEaseLevel(ShareData::DIFFICULTY_1);
     };
     const auto& player = PlayerManager::Instance();
-    if (player.IsPlayGuide()) {
-        choice.level = firstGames();
-        return choice;
-    }
-    if (player.ClassicPlayTime <= GameAdHelper::defultRandomPlayTime) {
-        LogEventManager::Instance().FirstSixFramesStartLogEvent();
+    if (player.IsPlayGuide() || player.ClassicPlayTime <= GameAdHelper::defultRandomPlayTime) {
         choice.level = firstGames();
         return choice;
     }
@@ -278,7 +284,7 @@ GameLogic::Choice GameLogic::ChooseLevel(GameType gameType, int levelId) {
     return choice;
 }
 
-bool GameLogic::PrepareOrder(const Level& level, bool needRandom) {
+void GameLogic::PrepareOrder(const Level& level, bool needRandom) {
     std::optional<std::vector<int>> ids;
     try {
         ids = level.GetCardIds();
@@ -302,7 +308,6 @@ bool GameLogic::PrepareOrder(const Level& level, bool needRandom) {
     }
     QVPlayerPrefs::SetInt(PreLevelNum, level.Id);
     QVPlayerPrefs::SetInt(PreLevelNumKey(diffculty), level.Id);
-    return true;
 }
 
 void GameLogic::DealShuffle() {

@@ -99,8 +99,8 @@ private:
         bool needRandom = false;
     };
     Choice ChooseLevel(GameType gameType, int levelId);
-    // The deal order from the chosen deal; false when it has no usable card ids.
-    bool PrepareOrder(const Level& level, bool needRandom);
+    // The deal order from the chosen deal; a deal without a usable deck of ids gives a shuffle.
+    void PrepareOrder(const Level& level, bool needRandom);
     void DealShuffle();
     void LayOutNewDeal();
     // What a new deal and a replay both tell around the table: analytics marks, pet game, combo count.

@@ -125,8 +125,11 @@ TEST_F(NewGameTest, TheSameRowTwiceInARowIsRefusedOnceThenAnotherPickerDeals) {
     Deal(GameType::Normal);
     ASSERT_EQ(RowOf(1, Code()), repeated);
     Player(17, 17, false);
+    Tervalo::MyGameAnalytics::ClearSent();
     Deal(GameType::Normal);
     EXPECT_NE(RowOf(1, Code()), repeated);
+    const auto& sent = Tervalo::MyGameAnalytics::Sent();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "Game_start_17"), 1) << "the retry is not a second deal";
     EXPECT_NE(Code(), kShuffled);
     EXPECT_EQ(Order(), RowOrder(RowOf(1, Code())));
 }
