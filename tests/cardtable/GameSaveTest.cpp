@@ -335,3 +335,24 @@ TEST(GameSaveTest, PauseAndQuitAreSavePointsButNotDuringAutomaticPlay) {
         CardTableDriver::Rules().SetAutoPlay(false);
     }
 }
+
+TEST(GameSaveTest, ReloadPutsTheSavedDealBackOnTheSameTable) {
+    Quiet quiet;
+    CardTableDriver table;
+    std::mt19937 rng(77);
+    table.Deal(Tervalo::GameLogic::ShuffledOrder(rng), 1);
+    for (int i = 0; i < 30; ++i) {
+        RandomAction(table, rng);
+        table.FinishMoves();
+    }
+    CardTableDriver::Logic().Save();
+    const TableState saved = Take();
+    for (int i = 0; i < 30; ++i) {
+        RandomAction(table, rng);
+        table.FinishMoves();
+    }
+    CardTableDriver::Logic().SetGameState(GameState::UnStart);
+    CardTableDriver::Logic().ReLoadGame();
+    EXPECT_EQ(Take(), saved);
+    EXPECT_EQ(CardTableDriver::Logic().GetGameState(), GameState::Playing);
+}
