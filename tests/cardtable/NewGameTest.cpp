@@ -10,10 +10,10 @@
 #include "services/MyGameAnalytics.h"
 #include "support/CardTableDriver.h"
 
-using testsupport::CardTableDriver;
+using QVSdk::QVPlayerPrefs;
 using Tervalo::GameLogic;
 using Tervalo::GameType;
-using QVSdk::QVPlayerPrefs;
+using testsupport::CardTableDriver;
 
 namespace {
 
@@ -54,7 +54,8 @@ protected:
         QVPlayerPrefs::SetInt(Tervalo::PrefsKey::Setting_Difficulty, drawMode);
         table->manager->iChallenge = drawMode;
         CardTableDriver::Logic().NewGame(type, date, -1);
-        for (int i = 0; i < 600 && CardTableDriver::Logic().GetGameState() != Tervalo::GameState::Playing; ++i)
+        for (int i = 0; i < 600 && CardTableDriver::Logic().GetGameState() != Tervalo::GameState::Playing;
+             ++i)
             testsupport::StepFrames(1);
         table->FinishMoves();
     }
@@ -62,7 +63,9 @@ protected:
     static int Code() { return CardTableDriver::Logic().levelCode; }
     static std::vector<int> Order() { return CardTableDriver::Logic().GetRandomCardIds(); }
     // The order of the fixture row: its deck rotated by the row id.
-    static std::vector<int> RowOrder(int id) { return *Tervalo::Level{0, 0, 0, dealtest::DeckFor(id), 1}.GetCardIds(); }
+    static std::vector<int> RowOrder(int id) {
+        return *Tervalo::Level{0, 0, 0, dealtest::DeckFor(id), 1}.GetCardIds();
+    }
     static int RowOf(int mode, int code) { return (code - mode * 100000) / 7; }
 
     std::unique_ptr<CardTableDriver> table;
@@ -122,8 +125,11 @@ TEST_F(NewGameTest, TheSameRowTwiceInARowIsRefusedOnceThenAnotherPickerDeals) {
     Deal(GameType::Normal);
     ASSERT_EQ(RowOf(1, Code()), repeated);
     Player(17, 17, false);
+    Tervalo::MyGameAnalytics::ClearSent();
     Deal(GameType::Normal);
     EXPECT_NE(RowOf(1, Code()), repeated);
+    const auto& sent = Tervalo::MyGameAnalytics::Sent();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "Game_start_17"), 1) << "the retry is not a second deal";
     EXPECT_NE(Code(), kShuffled);
     EXPECT_EQ(Order(), RowOrder(RowOf(1, Code())));
 }
@@ -181,8 +187,9 @@ TEST_F(NewGameTest, UsedUpCatalogueShufflesAboutHalfOfTheLateNormalDeals) {
     // Three deals, all played: the catalogue is in free random mode.
     UseTables({{"Level_1", dealtest::Rows(1, 3)}, {"Level_3", dealtest::Rows(3, 3)}});
     auto& catalogue = Open(7, [] {
-        Store(1, "[" + std::to_string(dealtest::CodeFor(1, 1)) + "," + std::to_string(dealtest::CodeFor(1, 2)) +
-                     "," + std::to_string(dealtest::CodeFor(1, 3)) + "]");
+        Store(1, "[" + std::to_string(dealtest::CodeFor(1, 1)) + "," +
+                     std::to_string(dealtest::CodeFor(1, 2)) + "," + std::to_string(dealtest::CodeFor(1, 3)) +
+                     "]");
     });
     ASSERT_TRUE(catalogue.GetIsRandom(1));
     struct Count {
