@@ -242,6 +242,7 @@ void GameController::StopMagicMoveAnimAndOperation() {
         magicMovedStackId_ = -1;
         magicMoveAnim->EndUse(stackId);
     }
+    if (ShareData::gameLogic) ShareData::gameLogic->Save();
 }
 
 void GameController::OnQuitGameMagicMoveCardNew0731() {
