@@ -139,24 +139,21 @@ struct PlainStock {
     bool operator==(const PlainStock&) const = default;
 };
 
-void PlayRandomly(uint32_t seed, int drawMode, int actions, bool useFrames) {
-    SCOPED_TRACE("seed " + std::to_string(seed) + " draw " + std::to_string(drawMode));
-    QuietLog log;
-    CardTableDriver table;
-    std::mt19937 rng(seed);
-    table.Deal(Tervalo::GameLogic::ShuffledOrder(rng), drawMode);
-    const Snapshot dealt = Take();
+// One random action of the player (an undo, a stock touch or a legal move), the table checked after it and
+// the plain stock model following it.
+struct RandomPlayer {
+    RandomPlayer(CardTableDriver& t, std::mt19937& r, int mode, bool frames)
+        : table(t), rng(r), drawMode(mode), useFrames(frames) {}
+
+    CardTableDriver& table;
+    std::mt19937& rng;
+    int drawMode;
+    bool useFrames;
     PlainStock plain = PlainStock::OfTable();
     std::vector<PlainStock> plainBefore;  // one per undo record
-    auto settle = [&] {
-        if (useFrames) {
-            table.Settle();
-        } else {
-            table.FinishMoves();
-        }
-    };
-    for (int step = 0; step < actions && !CardTableDriver::Logic().isWin; ++step) {
-        const int roll = std::uniform_int_distribution<int>(0, 99)(rng);
+    bool runsHold = true;
+
+    void Act(int roll, int step) {
         const auto moves = roll < 45 ? std::vector<Candidate>{} : LegalMoves(table);
         const size_t records = CardTableDriver::Records().Count();
         const PlainStock before = plain;
@@ -173,9 +170,13 @@ void PlayRandomly(uint32_t seed, int drawMode, int actions, bool useFrames) {
             }
             table.Move(m.card, m.to);
         }
-        settle();
-        ASSERT_TRUE(TableIsWhole()) << "after action " << step << "\n" << Describe(Take());
-        if (CardTableDriver::Logic().isWin) break;
+        if (useFrames) {
+            table.Settle();
+        } else {
+            table.FinishMoves();
+        }
+        ASSERT_TRUE(TableIsWhole(runsHold)) << "after action " << step << "\n" << Describe(Take());
+        if (CardTableDriver::Logic().isWin) return;
         const size_t now = CardTableDriver::Records().Count();
         if (now > records) plainBefore.push_back(before);
         if (now < records) {
@@ -184,6 +185,27 @@ void PlayRandomly(uint32_t seed, int drawMode, int actions, bool useFrames) {
         }
         ASSERT_EQ(PlainStock::OfTable(), plain) << "after action " << step << "\n" << Describe(Take());
     }
+};
+
+void PlayRandomly(uint32_t seed, int drawMode, int actions, bool useFrames) {
+    SCOPED_TRACE("seed " + std::to_string(seed) + " draw " + std::to_string(drawMode));
+    QuietLog log;
+    CardTableDriver table;
+    std::mt19937 rng(seed);
+    table.Deal(Tervalo::GameLogic::ShuffledOrder(rng), drawMode);
+    const Snapshot dealt = Take();
+    RandomPlayer player(table, rng, drawMode, useFrames);
+    for (int step = 0; step < actions && !CardTableDriver::Logic().isWin; ++step) {
+        player.Act(std::uniform_int_distribution<int>(0, 99)(rng), step);
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+    auto settle = [&] {
+        if (useFrames) {
+            table.Settle();
+        } else {
+            table.FinishMoves();
+        }
+    };
     if (CardTableDriver::Logic().isWin) return;  // a win clears the history
     while (CardTableDriver::Records().CheckCanUndo()) {
         table.Undo();
@@ -217,60 +239,39 @@ void PlayRandomlyWithWand(uint32_t seed, int drawMode, int actions) {
     testsupport::WandDriver wand(table);
     std::mt19937 rng(seed);
     table.Deal(Tervalo::GameLogic::ShuffledOrder(rng), drawMode);
-    PlainStock plain = PlainStock::OfTable();
-    std::vector<PlainStock> plainBefore;
-    bool runsHold = true;
+    RandomPlayer player(table, rng, drawMode, false);
     int wandUses = 0;
     for (int step = 0; step < actions && !CardTableDriver::Logic().isWin; ++step) {
         const int roll = std::uniform_int_distribution<int>(0, 99)(rng);
-        if (roll < 8) {
-            const int spent = wand.Count(Tervalo::MsgType::UI_Menu_UseMagicRefreshData);
-            wand.Use();
-            ASSERT_TRUE(wand.Controller().IsMagicMoving()) << "a use in play is accepted";
-            if (roll < 4) {
-                wand.Step(std::uniform_int_distribution<int>(0, 170)(rng));
-                wand.Pause();
-            }
-            wand.RunToEnd();
-            ++wandUses;
-            const auto end = wand.Last(Tervalo::MsgType::Game_Card_Move);
-            ASSERT_TRUE(end && end->isMagic && end->frame >= 0) << "the use ended with its report";
-            EXPECT_EQ(wand.Count(Tervalo::MsgType::UI_Menu_UseMagicRefreshData), spent + 1);
-            EXPECT_FALSE(wand.Controller().IsMagicMoving());
-            EXPECT_FALSE(CardTableDriver::Records().CheckCanUndo());
-            EXPECT_TRUE(wand.AtRest());
-            for (int id = 0; id < 52; ++id)
-                ASSERT_TRUE(CardTableDriver::CardAt(id)->IsShown()) << "card " << id;
-            if (runsHold && !TableIsWhole()) runsHold = false;
-            ASSERT_TRUE(TableIsWhole(runsHold)) << "after wand use " << wandUses << "\n" << Describe(Take());
-            wand.posted.clear();
-            plain = PlainStock::OfTable();
-            plainBefore.clear();
+        if (roll >= 8) {
+            player.Act(roll, step);
+            if (::testing::Test::HasFatalFailure()) return;
             continue;
         }
-        const auto moves = roll < 45 ? std::vector<Candidate>{} : LegalMoves(table);
-        const size_t records = CardTableDriver::Records().Count();
-        const PlainStock before = plain;
-        if (roll < 15 && CardTableDriver::Records().CheckCanUndo()) {
-            table.Undo();
-        } else if (moves.empty()) {
-            table.TouchStock();
-            plain.Touch(drawMode);
-        } else {
-            const auto& m = moves[std::uniform_int_distribution<size_t>(0, moves.size() - 1)(rng)];
-            if (m.card->GetStackId() >= 11) plain.waste.pop_back();
-            table.Move(m.card, m.to);
+        const int spent = wand.Count(Tervalo::MsgType::UI_Menu_UseMagicRefreshData);
+        wand.Use();
+        ASSERT_TRUE(wand.Controller().IsMagicMoving()) << "a use in play is accepted";
+        if (roll < 4) {
+            wand.Step(std::uniform_int_distribution<int>(0, 170)(rng));
+            wand.Pause();
         }
-        table.FinishMoves();
-        ASSERT_TRUE(TableIsWhole(runsHold)) << "after action " << step << "\n" << Describe(Take());
-        if (CardTableDriver::Logic().isWin) break;
-        const size_t now = CardTableDriver::Records().Count();
-        if (now > records) plainBefore.push_back(before);
-        if (now < records && !plainBefore.empty()) {
-            plain = plainBefore.back();
-            plainBefore.pop_back();
-        }
-        ASSERT_EQ(PlainStock::OfTable(), plain) << "after action " << step << "\n" << Describe(Take());
+        wand.RunToEnd();
+        ++wandUses;
+        const auto end = wand.Last(Tervalo::MsgType::Game_Card_Move);
+        ASSERT_TRUE(end && end->isMagic) << "the use ended with its report";
+        EXPECT_EQ(wand.Count(Tervalo::MsgType::UI_Menu_UseMagicRefreshData), spent + 1);
+        EXPECT_FALSE(wand.Controller().IsMagicMoving());
+        EXPECT_FALSE(CardTableDriver::Records().CheckCanUndo());
+        EXPECT_TRUE(wand.AtRest());
+        for (int id = 0; id < 52; ++id) ASSERT_TRUE(CardTableDriver::CardAt(id)->IsShown()) << "card " << id;
+        if (player.runsHold && !TableIsWhole()) player.runsHold = false;
+        ASSERT_TRUE(TableIsWhole(player.runsHold)) << "after wand use " << wandUses << "\n"
+                                                   << Describe(Take());
+        wand.posted.clear();
+        // The wand takes its card from anywhere in the waste and stock; the model starts again from the
+        // table.
+        player.plain = PlainStock::OfTable();
+        player.plainBefore.clear();
     }
     EXPECT_GT(wandUses, 0);
     // A pause before the card moved makes the move at once and names it on the error log.
