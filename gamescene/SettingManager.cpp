@@ -7,6 +7,15 @@ namespace Tervalo {
 
 using QVSdk::QVPlayerPrefs;
 
+namespace {
+// The sound player and the language selector below reach the settings through PlayerSettings; this
+// hands them the model as soon as the game is linked in, and creates it on their first use.
+const bool kProvided = [] {
+    PlayerSettings::Provide([]() -> PlayerSettings& { return SettingManager::Instance(); });
+    return true;
+}();
+}  // namespace
+
 int SettingManager::GetDifficulty() const { return QVPlayerPrefs::GetInt(PrefsKey::Setting_Difficulty, 1); }
 
 bool SettingManager::IsAutoHint() const { return QVPlayerPrefs::GetBool(PrefsKey::Setting_AutoHint_1, false); }
@@ -19,5 +28,15 @@ bool SettingManager::IsLeftHand() const { return QVPlayerPrefs::GetBool(PrefsKey
 
 // The remote default for a never-stored lift setting comes with the remote configuration.
 bool SettingManager::IsFlopLift() const { return QVPlayerPrefs::GetBool(PrefsKey::Setting_IsFlopLift, false); }
+
+bool SettingManager::IsPlaySound() { return QVPlayerPrefs::GetBool(PrefsKey::Setting_Sound_1, true); }
+
+bool SettingManager::IsMuiscOn() { return QVPlayerPrefs::GetBool(PrefsKey::Setting_Music_1, true); }
+
+std::string SettingManager::GetLanguage() { return QVPlayerPrefs::GetString(PrefsKey::Setting_Language); }
+
+void SettingManager::SetLanguage(const std::string& language) {
+    QVPlayerPrefs::SaveString(PrefsKey::Setting_Language, language);
+}
 
 }  // namespace Tervalo
