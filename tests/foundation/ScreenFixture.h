@@ -1,0 +1,57 @@
+#pragma once
+// A game scene with the screen manager and its three layer roots under a canvas, for the screen tests.
+#include <string>
+
+#include "foundation/ScreenTemplates.h"
+#include "foundation/UIManager.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/World.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "support/Frames.h"
+
+namespace testsupport {
+
+struct ScreenScene {
+    ScreenScene() {
+        QVSdk::UIManager::RemoveAll();
+        auto& world = platform::World::Instance();
+        canvasObject = world.CreateObject("Canvas");
+        canvasObject->SetTag("GameRoot");
+        canvas = canvasObject->AddComponent<platform::Canvas>();
+        platform::RectTransform::Of(*canvasObject);
+        managerObject = canvasObject->AddChild("UIManager");
+        platform::RectTransform::Of(*managerObject).FillParent();
+        manager = managerObject->AddComponent<QVSdk::UIManager>();
+        for (auto* name : {"NormalRoot", "FixedRoot", "PopupRoot"}) {
+            auto* root = managerObject->AddChild(name);
+            platform::RectTransform::Of(*root).FillParent();
+        }
+        manager->normalRoot = managerObject->Find("NormalRoot")->handle();
+        manager->fixedRoot = managerObject->Find("FixedRoot")->handle();
+        manager->popupRoot = managerObject->Find("PopupRoot")->handle();
+    }
+    ~ScreenScene() { QVSdk::UIManager::RemoveAll(); }
+    // Lets the manager's Start run, so it becomes the current instance.
+    void Begin() { StepFrames(1); }
+
+    WorldFixtureGuard world;
+    platform::SceneObject* canvasObject = nullptr;
+    platform::Canvas* canvas = nullptr;
+    platform::SceneObject* managerObject = nullptr;
+    QVSdk::UIManager* manager = nullptr;
+};
+
+// Registers a code-built template for the length of a test.
+struct TemplateGuard {
+    TemplateGuard(std::string path, QVSdk::ScreenTemplates::Builder builder) : path(std::move(path)) {
+        QVSdk::ScreenTemplates::Register(this->path, std::move(builder));
+    }
+    ~TemplateGuard() { QVSdk::ScreenTemplates::Unregister(path); }
+    TemplateGuard(const TemplateGuard&) = delete;
+    TemplateGuard& operator=(const TemplateGuard&) = delete;
+    std::string path;
+};
+
+}  // namespace testsupport
