@@ -75,7 +75,8 @@ void Card::SetValueAndColor(int rank, int suit) {
 
 void Card::SetColor(int suit) { Color = suit; }
 
-void Card::SetStyle(int style) { Style = style; }
+// A stored index from an older or damaged save must never pick a style object that does not exist.
+void Card::SetStyle(int style) { Style = ClampStyle(style); }
 
 int Card::GetStackId() const { return stack ? stack->Id() : -1; }
 

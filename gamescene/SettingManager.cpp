@@ -1,5 +1,6 @@
 #include "gamescene/SettingManager.h"
 
+#include "cardtable/Card.h"
 #include "foundation/PrefsKey.h"
 #include "foundation/QVPlayerPrefs.h"
 
@@ -16,7 +17,24 @@ const bool kProvided = [] {
 }();
 }  // namespace
 
-int SettingManager::GetDifficulty() const { return QVPlayerPrefs::GetInt(PrefsKey::Setting_Difficulty, 1); }
+bool SettingManager::IsPlaySound() { return QVPlayerPrefs::GetBool(PrefsKey::Setting_Sound_1, true); }
+
+bool SettingManager::IsMuiscOn() { return QVPlayerPrefs::GetBool(PrefsKey::Setting_Music_1, true); }
+
+std::string SettingManager::GetLanguage() { return QVPlayerPrefs::GetString(PrefsKey::Setting_Language); }
+
+void SettingManager::SetLanguage(const std::string& language) {
+    QVPlayerPrefs::SaveString(PrefsKey::Setting_Language, language);
+}
+
+int SettingManager::GetDifficulty() const {
+    const int d = QVPlayerPrefs::GetInt(PrefsKey::Setting_Difficulty, 1);
+    return d == 3 ? 3 : 1;
+}
+
+int SettingManager::GetCardFrontStyleId() const {
+    return Card::ClampStyle(QVPlayerPrefs::GetInt(PrefsKey::Setting_CardFrontStyle, 0));
+}
 
 bool SettingManager::IsAutoHint() const { return QVPlayerPrefs::GetBool(PrefsKey::Setting_AutoHint_1, false); }
 
@@ -28,15 +46,5 @@ bool SettingManager::IsLeftHand() const { return QVPlayerPrefs::GetBool(PrefsKey
 
 // The remote default for a never-stored lift setting comes with the remote configuration.
 bool SettingManager::IsFlopLift() const { return QVPlayerPrefs::GetBool(PrefsKey::Setting_IsFlopLift, false); }
-
-bool SettingManager::IsPlaySound() { return QVPlayerPrefs::GetBool(PrefsKey::Setting_Sound_1, true); }
-
-bool SettingManager::IsMuiscOn() { return QVPlayerPrefs::GetBool(PrefsKey::Setting_Music_1, true); }
-
-std::string SettingManager::GetLanguage() { return QVPlayerPrefs::GetString(PrefsKey::Setting_Language); }
-
-void SettingManager::SetLanguage(const std::string& language) {
-    QVPlayerPrefs::SaveString(PrefsKey::Setting_Language, language);
-}
 
 }  // namespace Tervalo

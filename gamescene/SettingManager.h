@@ -12,12 +12,6 @@ class SettingManager : public SingletonComponent<SettingManager>, public PlayerS
 public:
     static constexpr const char* kObjectName = "SettingManager";
 
-    int GetDifficulty() const;
-    bool IsAutoHint() const;
-    bool IsAutoCollection() const;
-    bool IsLeftHand() const;
-    bool IsFlopLift() const;
-
     // "Setting_Sound_1", on unless stored off.
     bool IsPlaySound() override;
     // "Setting_Music_1", on unless stored off.
@@ -26,6 +20,15 @@ public:
     std::string GetLanguage() override;
     // Stores the name as given and flushes the store at once.
     void SetLanguage(const std::string& language) override;
+
+    // 1 or 3; any other stored value reads as the default 1.
+    int GetDifficulty() const;
+    // 0 to 8; any other stored value reads as the default 0.
+    int GetCardFrontStyleId() const;
+    bool IsAutoHint() const;
+    bool IsAutoCollection() const;
+    bool IsLeftHand() const;
+    bool IsFlopLift() const;
 };
 
 }  // namespace Tervalo
