@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/host/Host.h"
+#include "platform/input/EventSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/World.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     if (!host.Init()) return 1;
     auto renderer = platform::Renderer::Install(host);
     if (!renderer) return 1;
+    platform::EventSystem::Install(host);
     platform::World::Instance().RegisterScene("Game", [] { platform::World::Instance().CreateObject("Main Camera"); });
     return host.Run("Game");
 }

@@ -11,6 +11,7 @@
 #include "platform/render/FrameList.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Gui.h"
 #include "platform/ui/Screen.h"
 
 namespace platform {
@@ -61,6 +62,7 @@ Renderer::~Renderer() {
     if (hook_) World::Instance().RemoveHook(hook_);
     if (host_) host_->SetScreenshotter(nullptr);
     if (g_current == this) g_current = nullptr;
+    Gui::ClearCache();
     Texture::ReleaseAllGpu();
     if (ownsRenderer_ && renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -98,6 +100,7 @@ bool Renderer::RenderFrame(bool force) {
     }
     next_->Begin(width_, height_, clearColor);
     next_->BuildCanvases();
+    Gui::RunPass(*next_);
     if (!force && !invalid_ && *next_ == *last_) return false;
     Draw(*next_);
     if (!ownsRenderer_) SDL_RenderPresent(renderer_);
@@ -115,6 +118,8 @@ void Renderer::Draw(const FrameList& frame) {
     SDL_RenderClear(renderer_);
     static_assert(sizeof(FrameVertex) == sizeof(SDL_Vertex));
     const auto* verts = reinterpret_cast<const SDL_Vertex*>(frame.vertices.data());
+    const int vcount = static_cast<int>(frame.vertices.size());
+    const SDL_Texture* white = Texture::White()->Get(renderer_);
     for (const auto& b : frame.batches) {
         if (b.count == 0) continue;
         if (b.clipped) {
@@ -124,8 +129,45 @@ void Renderer::Draw(const FrameList& frame) {
             SDL_RenderSetClipRect(renderer_, nullptr);
         }
         SDL_Texture* tex = b.texture ? b.texture->Get(renderer_) : nullptr;
-        SDL_RenderGeometry(renderer_, tex, verts, static_cast<int>(frame.vertices.size()), frame.indices.data() + b.firstIndex,
-                           b.count);
+        const int* idx = frame.indices.data() + b.firstIndex;
+        // Upright rectangles take the blitter, much faster than triangles in software; the rest are triangles.
+        int pending = 0;  // start of triangles not drawn yet
+        auto flush = [&](int upTo) {
+            if (upTo > pending) SDL_RenderGeometry(renderer_, tex, verts, vcount, idx + pending, upTo - pending);
+        };
+        for (int i = 0; i + 6 <= b.count; i += 6) {
+            const int q = idx[i];
+            if (!(idx[i + 1] == q + 1 && idx[i + 2] == q + 2 && idx[i + 3] == q && idx[i + 4] == q + 2 && idx[i + 5] == q + 3)) continue;
+            const FrameVertex* v = &frame.vertices[static_cast<size_t>(q)];
+            const bool upright = v[0].x == v[1].x && v[2].x == v[3].x && v[1].y == v[2].y && v[0].y == v[3].y && v[0].x < v[2].x &&
+                                 v[1].y < v[0].y && v[0].u == v[1].u && v[2].u == v[3].u && v[1].v == v[2].v && v[0].v == v[3].v &&
+                                 v[0].u < v[2].u && v[1].v < v[0].v;
+            const bool oneColour = v[0].r == v[1].r && v[0].r == v[2].r && v[0].r == v[3].r && v[0].g == v[1].g && v[0].g == v[2].g &&
+                                   v[0].g == v[3].g && v[0].b == v[1].b && v[0].b == v[2].b && v[0].b == v[3].b && v[0].a == v[1].a &&
+                                   v[0].a == v[2].a && v[0].a == v[3].a;
+            if (!upright || !oneColour || !tex) continue;
+            flush(i);
+            pending = i + 6;
+            const SDL_FRect dst{v[1].x, v[1].y, v[2].x - v[1].x, v[0].y - v[1].y};
+            if (tex == white) {
+                // An opaque fill needs no blending, which the software renderer pays for per pixel.
+                SDL_SetRenderDrawBlendMode(renderer_, v[0].a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawColor(renderer_, v[0].r, v[0].g, v[0].b, v[0].a);
+                SDL_RenderFillRectF(renderer_, &dst);
+                continue;
+            }
+            int tw = 0, th = 0;
+            SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+            const SDL_Rect src{static_cast<int>(std::lround(v[1].u * static_cast<float>(tw))), static_cast<int>(std::lround(v[1].v * static_cast<float>(th))),
+                               static_cast<int>(std::lround((v[2].u - v[1].u) * static_cast<float>(tw))),
+                               static_cast<int>(std::lround((v[0].v - v[1].v) * static_cast<float>(th)))};
+            SDL_SetTextureColorMod(tex, v[0].r, v[0].g, v[0].b);
+            SDL_SetTextureAlphaMod(tex, v[0].a);
+            SDL_RenderCopyF(renderer_, tex, &src, &dst);
+            SDL_SetTextureColorMod(tex, 255, 255, 255);
+            SDL_SetTextureAlphaMod(tex, 255);
+        }
+        flush(b.count);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderFlush(renderer_);
