@@ -10,19 +10,29 @@
 
 namespace platform {
 namespace {
-template <int Axis>
-void SetAxis(Vec3& v, float value) {
-    if constexpr (Axis == 0) v.x = value;
-    if constexpr (Axis == 1) v.y = value;
-    if constexpr (Axis == 2) v.z = value;
+void SetAxis(Vec3& v, int axis, float value) {
+    (axis == 0 ? v.x : axis == 1 ? v.y : v.z) = value;
 }
 
+// One axis of a Vec3 property of the layout rectangle.
+template <Vec3 (RectTransform::*Get)() const, void (RectTransform::*Set)(Vec3), int Axis>
+void RectAxis(SceneObject& o, float v) {
+    auto& r = RectTransform::Of(o);
+    Vec3 value = (r.*Get)();
+    SetAxis(value, Axis, v);
+    (r.*Set)(value);
+}
 template <int Axis>
 void LocalPosition(SceneObject& o, float v) {
-    auto& r = RectTransform::Of(o);
-    Vec3 p = r.localPosition();
-    SetAxis<Axis>(p, v);
-    r.SetLocalPosition(p);
+    RectAxis<&RectTransform::localPosition, &RectTransform::SetLocalPosition, Axis>(o, v);
+}
+template <int Axis>
+void LocalScale(SceneObject& o, float v) {
+    RectAxis<&RectTransform::localScale, &RectTransform::SetLocalScale, Axis>(o, v);
+}
+template <int Axis>
+void LocalEuler(SceneObject& o, float v) {
+    RectAxis<&RectTransform::localEulerAngles, &RectTransform::SetLocalEulerAngles, Axis>(o, v);
 }
 template <int Axis>
 void AnchoredPosition(SceneObject& o, float v) {
@@ -30,20 +40,6 @@ void AnchoredPosition(SceneObject& o, float v) {
     Vec2 p = r.anchoredPosition();
     (Axis == 0 ? p.x : p.y) = v;
     r.SetAnchoredPosition(p);
-}
-template <int Axis>
-void LocalScale(SceneObject& o, float v) {
-    auto& r = RectTransform::Of(o);
-    Vec3 s = r.localScale();
-    SetAxis<Axis>(s, v);
-    r.SetLocalScale(s);
-}
-template <int Axis>
-void LocalEuler(SceneObject& o, float v) {
-    auto& r = RectTransform::Of(o);
-    Vec3 e = r.localEulerAngles();
-    SetAxis<Axis>(e, v);
-    r.SetLocalEulerAngles(e);
 }
 // Colour channels reach the object's first graphic; an object without one ignores them.
 template <int Channel>

@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <map>
 
-#include "platform/log/HostLog.h"
-#include "platform/res/Resources.h"
+#include "platform/anim/JsonAssetCache.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/SpriteAtlas.h"
 
 namespace platform {
 namespace {
-std::map<std::string, std::unique_ptr<AnimationClip>, std::less<>>& cache() {
-    static std::map<std::string, std::unique_ptr<AnimationClip>, std::less<>> clips;
+JsonAssetCache<AnimationClip>& cache() {
+    static JsonAssetCache<AnimationClip> clips("Animation clip");
     return clips;
 }
 
@@ -30,13 +31,25 @@ std::unique_ptr<AnimationClip> AnimationClip::FromJson(const Json& j, std::strin
         Track track;
         track.path = t.value("path", std::string());
         track.property = t.at("property").get<std::string>();
+        const bool sprite = track.property == "sprite";
         track.setter = AnimatedProperty::Find(track.property);
-        if (!track.setter) throw JsonError("clip " + clip->name_ + ": unknown property " + track.property);
+        if (!track.setter && !sprite)
+            throw JsonError("clip " + clip->name_ + ": unknown property " + track.property);
+        if (sprite) track.atlas = t.at("atlas").get<std::string>();
         for (const auto& k : t.at("keys")) {
             if (!k.is_array() || k.size() < 2)
                 throw JsonError("clip " + clip->name_ + ": a key is [time, value]");
             Key key;
             key.time = Number(k[0], "key time");
+            if (sprite) {
+                if (!k[1].is_string())
+                    throw JsonError("clip " + clip->name_ + ": a sprite key names its frame");
+                key.value = static_cast<float>(track.frames.size());
+                key.step = true;
+                track.frames.push_back(k[1].get<std::string>());
+                track.keys.push_back(key);
+                continue;
+            }
             key.value = static_cast<float>(Number(k[1], "key value"));
             if (k.size() > 2) {
                 const auto ease = k[2].get<std::string>();
@@ -74,26 +87,19 @@ std::unique_ptr<AnimationClip> AnimationClip::FromJson(const Json& j, std::strin
 }
 
 const AnimationClip* AnimationClip::Load(std::string_view path) {
-    auto& clips = cache();
-    if (auto it = clips.find(path); it != clips.end()) return it->second.get();
-    const std::string* text = Resources::LoadText(path);
-    if (!text) {
-        HostLog::Warning("Animation clip not found: " + std::string(path));
-        return nullptr;
-    }
-    const std::string p(path);
-    try {
-        auto slash = p.rfind('/');
-        auto clip = FromJson(ParseJson(*text), slash == std::string::npos ? p : p.substr(slash + 1));
-        return clips.emplace(p, std::move(clip)).first->second.get();
-    } catch (const std::exception& e) {
-        HostLog::Warning("Animation clip " + p + " unreadable: " + e.what());
-        return nullptr;
-    }
+    return cache().Load(path, FromJson);
 }
 
 void AnimationClip::ClearCache() {
-    cache().clear();
+    cache().Clear();
+}
+
+void AnimationClip::SetFrame(const Track& t, Image& image, size_t frame) {
+    if (frame >= t.frames.size()) return;
+    // The atlas cache owns the pictures; a frame it lacks leaves the image as it is.
+    auto atlas = SpriteAtlas::Load(t.atlas);
+    auto sprite = atlas ? atlas->GetSprite(t.frames[frame]) : nullptr;
+    if (sprite && image.sprite() != sprite) image.SetSprite(std::move(sprite));
 }
 
 float AnimationClip::ValueAt(const Track& track, double time) {
@@ -114,7 +120,12 @@ void AnimationClip::Sample(SceneObject& root, double time) const {
     time = std::clamp(time, 0.0, length_);
     for (const auto& t : tracks_) {
         SceneObject* target = t.path.empty() ? &root : root.Find(t.path);
-        if (target && !target->isDestroying()) t.setter(*target, ValueAt(t, time));
+        if (!target || target->isDestroying()) continue;
+        if (t.setter) {
+            t.setter(*target, ValueAt(t, time));
+        } else if (auto* image = target->GetComponent<Image>()) {
+            SetFrame(t, *image, static_cast<size_t>(ValueAt(t, time)));
+        }
     }
 }
 

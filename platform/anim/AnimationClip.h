@@ -29,6 +29,8 @@ struct AnimationEvent {
 //    "events": [{"time": 0.4, "function": "OnShakeStop"}]}
 // A track's path leads from the animated object to the object it drives ("" is the object itself). A key's
 // optional third entry is the easing to the next key ("Step" holds the value until then; linear otherwise).
+// A "sprite" track flips the driven object's image through frames of an atlas:
+//   {"path": "", "property": "sprite", "atlas": "SpriteAtlas/Dog", "keys": [[0, "dog_01"], [0.1, "dog_02"]]}
 class AnimationClip {
 public:
     struct Key {
@@ -40,8 +42,10 @@ public:
     struct Track {
         std::string path;
         std::string property;
-        AnimatedProperty::Setter setter = nullptr;
-        std::vector<Key> keys;  // by time
+        AnimatedProperty::Setter setter = nullptr;  // null for a sprite track
+        std::vector<Key> keys;                      // by time; a sprite track's values index frames
+        std::string atlas;
+        std::vector<std::string> frames;  // looked up when shown: loading a clip loads no pictures
     };
 
     // Throws JsonError for malformed data (unknown property names included).
@@ -61,6 +65,7 @@ public:
     static float ValueAt(const Track& track, double time);
 
 private:
+    static void SetFrame(const Track& track, class Image& image, size_t frame);
     std::string name_;
     double length_ = 0;
     bool loop_ = false;

@@ -1,12 +1,11 @@
 #include "platform/anim/AnimatorController.h"
 
-#include "platform/log/HostLog.h"
-#include "platform/res/Resources.h"
+#include "platform/anim/JsonAssetCache.h"
 
 namespace platform {
 namespace {
-std::map<std::string, std::unique_ptr<AnimatorController>, std::less<>>& cache() {
-    static std::map<std::string, std::unique_ptr<AnimatorController>, std::less<>> controllers;
+JsonAssetCache<AnimatorController>& cache() {
+    static JsonAssetCache<AnimatorController> controllers("Animator controller");
     return controllers;
 }
 }  // namespace
@@ -51,23 +50,11 @@ std::unique_ptr<AnimatorController> AnimatorController::FromJson(const Json& j) 
 }
 
 const AnimatorController* AnimatorController::Load(std::string_view path) {
-    auto& all = cache();
-    if (auto it = all.find(path); it != all.end()) return it->second.get();
-    const std::string* text = Resources::LoadText(path);
-    if (!text) {
-        HostLog::Warning("Animator controller not found: " + std::string(path));
-        return nullptr;
-    }
-    try {
-        return all.emplace(std::string(path), FromJson(ParseJson(*text))).first->second.get();
-    } catch (const std::exception& e) {
-        HostLog::Warning("Animator controller " + std::string(path) + " unreadable: " + e.what());
-        return nullptr;
-    }
+    return cache().Load(path, [](const Json& j, std::string) { return FromJson(j); });
 }
 
 void AnimatorController::ClearCache() {
-    cache().clear();
+    cache().Clear();
 }
 
 const AnimatorController::State* AnimatorController::FindState(std::string_view name) const {

@@ -11,6 +11,8 @@
 #include "platform/time/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/SpriteAtlas.h"
 #include "support/Frames.h"
 #include "support/LogCapture.h"
 
@@ -49,6 +51,9 @@ protected:
     }
     ~AnimationTest() override {
         World::Reset();
+        // Cached pictures must not outlive the test program's texture list.
+        SpriteAtlas::ClearCache();
+        Sprite::ClearCache();
         AnimationClip::ClearCache();
         AnimatorController::ClearCache();
         Resources::SetRoots(oldRoots);
@@ -259,4 +264,19 @@ TEST_F(AnimationTest, AnimatorEventsRepeatAfterReactivation) {
         root->SetActive(false);
         root->SetActive(true);
     }
+}
+
+TEST_F(AnimationTest, SpriteTrackFlipsTheImageThroughAtlasFrames) {
+    auto clip =
+        Clip(R"({"length": 0.2, "tracks": [{"path": "Box", "property": "sprite", "atlas": "SpriteAtlas/Dog",
+                         "keys": [[0, "dog_01"], [0.1, "dog_02"], [0.15, "missing"]]}]})");
+    auto* image = box->AddComponent<Image>();
+    clip->Sample(*root, 0.05);
+    ASSERT_NE(image->sprite(), nullptr);
+    EXPECT_EQ(image->sprite()->name(), "dog_01");
+    clip->Sample(*root, 0.12);
+    EXPECT_EQ(image->sprite()->name(), "dog_02");
+    clip->Sample(*root, 0.2);  // a frame the atlas lacks leaves the last one
+    EXPECT_EQ(image->sprite()->name(), "dog_02");
+    EXPECT_THROW(Clip(R"({"tracks": [{"property": "sprite", "atlas": "A", "keys": [[0, 1]]}]})"), JsonError);
 }

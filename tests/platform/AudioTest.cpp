@@ -240,3 +240,15 @@ TEST_F(AudioTest, MixerVoicesKeepTheirOwnChannels) {
         unsetenv("SDL_AUDIODRIVER");
     }
 }
+
+TEST_F(AudioTest, HeldClipOutlivesADeviceReset) {
+    const AudioClip* held = AudioClip::Load("Music/click_card");
+    ASSERT_NE(held, nullptr);
+    AudioDevice::Reset(true);
+    EXPECT_EQ(held->name(), "click_card");
+    auto* s = MakeSource("Effects");
+    s->PlayOneShot(held, 0.5f);
+    ASSERT_EQ(Events().size(), 1u);
+    EXPECT_EQ(Events()[0].clip, "click_card");
+    EXPECT_NE(AudioClip::Load("Music/click_card"), held);  // the new device loads its own
+}
