@@ -18,12 +18,13 @@ namespace Tervalo {
 
 namespace {
 
-bool PlayOutRunning() { return ShareData::autoComplete && ShareData::autoComplete->isRunning; }
+bool PlayOutRunning() {
+    return ShareData::autoComplete && ShareData::autoComplete->isRunning;
+}
 
 bool AskRule(const Stack& destination, const Card& card, bool isTop) {
     return ShareData::currentGame && ShareData::currentGame->CardTest(destination, card, isTop);
 }
-
 
 }  // namespace
 
@@ -34,13 +35,20 @@ std::string Card::Data::ToString() const {
 
 const char* ToString(Card::State state) {
     switch (state) {
-        case Card::State::Idle: return "Idle";
-        case Card::State::Moving: return "Moving";
-        case Card::State::Flip: return "Flip";
-        case Card::State::Shake: return "Shake";
-        case Card::State::Drag: return "Drag";
-        case Card::State::Click: return "Click";
-        case Card::State::Jump: return "Jump";
+        case Card::State::Idle:
+            return "Idle";
+        case Card::State::Moving:
+            return "Moving";
+        case Card::State::Flip:
+            return "Flip";
+        case Card::State::Shake:
+            return "Shake";
+        case Card::State::Drag:
+            return "Drag";
+        case Card::State::Click:
+            return "Click";
+        case Card::State::Jump:
+            return "Jump";
     }
     return "";
 }
@@ -57,7 +65,9 @@ Card* Card::Create(platform::SceneObject* parent) {
     return card;
 }
 
-void Card::Start() { state = State::Idle; }
+void Card::Start() {
+    state = State::Idle;
+}
 
 void Card::Set(int id, int rank, int suit, int style) {
     cardId = id;
@@ -73,12 +83,18 @@ void Card::SetValueAndColor(int rank, int suit) {
     Rank = rank;
 }
 
-void Card::SetColor(int suit) { Color = suit; }
+void Card::SetColor(int suit) {
+    Color = suit;
+}
 
 // A stored index from an older or damaged save must never pick a style object that does not exist.
-void Card::SetStyle(int style) { Style = ClampStyle(style); }
+void Card::SetStyle(int style) {
+    Style = ClampStyle(style);
+}
 
-int Card::GetStackId() const { return stack ? stack->Id() : -1; }
+int Card::GetStackId() const {
+    return stack ? stack->Id() : -1;
+}
 
 void Card::RemoveFromCurrentStack() {
     if (!stack) return;
@@ -86,11 +102,17 @@ void Card::RemoveFromCurrentStack() {
     stack = nullptr;
 }
 
-bool Card::IsTopCard() const { return stack && !stack->IsEmpty() && stack->GetTopCard() == this; }
+bool Card::IsTopCard() const {
+    return stack && !stack->IsEmpty() && stack->GetTopCard() == this;
+}
 
-bool Card::IsFirstCard() const { return stack && !stack->IsEmpty() && stack->GetCard(0) == this; }
+bool Card::IsFirstCard() const {
+    return stack && !stack->IsEmpty() && stack->GetCard(0) == this;
+}
 
-int Card::GetIndexOnStack() const { return stack ? stack->GetIndexOfCard(this) : -1; }
+int Card::GetIndexOnStack() const {
+    return stack ? stack->GetIndexOfCard(this) : -1;
+}
 
 bool Card::Test(const Stack& destination) const {
     if (PlayOutRunning()) return AskRule(destination, *this, true);
@@ -139,9 +161,13 @@ void Card::FlipWithAnim() {
     }
 }
 
-void Card::OnFlipEnd() { state = State::Idle; }
+void Card::OnFlipEnd() {
+    state = State::Idle;
+}
 
-void Card::OnShakeEnd() { state = State::Idle; }
+void Card::OnShakeEnd() {
+    state = State::Idle;
+}
 
 void Card::OnJumpEnd() {
     state = State::Idle;
@@ -153,7 +179,9 @@ void Card::Shake() {
     OnShakeEnd();
 }
 
-void Card::StopShake() { state = State::Idle; }
+void Card::StopShake() {
+    state = State::Idle;
+}
 
 void Card::Jump() {
     isJumping = true;
@@ -166,9 +194,13 @@ void Card::StopJump() {
     state = State::Idle;
 }
 
-bool Card::IsShown() const { return gameObject().activeSelf(); }
+bool Card::IsShown() const {
+    return gameObject().activeSelf();
+}
 
-void Card::Show(bool shown) { gameObject().SetActive(shown); }
+void Card::Show(bool shown) {
+    gameObject().SetActive(shown);
+}
 
 int Card::GetSaveState() const {
     if (!IsShown()) return INVISBLE;
@@ -185,22 +217,37 @@ void Card::Load(int saveState) {
             Show(true);
             FlipDown(false);
             break;
-        case INVISBLE: Show(false); break;
-        default: break;
+        case INVISBLE:
+            Show(false);
+            break;
+        default:
+            break;
     }
 }
 
-void Card::SetCardDogFood() { CardDoggFoodState = 1; }
+void Card::SetCardDogFood() {
+    CardDoggFoodState = 1;
+}
 
-void Card::SetCardDogFoodAlreadyGeted() { CardDoggFoodState = 2; }
+void Card::SetCardDogFoodAlreadyGeted() {
+    CardDoggFoodState = 2;
+}
 
-void Card::ResetCardDogFood() { CardDoggFoodState = 0; }
+void Card::ResetCardDogFood() {
+    CardDoggFoodState = 0;
+}
 
-platform::RectTransform& Card::Rect() const { return platform::RectTransform::Of(gameObject()); }
+platform::RectTransform& Card::Rect() const {
+    return platform::RectTransform::Of(gameObject());
+}
 
-platform::Vec3 Card::LocalPosition() const { return Rect().localPosition(); }
+platform::Vec3 Card::LocalPosition() const {
+    return Rect().localPosition();
+}
 
-void Card::SetPosition(platform::Vec3 local) { Rect().SetLocalPosition(local); }
+void Card::SetPosition(platform::Vec3 local) {
+    Rect().SetLocalPosition(local);
+}
 
 void Card::SetParent(platform::SceneObject* parent, bool reset) {
     const platform::Vec3 world = WorldPosition();
@@ -212,9 +259,13 @@ void Card::SetParent(platform::SceneObject* parent, bool reset) {
     }
 }
 
-platform::Vec3 Card::WorldPosition() const { return Rect().position(); }
+platform::Vec3 Card::WorldPosition() const {
+    return Rect().position();
+}
 
-platform::Vec3 Card::TweenPosWorld() const { return WorldPosition(); }
+platform::Vec3 Card::TweenPosWorld() const {
+    return WorldPosition();
+}
 
 void Card::MoveToPosition(platform::Vec3 local, std::function<void()> callback, double duration) {
     if (stack && !(stack->Id() >= 11 && stack->Id() <= 13) && isJumping) StopJump();
@@ -241,6 +292,13 @@ void Card::FinishMoves() {
     // Each kill runs the tween's completion, which may start further moves of other cards.
     const std::vector<uint64_t> running = moves_;
     for (uint64_t id : running) platform::TweenManager::Instance().Kill(id, true);
+}
+
+void Card::StopMoves() {
+    const std::vector<uint64_t> running = moves_;
+    moves_.clear();
+    for (uint64_t id : running) platform::TweenManager::Instance().Kill(id, false);
+    if (state == State::Moving) state = State::Idle;
 }
 
 void Card::SaveOldPosition() {

@@ -10,7 +10,7 @@
 namespace platform {
 class SceneObject;
 class RectTransform;
-}
+}  // namespace platform
 
 namespace Tervalo {
 
@@ -122,6 +122,8 @@ public:
     bool IsMoving() const { return !moves_.empty(); }
     // Ends every running move of this card now, at its target, running the completions.
     void FinishMoves();
+    // Drops every running move where it stands, without its completion (the table is being rebuilt).
+    void StopMoves();
     void SaveOldPosition();
     void ReturnToOldPosition();
     platform::Vec3 GetOldPos() const { return oldWorldPos_; }

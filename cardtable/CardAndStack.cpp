@@ -8,9 +8,13 @@ namespace Tervalo {
 
 CardAndStack::CardAndStack(const Card& card, const Stack& stack) : cardId_(card.Id), stackId_(stack.Id()) {}
 
-Card* CardAndStack::GetCard() const { return ShareData::CardAt(cardId_); }
+Card* CardAndStack::GetCard() const {
+    return ShareData::CardAt(cardId_);
+}
 
-Stack* CardAndStack::GetStack() const { return ShareData::StackAt(stackId_); }
+Stack* CardAndStack::GetStack() const {
+    return ShareData::StackAt(stackId_);
+}
 
 std::string CardAndStack::ToString() const {
     const Card* card = GetCard();

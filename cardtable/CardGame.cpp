@@ -7,11 +7,15 @@
 #include "cardtable/ShareData.h"
 #include "cardtable/Stack.h"
 #include "foundation/QVLog.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/RectTransformUtility.h"
 
 namespace Tervalo {
 
 namespace {
-const char* Bool(bool b) { return b ? "True" : "False"; }
+const char* Bool(bool b) {
+    return b ? "True" : "False";
+}
 }  // namespace
 
 void CardGame::SetUpCardWidth(bool isLandscape, int portraitValue, int landscapeValue) {
@@ -28,11 +32,17 @@ void CardGame::SetUpCardWidth(bool isLandscape, int portraitValue, int landscape
     }
 }
 
-bool CardGame::MagicMoveTransferZoneTest(const Card&, const Card&) const { return false; }
+bool CardGame::MagicMoveTransferZoneTest(const Card&, const Card&) const {
+    return false;
+}
 
-void CardGame::SetNumberOfDecks(int number) { ShareData::cards.assign(number, nullptr); }
+void CardGame::SetNumberOfDecks(int number) {
+    ShareData::cards.assign(number, nullptr);
+}
 
-void CardGame::SetNumberOfStacks(int number) { ShareData::stacks.assign(number, nullptr); }
+void CardGame::SetNumberOfStacks(int number) {
+    ShareData::stacks.assign(number, nullptr);
+}
 
 void CardGame::SetMainStackIDs(std::vector<int> ids) {
     mainStackIDs = std::move(ids);
@@ -63,11 +73,21 @@ void CardGame::SetDirections(const std::vector<int>& codes) {
     out.reserve(codes.size());
     for (int code : codes) {
         switch (code) {
-            case 1: out.push_back(Stack::SpacingDirection::DOWN); break;
-            case 2: out.push_back(Stack::SpacingDirection::UP); break;
-            case 3: out.push_back(Stack::SpacingDirection::LEFT); break;
-            case 4: out.push_back(Stack::SpacingDirection::RIGHT); break;
-            default: out.push_back(Stack::SpacingDirection::NONE); break;
+            case 1:
+                out.push_back(Stack::SpacingDirection::DOWN);
+                break;
+            case 2:
+                out.push_back(Stack::SpacingDirection::UP);
+                break;
+            case 3:
+                out.push_back(Stack::SpacingDirection::LEFT);
+                break;
+            case 4:
+                out.push_back(Stack::SpacingDirection::RIGHT);
+                break;
+            default:
+                out.push_back(Stack::SpacingDirection::NONE);
+                break;
         }
     }
     directions = std::move(out);
@@ -83,9 +103,13 @@ int CardGame::GetLastTableauId() const {
     return lastTableauID;
 }
 
-Stack* CardGame::GetLastTableauStack() const { return ShareData::StackAt(GetLastTableauId()); }
+Stack* CardGame::GetLastTableauStack() const {
+    return ShareData::StackAt(GetLastTableauId());
+}
 
-Stack* CardGame::GetDealStack() const { return ShareData::StackAt(dealFromID); }
+Stack* CardGame::GetDealStack() const {
+    return ShareData::StackAt(dealFromID);
+}
 
 Stack* CardGame::GetDiscardStack() const {
     if (firstDiscardStackID == -1) throw std::logic_error("No discard stack specified");
@@ -104,24 +128,29 @@ void CardGame::ApplyDirectionBorders(bool isLandscape) {
 
 bool CardGame::ColourRuleHolds(const Card& a, const Card& b, PlayMode mode) {
     switch (mode) {
-        case PlayMode::SAME_COLOR: return a.Color % 2 == b.Color % 2;
-        case PlayMode::ALTERNATING_COLOR: return a.Color % 2 != b.Color % 2;
-        case PlayMode::DOESNT_MATTER: return true;
-        case PlayMode::SAME_FAMILY: return a.Color == b.Color;
+        case PlayMode::SAME_COLOR:
+            return a.Color % 2 == b.Color % 2;
+        case PlayMode::ALTERNATING_COLOR:
+            return a.Color % 2 != b.Color % 2;
+        case PlayMode::DOESNT_MATTER:
+            return true;
+        case PlayMode::SAME_FAMILY:
+            return a.Color == b.Color;
     }
     return false;
 }
 
-bool CardGame::CanCardBePlaced(const Stack& stack, const Card& card, PlayMode mode, PlayMode3 direction, bool wrap,
-                               bool isTop) const {
+bool CardGame::CanCardBePlaced(const Stack& stack, const Card& card, PlayMode mode, PlayMode3 direction,
+                               bool wrap, bool isTop) const {
     if (stack.IsEmpty()) return true;
     const Card* r = isTop ? stack.GetTopCard() : stack.GetFirstUpCard();
     if (!r) return false;
     if (mode == PlayMode::ALTERNATING_COLOR && direction == PlayMode3::DESCENDING) {
-        QVSdk::QVLog::Debug(std::string("=isTop=") + Bool(isTop) + "==topCardColor % 2==" +
-                            std::to_string(r->Color % 2) + "==cardColor % 2==" + std::to_string(card.Color % 2) +
-                            "==topCardRank==" + std::to_string(r->Rank) + "==wrap==" + Bool(wrap) +
-                            "=topCardRank=" + std::to_string(r->Rank) + "=cardRank=" + std::to_string(card.Rank));
+        QVSdk::QVLog::Debug(
+            std::string("=isTop=") + Bool(isTop) + "==topCardColor % 2==" + std::to_string(r->Color % 2) +
+            "==cardColor % 2==" + std::to_string(card.Color % 2) +
+            "==topCardRank==" + std::to_string(r->Rank) + "==wrap==" + Bool(wrap) +
+            "=topCardRank=" + std::to_string(r->Rank) + "=cardRank=" + std::to_string(card.Rank));
     }
     if (!ColourRuleHolds(*r, card, mode)) return false;
     if (direction == PlayMode3::ASCENDING) return card.Rank == r->Rank + 1;
@@ -147,9 +176,12 @@ bool CardGame::SameCardOnOtherStack(const Card& card, const Stack& otherStack, P
     if (index <= 0 || !below || !below->isUp || otherStack.IsEmpty()) return false;
     const Card* top = otherStack.GetTopCard();
     switch (mode2) {
-        case PlayMode2::SAME_VALUE: return below->Rank == top->Rank;
-        case PlayMode2::SAME_VALUE_AND_FAMILY: return below->Rank == top->Rank && below->Color == top->Color;
-        case PlayMode2::SAME_VALUE_AND_COLOR: return below->Rank == top->Rank && below->Color % 2 == top->Color % 2;
+        case PlayMode2::SAME_VALUE:
+            return below->Rank == top->Rank;
+        case PlayMode2::SAME_VALUE_AND_FAMILY:
+            return below->Rank == top->Rank && below->Color == top->Color;
+        case PlayMode2::SAME_VALUE_AND_COLOR:
+            return below->Rank == top->Rank && below->Color % 2 == top->Color % 2;
     }
     return false;
 }
@@ -218,6 +250,16 @@ bool CardGame::MovementDoneRecently(const Card& card, const Stack& destination) 
         const auto& r = records[n - 1 - k];
         for (size_t i = 0; i < r.cardList.size(); ++i)
             if (r.cardList[i] == &card && r.originsStackList[i] == &destination) return true;
+    }
+    return false;
+}
+
+bool CardGame::TestIfMainStackTouched(platform::Vec2 screenPoint) const {
+    for (int id : mainStackIDs) {
+        const Stack* s = ShareData::StackAt(id);
+        if (s && platform::RectTransformUtility::RectangleContainsScreenPoint(s->Rect(), screenPoint,
+                                                                              platform::Camera::main()))
+            return true;
     }
     return false;
 }

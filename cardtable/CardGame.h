@@ -5,6 +5,7 @@
 
 #include "cardtable/CardAndStack.h"
 #include "cardtable/Stack.h"
+#include "platform/math/Math.h"
 
 namespace platform {
 class SceneObject;
@@ -114,7 +115,8 @@ public:
     std::optional<CardAndStack> DoubleTap(Card& card);
     std::optional<CardAndStack> DoubleTap(const Stack& stack);
 
-    // Stock.
+    // Stock: whether a screen point lies inside any stock pile, in the order of the stock ids.
+    bool TestIfMainStackTouched(platform::Vec2 screenPoint) const;
     int MainStackTouch() { return OnMainStackTouch(); }
 
     // Hints.

@@ -39,7 +39,7 @@ void GameController::Layout(bool isLandscape) {
     for (Stack* s : ShareData::stacks) {
         s->ApplyDefaultSpacing();
         s->SetSpacingDirection(s->Id() <= game.GetLastTableauId() ? Stack::SpacingDirection::DOWN
-                                                                   : Stack::SpacingDirection::NONE);
+                                                                  : Stack::SpacingDirection::NONE);
     }
     game.ApplyDirectionBorders(isLandscape);
     ShareData::UpdateStackSpacing();

@@ -69,6 +69,9 @@ void GameLogic::Reset() {
     if (ShareData::recordList) ShareData::recordList->Reset();
     if (ShareData::movingCards) ShareData::movingCards->Reset();
     DogGameDataManager::Instance().ResetOneCardGameTriggerDogGetPropertyNumber();
+    // Moves still under way belong to the old table: they must not complete (and report) on the new one.
+    for (Card* c : ShareData::cards)
+        if (c) c->StopMoves();
     for (Stack* s : ShareData::stacks)
         if (s) s->Reset();
     auto* game = ShareData::currentGame.get();
@@ -77,7 +80,6 @@ void GameLogic::Reset() {
     for (const Card::Data& d : randoms) {
         Card* c = ShareData::CardAt(d.id);
         if (!c) continue;
-        c->FinishMoves();
         c->RemoveFromCurrentStack();
         deal->AddCard(c);
         c->FlipDown(false);
@@ -127,8 +129,8 @@ void GameLogic::SetGameState(GameState newState) {
 bool GameLogic::CheckForAutoCompleteButton() {
     auto* game = ShareData::currentGame.get();
     auto* play = ShareData::autoComplete.get();
-    const bool possible = game && !game->IsAutoPlay() && !isWin && game->AutoCompleteStartTest() &&
-                          !(play && play->isRunning);
+    const bool possible =
+        game && !game->IsAutoPlay() && !isWin && game->AutoCompleteStartTest() && !(play && play->isRunning);
     if (play) play->showAutoButton = possible;
     if (possible && SettingManager::Instance().IsAutoCollection()) {
         if (GameManager::Instance) GameManager::Instance->isAutoComplete = true;

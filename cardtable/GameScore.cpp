@@ -51,7 +51,9 @@ void GameScore::Undo() {
     ++step;
 }
 
-void GameScore::ReduceScore(int value) { score = value < score ? score - value : 0; }
+void GameScore::ReduceScore(int value) {
+    score = value < score ? score - value : 0;
+}
 
 std::string GameScore::TimeString() const {
     const int64_t t = std::max<int64_t>(0, time);

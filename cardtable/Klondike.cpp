@@ -12,6 +12,7 @@
 #include "cardtable/ShareData.h"
 #include "cardtable/Stack.h"
 #include "foundation/EventManager.h"
+#include "foundation/LocalizationManager.h"
 #include "foundation/MsgType.h"
 #include "foundation/PrefsKey.h"
 #include "foundation/QVLog.h"
@@ -33,16 +34,27 @@ constexpr int kSlot11 = 11;
 constexpr int kSlot12 = 12;
 constexpr int kSlot13 = 13;
 
-Stack* S(int id) { return ShareData::StackAt(id); }
+Stack* S(int id) {
+    return ShareData::StackAt(id);
+}
 
-bool IsTableau(int id) { return id >= 0 && id <= 6; }
-bool IsFoundation(int id) { return id >= 7 && id <= 10; }
-bool IsWaste(int id) { return id >= kSlot11 && id <= kSlot13; }
+bool IsTableau(int id) {
+    return id >= 0 && id <= 6;
+}
+bool IsFoundation(int id) {
+    return id >= 7 && id <= 10;
+}
+bool IsWaste(int id) {
+    return id >= kSlot11 && id <= kSlot13;
+}
 
-// The tips' texts; the language table translates them once it is on the table.
-std::string Localized(const char* key) { return key; }
+std::string Localized(const char* key) {
+    return LocalizationManager::Localize(key);
+}
 
-void Post(std::string_view name) { EventManager::Instance().PostMessage(name); }
+void Post(std::string_view name) {
+    EventManager::Instance().PostMessage(name);
+}
 
 }  // namespace
 
@@ -227,7 +239,9 @@ void Klondike::TestAfterMove() {
     CheckEmptyDiscardStack();
 }
 
-void Klondike::CheckEmptyDiscardStack() { DoCheckEmptyDiscardStack(S(kSlot11), S(kSlot12), S(kSlot13)); }
+void Klondike::CheckEmptyDiscardStack() {
+    DoCheckEmptyDiscardStack(S(kSlot11), S(kSlot12), S(kSlot13));
+}
 
 void Klondike::RaiseWasteSlots() {
     S(kSlot13)->SetAsLastSibling();
@@ -240,12 +254,14 @@ void Klondike::DoCheckEmptyDiscardStack(Stack* discard1, Stack* discard2, Stack*
     std::vector<Card*> cards;
     std::vector<Stack*> origins;
     if (Card* c = discard2->GetTopCard()) {
-        ShareData::MoveToStack(c, discard1, ShareData::OPTION_NO_RECORD, true, MainStackTouchMoveCardTime, false);
+        ShareData::MoveToStack(c, discard1, ShareData::OPTION_NO_RECORD, true, MainStackTouchMoveCardTime,
+                               false);
         cards.push_back(c);
         origins.push_back(discard2);
     }
     if (Card* c = discard3->GetTopCard()) {
-        ShareData::MoveToStack(c, discard2, ShareData::OPTION_NO_RECORD, true, MainStackTouchMoveCardTime, false);
+        ShareData::MoveToStack(c, discard2, ShareData::OPTION_NO_RECORD, true, MainStackTouchMoveCardTime,
+                               false);
         cards.push_back(c);
         origins.push_back(discard3);
     }
@@ -358,13 +374,17 @@ void Klondike::CheckMainStack11CardCantTest() {
 
 void Klondike::ShowPop() {
     if (!isShowPop) return;
-    popTimer.Init(static_cast<float>(POP_COOLDOWN), {}, [this] { ShowPopTimerCompleteCallBack(); }, false);
+    popTimer.Init(
+        static_cast<float>(POP_COOLDOWN), {}, [this] { ShowPopTimerCompleteCallBack(); }, false);
     popTimer.Start();
     isShowPop = false;
-    EventManager::Instance().PostMessageData(MsgType::UI_Top_ShowDialogPop, Localized("tobrin_Try using a magic wand"));
+    EventManager::Instance().PostMessageData(MsgType::UI_Top_ShowDialogPop,
+                                             Localized("tobrin_Try using a magic wand"));
 }
 
-void Klondike::MonoUpdate() { popTimer.Update(); }
+void Klondike::MonoUpdate() {
+    popTimer.Update();
+}
 
 void Klondike::SetStacks(bool isLandscape) {
     SetUpCardWidth(isLandscape, 7, 13);
@@ -392,7 +412,9 @@ void Klondike::SetStacks(bool isLandscape) {
         const int c = SetUpHorizontalSpacing(false, 7, 8);
         const int k = c + w;
         const int d = 3 * k;
-        const int y0 = H / 2 - h / 2 - p - (ShareData::GetReferenceScreenHeight() > ShareData::RESOURCE_SCREEN_HEIGHT ? 5 * o : 2 * o);
+        const int y0 =
+            H / 2 - h / 2 - p -
+            (ShareData::GetReferenceScreenHeight() > ShareData::RESOURCE_SCREEN_HEIGHT ? 5 * o : 2 * o);
         const int yU = y0 - 90;
         const int yT = y0 - 4 * o - h - 80;
         place(kStock, left ? -d : d, yU, Stack::Type::Main);
@@ -412,7 +434,8 @@ void Klondike::SetStacks(bool isLandscape) {
     const int c = SetUpHorizontalSpacing(true, 11, 12);
     const int k = c + w;
     const int e = W / 2 - 2 * c - w / 2;
-    const int xS = left ? -e + ShareData::MENU_LANDSCAPE_WIDTH + 10 : e - ShareData::MENU_LANDSCAPE_WIDTH - 10;
+    const int xS =
+        left ? -e + ShareData::MENU_LANDSCAPE_WIDTH + 10 : e - ShareData::MENU_LANDSCAPE_WIDTH - 10;
     const int xF = left ? e - 10 : -e + 10;
     const int y0 = H / 2 - p - o - h / 2;
     place(kStock, xS, y0 - 2 * o - ShareData::TOP_L_HEIGHT - h, Stack::Type::Main);

@@ -7,6 +7,11 @@
 #include "cardtable/Stack.h"
 #include "platform/log/HostLog.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RectTransformUtility.h"
+#include "platform/ui/Screen.h"
 
 namespace Tervalo {
 
@@ -14,9 +19,29 @@ MovingCards::MovingCards(platform::SceneObject* holder, platform::SceneObject* u
                          platform::SceneObject* downLimit)
     : cardsGo(holder), upLimtTrans(upLimit), downLimitTrans(downLimit) {}
 
+namespace {
+
+// A screen point in the local coordinates of the game's root canvas (the object tagged "GameRoot").
+platform::Vec2 ToGameRoot(platform::Vec2 screen) {
+    auto* root = platform::World::Instance().FindWithTag("GameRoot");
+    if (!root) return screen;
+    platform::Vec2 local;
+    if (!platform::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+            platform::RectTransform::Of(*root), screen, platform::Camera::main(), local))
+        return screen;
+    return local;
+}
+
+bool PortraitScreen() {
+    const auto o = platform::Screen::orientation();
+    return o == platform::ScreenOrientation::Portrait || o == platform::ScreenOrientation::PortraitUpsideDown;
+}
+
+}  // namespace
+
 void MovingCards::Add(Card* card, platform::Vec2 start) {
     screenPosition = start;
-    localPosition = start;
+    localPosition = ToGameRoot(start);
     Stack* pile = card->stack;
     if (!pile) return;
     spacing = pile->GetSpacing();
@@ -30,6 +55,7 @@ void MovingCards::Add(Card* card, platform::Vec2 start) {
 void MovingCards::SetMoveStarted(bool started) {
     moveStarted = started;
     if (!started || !cardsGo) return;
+    platform::RectTransform::Of(*cardsGo).SetLocalPosition({localPosition.x, localPosition.y, 0});
     for (size_t i = 0; i < cardList.size(); ++i) {
         cardList[i]->SetParent(cardsGo, true);
         cardList[i]->SetPosition({0, -spacing * static_cast<float>(i), 0});
@@ -38,7 +64,19 @@ void MovingCards::SetMoveStarted(bool started) {
 
 void MovingCards::Move(platform::Vec2 delta) {
     screenPosition += delta;
-    localPosition = screenPosition;
+    localPosition = ToGameRoot(screenPosition);
+    if (!cardsGo) return;
+    auto& holder = platform::RectTransform::Of(*cardsGo);
+    platform::Vec3 p{localPosition.x, localPosition.y, 0};
+    // In portrait the run stays between the two limit marks; x follows the pointer.
+    if (PortraitScreen()) {
+        if (upLimtTrans && p.y > platform::RectTransform::Of(*upLimtTrans).localPosition().y) {
+            p.y = platform::RectTransform::Of(*upLimtTrans).localPosition().y;
+        } else if (downLimitTrans && p.y < platform::RectTransform::Of(*downLimitTrans).localPosition().y) {
+            p.y = platform::RectTransform::Of(*downLimitTrans).localPosition().y;
+        }
+    }
+    holder.SetLocalPosition(p);
 }
 
 void MovingCards::MoveToDestination(Stack* destination, bool animate) {
@@ -59,11 +97,13 @@ void MovingCards::MoveToDestination(Stack* destination, bool animate) {
 void MovingCards::ReturnToOldPosition() {
     for (Card* c : cardList) c->ReturnToOldPosition();
     cardList.clear();
+    if (cardsGo) platform::RectTransform::Of(*cardsGo).SetLocalPosition({0, 0, 0});
 }
 
 void MovingCards::Reset() {
     moveStarted = false;
     cardList.clear();
+    if (cardsGo) platform::RectTransform::Of(*cardsGo).SetLocalPosition({0, 0, 0});
 }
 
 float MovingCards::GetMovingCardShadowHeight() const {

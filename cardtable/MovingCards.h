@@ -16,7 +16,8 @@ class Stack;
 class MovingCards {
 public:
     MovingCards() = default;
-    MovingCards(platform::SceneObject* holder, platform::SceneObject* upLimit, platform::SceneObject* downLimit);
+    MovingCards(platform::SceneObject* holder, platform::SceneObject* upLimit,
+                platform::SceneObject* downLimit);
 
     void Add(Card* card, platform::Vec2 start);
     void Add(Card* card) { Add(card, {0, 0}); }

@@ -104,9 +104,8 @@ void RecordList::OnGameUndo() {
         origins.push_back(r.originsStackList[taken]);
         ++taken;
     }
-    const bool touchesWaste = std::any_of(r.originsStackList.begin(), r.originsStackList.end(), [](const Stack* s) {
-        return s && s->Id() >= 11 && s->Id() <= 13;
-    });
+    const bool touchesWaste = std::any_of(r.originsStackList.begin(), r.originsStackList.end(),
+                                          [](const Stack* s) { return s && s->Id() >= 11 && s->Id() <= 13; });
     r.cardList.erase(r.cardList.begin(), r.cardList.begin() + taken);
     r.originsStackList.erase(r.originsStackList.begin(), r.originsStackList.begin() + taken);
     r.moveOrder.erase(r.moveOrder.begin(), r.moveOrder.begin() + taken);

@@ -31,8 +31,12 @@ GameController* Controller() {
     return GameManager::Instance ? GameManager::Instance->gameController : nullptr;
 }
 
-bool IsFoundationId(int id) { return id >= 7 && id <= 10; }
-bool IsTableauId(int id) { return id >= 0 && id <= 6; }
+bool IsFoundationId(int id) {
+    return id >= 7 && id <= 10;
+}
+bool IsTableauId(int id) {
+    return id >= 0 && id <= 6;
+}
 
 // What the completion of one move needs to know.
 struct MoveEnd {
@@ -90,21 +94,28 @@ Stack* ShareData::StackAt(int id) {
 namespace {
 bool LandscapeScreen() {
     const auto o = platform::Screen::orientation();
-    return o == platform::ScreenOrientation::LandscapeLeft || o == platform::ScreenOrientation::LandscapeRight;
+    return o == platform::ScreenOrientation::LandscapeLeft ||
+           o == platform::ScreenOrientation::LandscapeRight;
 }
 }  // namespace
 
-int ShareData::ScreenWidth() { return LandscapeScreen() ? platform::Screen::height() : platform::Screen::width(); }
+int ShareData::ScreenWidth() {
+    return LandscapeScreen() ? platform::Screen::height() : platform::Screen::width();
+}
 
-int ShareData::ScreenHeight() { return LandscapeScreen() ? platform::Screen::width() : platform::Screen::height(); }
+int ShareData::ScreenHeight() {
+    return LandscapeScreen() ? platform::Screen::width() : platform::Screen::height();
+}
 
 int ShareData::ReferenceHeightFor(int screenWidth, int screenHeight) {
-    const int h = screenWidth == 0 ? 0 : static_cast<int>(static_cast<int64_t>(screenHeight) * 1080 / screenWidth);
+    const int h =
+        screenWidth == 0 ? 0 : static_cast<int>(static_cast<int64_t>(screenHeight) * 1080 / screenWidth);
     return std::max(h, RESOURCE_SCREEN_HEIGHT);
 }
 
 int ShareData::ReferenceWidthFor(int screenWidth, int screenHeight) {
-    const int w = screenHeight == 0 ? 0 : static_cast<int>(static_cast<int64_t>(screenWidth) * 1920 / screenHeight);
+    const int w =
+        screenHeight == 0 ? 0 : static_cast<int>(static_cast<int64_t>(screenWidth) * 1920 / screenHeight);
     return std::max(w, RESOURCE_SCREEN_WIDTH);
 }
 
@@ -118,7 +129,9 @@ int ShareData::GetReferenceScreenWidth() {
     return referenceScreenWidth;
 }
 
-int ShareData::GetMaxReferenceScreenSzie() { return std::max(GetReferenceScreenWidth(), GetReferenceScreenHeight()); }
+int ShareData::GetMaxReferenceScreenSzie() {
+    return std::max(GetReferenceScreenWidth(), GetReferenceScreenHeight());
+}
 
 void ShareData::SetGameTableSize(MyOrientation orientation, int left, int right, int top, int bottom) {
     if (orientation == MyOrientation::Portrait) {
@@ -130,15 +143,25 @@ void ShareData::SetGameTableSize(MyOrientation orientation, int left, int right,
     }
 }
 
-int ShareData::GetGameTableWidth(bool landscape) { return landscape ? gameTableHeight : gameTableWidth; }
+int ShareData::GetGameTableWidth(bool landscape) {
+    return landscape ? gameTableHeight : gameTableWidth;
+}
 
-int ShareData::GetGameTableHeight(bool landscape) { return landscape ? gameTableWidth : gameTableHeight; }
+int ShareData::GetGameTableHeight(bool landscape) {
+    return landscape ? gameTableWidth : gameTableHeight;
+}
 
-int ShareData::GetSettingDifficulty() { return SettingManager::Instance().GetDifficulty(); }
+int ShareData::GetSettingDifficulty() {
+    return SettingManager::Instance().GetDifficulty();
+}
 
-bool ShareData::IsLeftHand() { return SettingManager::Instance().IsLeftHand(); }
+bool ShareData::IsLeftHand() {
+    return SettingManager::Instance().IsLeftHand();
+}
 
-bool ShareData::IsAutoHint() { return SettingManager::Instance().IsAutoHint(); }
+bool ShareData::IsAutoHint() {
+    return SettingManager::Instance().IsAutoHint();
+}
 
 std::vector<Card::Data> ShareData::GetCardDataList() {
     std::vector<Card::Data> out;
@@ -160,7 +183,8 @@ void ShareData::MoveToStack(const std::vector<Card*>& moveCards, Stack* destinat
 
 void ShareData::MoveToStack(const std::vector<Card*>& moveCards, Stack* destination, int option, bool animate,
                             double duration) {
-    MoveToStack(moveCards, std::vector<Stack*>(moveCards.size(), destination), option, animate, duration, false);
+    MoveToStack(moveCards, std::vector<Stack*>(moveCards.size(), destination), option, animate, duration,
+                false);
 }
 
 void ShareData::MoveToStack(Card* card, Stack* destination, bool animate, double duration, bool isMagic) {
@@ -169,7 +193,8 @@ void ShareData::MoveToStack(Card* card, Stack* destination, bool animate, double
 
 void ShareData::MoveToStack(Card* card, Stack* destination, int option, bool animate, double duration,
                             bool isMagic) {
-    MoveToStack(std::vector<Card*>{card}, std::vector<Stack*>{destination}, option, animate, duration, isMagic);
+    MoveToStack(std::vector<Card*>{card}, std::vector<Stack*>{destination}, option, animate, duration,
+                isMagic);
 }
 
 void ShareData::MoveToStack(const std::vector<Card*>& moveCards, const std::vector<Stack*>& destinations,
@@ -244,7 +269,8 @@ void ShareData::MoveToStack(const std::vector<Card*>& moveCards, const std::vect
             origin->GetTopCard()->FlipUp(true);
     }
 
-    if (option == 0 && !isMagic && currentGame && !currentGame->IsAutoPlay() && !(gameLogic && gameLogic->isWin))
+    if (option == 0 && !isMagic && currentGame && !currentGame->IsAutoPlay() &&
+        !(gameLogic && gameLogic->isWin))
         currentGame->CheckEmptyDiscardStack();
 
     // Without a tween to end it (no animation, or no card moved), the move completes before returning.

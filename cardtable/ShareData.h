@@ -79,9 +79,10 @@ public:
     static void IsFlyComplete() {}
 
     // The move routine: every move of the player, the stock, the undo and the magic wand passes here.
-    static void MoveToStack(const std::vector<Card*>& cards, const std::vector<Stack*>& destinations, int option,
-                            bool animate, double duration, bool isMagic);
-    static void MoveToStack(const std::vector<Card*>& cards, Stack* destination, bool animate, double duration);
+    static void MoveToStack(const std::vector<Card*>& cards, const std::vector<Stack*>& destinations,
+                            int option, bool animate, double duration, bool isMagic);
+    static void MoveToStack(const std::vector<Card*>& cards, Stack* destination, bool animate,
+                            double duration);
     static void MoveToStack(const std::vector<Card*>& cards, Stack* destination, int option, bool animate,
                             double duration);
     static void MoveToStack(Card* card, Stack* destination, bool animate, double duration, bool isMagic);

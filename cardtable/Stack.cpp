@@ -24,17 +24,29 @@ Stack* Stack::Create(platform::SceneObject* parent) {
     return pile;
 }
 
-void Stack::Awake() { SetStyle(Type::NONE); }
+void Stack::Awake() {
+    SetStyle(Type::NONE);
+}
 
-platform::RectTransform& Stack::Rect() const { return platform::RectTransform::Of(gameObject()); }
+platform::RectTransform& Stack::Rect() const {
+    return platform::RectTransform::Of(gameObject());
+}
 
-platform::Vec3 Stack::LocalPosition() const { return Rect().localPosition(); }
+platform::Vec3 Stack::LocalPosition() const {
+    return Rect().localPosition();
+}
 
-void Stack::SetLocalPosition(platform::Vec3 p) { Rect().SetLocalPosition(p); }
+void Stack::SetLocalPosition(platform::Vec3 p) {
+    Rect().SetLocalPosition(p);
+}
 
-void Stack::SetLayoutSize(int w, int h) { Rect().SetSizeDelta({static_cast<float>(w), static_cast<float>(h)}); }
+void Stack::SetLayoutSize(int w, int h) {
+    Rect().SetSizeDelta({static_cast<float>(w), static_cast<float>(h)});
+}
 
-platform::Vec2 Stack::LayoutSize() const { return Rect().sizeDelta(); }
+platform::Vec2 Stack::LayoutSize() const {
+    return Rect().sizeDelta();
+}
 
 void Stack::SetId(int id) {
     id_ = id;
@@ -56,15 +68,19 @@ void Stack::SetSpacingMax(bool landscape) {
     switch (spacingDirection_) {
         case SpacingDirection::UP:
         case SpacingDirection::LEFT:
-        case SpacingDirection::RIGHT: spacingMax_ = 0; break;
+        case SpacingDirection::RIGHT:
+            spacingMax_ = 0;
+            break;
         case SpacingDirection::DOWN: {
-            const int r = landscape ? ShareData::GetReferenceScreenWidth() : ShareData::GetReferenceScreenHeight();
+            const int r =
+                landscape ? ShareData::GetReferenceScreenWidth() : ShareData::GetReferenceScreenHeight();
             const float y = LocalPosition().y;
             const float x = r * 0.5f - y + Card::height / 4;
             spacingMax_ = landscape ? r - x : r - (x + 600);
             break;
         }
-        case SpacingDirection::NONE: break;
+        case SpacingDirection::NONE:
+            break;
     }
 }
 
@@ -104,7 +120,8 @@ void Stack::UpdateSpacing() {
     switch (spacingDirection_) {
         case SpacingDirection::UP:
         case SpacingDirection::LEFT:
-        case SpacingDirection::RIGHT: return;
+        case SpacingDirection::RIGHT:
+            return;
         case SpacingDirection::DOWN: {
             FixCardSpacing();
             float y = 0;
@@ -245,7 +262,8 @@ std::vector<Card*> Stack::GetCardsForRank(int rank) const {
 }
 
 int Stack::GetIsShowSize() const {
-    return static_cast<int>(std::count_if(cardList_.begin(), cardList_.end(), [](const Card* c) { return c->IsShown(); }));
+    return static_cast<int>(
+        std::count_if(cardList_.begin(), cardList_.end(), [](const Card* c) { return c->IsShown(); }));
 }
 
 platform::Vec3 Stack::GetHintCardPosition() const {
@@ -276,8 +294,12 @@ void Stack::Load(const std::vector<int>& ids) {
     UpdateSpacing();
 }
 
-void Stack::SetAsLastSibling() { gameObject().SetAsLastSibling(); }
+void Stack::SetAsLastSibling() {
+    gameObject().SetAsLastSibling();
+}
 
-void Stack::SetAsFirstSibling() { gameObject().SetAsFirstSibling(); }
+void Stack::SetAsFirstSibling() {
+    gameObject().SetAsFirstSibling();
+}
 
 }  // namespace Tervalo

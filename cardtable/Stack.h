@@ -8,7 +8,7 @@
 namespace platform {
 class SceneObject;
 class RectTransform;
-}
+}  // namespace platform
 
 namespace Tervalo {
 

@@ -17,12 +17,14 @@ namespace Tervalo {
 
 void GameManager::Awake() {
     Instance = this;
-    EventManager::Instance().AddListener(MsgType::Game_Card_Move, [self = handleAs<GameManager>()](const auto& m) {
-        if (auto* gm = self.get()) gm->HandleEventAfterCardMove(m);
-    });
-    EventManager::Instance().AddListener(MsgType::UI_Menu_Undo, [self = handleAs<GameManager>()](const auto&) {
-        if (auto* gm = self.get()) gm->HandleEventUndo();
-    });
+    EventManager::Instance().AddListener(MsgType::Game_Card_Move,
+                                         [self = handleAs<GameManager>()](const auto& m) {
+                                             if (auto* gm = self.get()) gm->HandleEventAfterCardMove(m);
+                                         });
+    EventManager::Instance().AddListener(MsgType::UI_Menu_Undo,
+                                         [self = handleAs<GameManager>()](const auto&) {
+                                             if (auto* gm = self.get()) gm->HandleEventUndo();
+                                         });
 }
 
 void GameManager::OnDestroy() {

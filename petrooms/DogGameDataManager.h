@@ -11,7 +11,9 @@ public:
     static constexpr const char* kObjectName = "DogGameDataManager";
     static constexpr int DEAL_DOG_PRIZES = 3;
 
-    void ResetOneCardGameTriggerDogGetPropertyNumber() { oneCardGameTriggerDogGetPropertyNumber = DEAL_DOG_PRIZES; }
+    void ResetOneCardGameTriggerDogGetPropertyNumber() {
+        oneCardGameTriggerDogGetPropertyNumber = DEAL_DOG_PRIZES;
+    }
 
     TobrinFoodDataController tobrinFoodDataController;
     int oneCardGameTriggerDogGetPropertyNumber = DEAL_DOG_PRIZES;

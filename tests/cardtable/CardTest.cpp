@@ -5,11 +5,8 @@
 #include "support/CardTableDriver.h"
 
 using testsupport::CardTableDriver;
+using namespace testsupport::table;
 using Tervalo::Card;
-
-namespace {
-Card* C(int id) { return CardTableDriver::CardAt(id); }
-}  // namespace
 
 TEST(CardTest, IdsGiveRankSuitAndColour) {
     CardTableDriver table;
@@ -81,8 +78,10 @@ TEST(CardTest, SaveCodesAndLoad) {
         bool shown, up;
         int code;
     };
-    const Case cases[] = {{"shown face up", true, true, 1}, {"shown face down", true, false, 0},
-                          {"hidden face up", false, true, 2}, {"hidden face down", false, false, 2}};
+    const Case cases[] = {{"shown face up", true, true, 1},
+                          {"shown face down", true, false, 0},
+                          {"hidden face up", false, true, 2},
+                          {"hidden face down", false, false, 2}};
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
         c->Show(k.shown);

@@ -5,19 +5,10 @@
 #include "support/CardTableDriver.h"
 
 using testsupport::CardTableDriver;
+using namespace testsupport::table;
 using Tervalo::Card;
 using Tervalo::CardGame;
 using Tervalo::Stack;
-
-namespace {
-Card* C(int id) { return CardTableDriver::CardAt(id); }
-Stack* P(int id) { return CardTableDriver::Pile(id); }
-// Ids: clubs 0-12, hearts 13-25, spades 26-38, diamonds 39-51 (ace first).
-constexpr int Clubs(int rank) { return rank - 1; }
-constexpr int Hearts(int rank) { return 12 + rank; }
-constexpr int Spades(int rank) { return 25 + rank; }
-constexpr int Diamonds(int rank) { return 38 + rank; }
-}  // namespace
 
 class KlondikePlacement : public ::testing::TestWithParam<int> {};
 
@@ -146,7 +137,8 @@ TEST(KlondikeRulesTest, PileIdsAndConfigurationGuards) {
     EXPECT_EQ(rules.CardDrawablesOrder(), (std::array<int, 4>{1, 2, 3, 4}));
     rules.SetDirections({1, 2, 3, 4, 0, 9});
     using SD = Stack::SpacingDirection;
-    EXPECT_EQ(*rules.Directions(), (std::vector<SD>{SD::DOWN, SD::UP, SD::LEFT, SD::RIGHT, SD::NONE, SD::NONE}));
+    EXPECT_EQ(*rules.Directions(),
+              (std::vector<SD>{SD::DOWN, SD::UP, SD::LEFT, SD::RIGHT, SD::NONE, SD::NONE}));
     EXPECT_EQ(rules.GetMainStack(), P(14));
     EXPECT_EQ(rules.GetDiscardStack(), P(11));
     EXPECT_EQ(rules.GetLastTableauStack(), P(6));
@@ -187,25 +179,23 @@ TEST(KlondikeRulesTest, HintSearchOrder) {
     const std::vector<Case> cases = {
         {"a tableau top to its foundation first",
          {{0, {Spades(9)}}, {1, {Hearts(8)}}, {2, {Clubs(2)}}, {7, {Clubs(1)}}},
-         Hearts(8), 0},
-        {"a tableau top to a foundation",
-         {{2, {Clubs(2)}}, {7, {Clubs(1)}}},
-         Clubs(2), 7},
-        {"never a bottom king to the tableau",
-         {{0, {Hearts(13)}}, {1, {}}},
-         -1, -1},
+         Hearts(8),
+         0},
+        {"a tableau top to a foundation", {{2, {Clubs(2)}}, {7, {Clubs(1)}}}, Clubs(2), 7},
+        {"never a bottom king to the tableau", {{0, {Hearts(13)}}, {1, {}}}, -1, -1},
         {"an ace goes to a foundation, never onto a black 2",
          {{0, {Spades(2)}}, {1, {Diamonds(1)}}},
-         Diamonds(1), 7},
+         Diamonds(1),
+         7},
         {"free the next foundation card",
          {{0, {Clubs(9), Clubs(2), Hearts(6)}, 1}, {1, {Spades(7)}}, {7, {Clubs(1)}}},
-         Hearts(6), 1},
+         Hearts(6),
+         1},
         {"the waste card to a foundation before the tableau",
          {{0, {Spades(3)}}, {8, {Hearts(1)}}, {11, {Hearts(2)}}},
-         Hearts(2), 8},
-        {"the waste card to the tableau",
-         {{0, {Spades(3)}}, {12, {Hearts(2)}}},
-         Hearts(2), 0},
+         Hearts(2),
+         8},
+        {"the waste card to the tableau", {{0, {Spades(3)}}, {12, {Hearts(2)}}}, Hearts(2), 0},
         {"nothing to do", {{0, {Spades(3)}}, {11, {Hearts(9)}}}, -1, -1},
     };
     for (const auto& c : cases) {
@@ -232,7 +222,8 @@ TEST(KlondikeRulesTest, WinAndPlayOutTests) {
     EXPECT_FALSE(rules.WinTest());
 
     // The play-out's next card: foundation 7 before 8, tableau tops before waste cards, deep waste cards too.
-    table.Arrange({{0, {Hearts(2)}}, {1, {Clubs(2)}}, {7, {Clubs(1)}}, {8, {Hearts(1)}}, {13, {Spades(1), Clubs(9)}}});
+    table.Arrange(
+        {{0, {Hearts(2)}}, {1, {Clubs(2)}}, {7, {Clubs(1)}}, {8, {Hearts(1)}}, {13, {Spades(1), Clubs(9)}}});
     auto next = rules.AutoCompletePhaseTwo();
     ASSERT_TRUE(next);
     EXPECT_EQ(next->cardId(), Clubs(2));
@@ -263,4 +254,33 @@ TEST(KlondikeRulesTest, PointValueByMoveKind) {
                          Case{8, 12, 10}, Case{8, 9, 0}, Case{2, 5, 0}, Case{14, 11, 0}}) {
         EXPECT_EQ(rules.AddPointsToScore({}, {c.from}, {c.to}, false), c.value) << c.from << " -> " << c.to;
     }
+}
+
+TEST(KlondikeRulesTest, TheLongestRunThatCanLeaveItsPileGoesToTheLastEmptyPile) {
+    CardTableDriver table;
+    auto& rules = CardTableDriver::Rules();
+    using M = CardGame::PlayMode;
+    // Pile 1: a king run of three on a face-down card; pile 2: a king run of two on a face-down card;
+    // pile 3: a king at the bottom (never a candidate); piles 4 and 5 empty. The search looks at piles 0 to 9,
+    // foundations included, so aces fill 7 to 9 and 5 is the last empty one.
+    table.Arrange({{7, {Clubs(1)}},
+                   {8, {Hearts(1)}},
+                   {9, {Spades(1)}},
+                   {0, {Clubs(2)}},
+                   {1, {Hearts(4), Spades(13), Hearts(12), Clubs(11)}, 1},
+                   {2, {Hearts(5), Clubs(13), Diamonds(12)}, 1},
+                   {3, {Diamonds(13)}},
+                   {6, {Spades(3)}}});
+    auto best = rules.FindBestSequenceToMoveToEmptyStack(M::ALTERNATING_COLOR);
+    ASSERT_TRUE(best);
+    EXPECT_EQ(best->cardId(), Spades(13));
+    EXPECT_EQ(best->stackId(), 5);
+    // Moved away from pile 5 a moment ago: not offered back. The oldest record never counts.
+    CardTableDriver::Records().Add({C(Hearts(4))}, {P(6)});
+    CardTableDriver::Records().Add({C(Spades(13))}, {P(5)});
+    EXPECT_FALSE(rules.FindBestSequenceToMoveToEmptyStack(M::ALTERNATING_COLOR));
+    EXPECT_TRUE(rules.MovementDoneRecently(*C(Spades(13)), *P(5)));
+    EXPECT_FALSE(rules.MovementDoneRecently(*C(Hearts(4)), *P(6))) << "the oldest record";
+    for (int i = 0; i < 5; ++i) CardTableDriver::Records().Add({C(Clubs(2))}, {P(0)});
+    EXPECT_FALSE(rules.MovementDoneRecently(*C(Spades(13)), *P(5))) << "older than the five newest";
 }

@@ -9,9 +9,9 @@
 #include "platform/log/HostLog.h"
 #include "support/CardTableDriver.h"
 
-using testsupport::CardTableDriver;
 using Tervalo::Card;
 using Tervalo::Stack;
+using testsupport::CardTableDriver;
 
 namespace {
 
@@ -47,13 +47,17 @@ std::string Describe(const Snapshot& s) {
         const Stack* pile = CardTableDriver::Pile(p);
         const auto& cards = pile->GetAllCards();
         for (const Card* c : cards) {
-            if (!seen.insert(c->Id).second) return ::testing::AssertionFailure() << "card " << c->Id << " twice";
-            if (c->stack != pile) return ::testing::AssertionFailure() << "card " << c->Id << " names another pile";
+            if (!seen.insert(c->Id).second)
+                return ::testing::AssertionFailure() << "card " << c->Id << " twice";
+            if (c->stack != pile)
+                return ::testing::AssertionFailure() << "card " << c->Id << " names another pile";
             if (p == 14 && c->isUp) return ::testing::AssertionFailure() << "face-up stock card " << c->Id;
-            if (p >= 11 && p <= 13 && !c->isUp) return ::testing::AssertionFailure() << "face-down waste card";
+            if (p >= 11 && p <= 13 && !c->isUp)
+                return ::testing::AssertionFailure() << "face-down waste card";
         }
         if (p <= 6 && !cards.empty()) {
-            if (!cards.back()->isUp) return ::testing::AssertionFailure() << "tableau " << p << " top is face down";
+            if (!cards.back()->isUp)
+                return ::testing::AssertionFailure() << "tableau " << p << " top is face down";
             const int first = pile->GetFirstUpCardPos();
             for (int i = first; i + 1 < pile->GetSize(); ++i) {
                 const Card* lo = cards[i];

@@ -3,13 +3,9 @@
 #include "support/CardTableDriver.h"
 
 using testsupport::CardTableDriver;
+using namespace testsupport::table;
 using Tervalo::Card;
 using Tervalo::Stack;
-
-namespace {
-Card* C(int id) { return CardTableDriver::CardAt(id); }
-Stack* P(int id) { return CardTableDriver::Pile(id); }
-}  // namespace
 
 TEST(StackTest, QueriesCountFromTheBottomOrTheTop) {
     CardTableDriver table;
@@ -52,9 +48,12 @@ TEST(StackTest, ArrivingCardsTakeTheFaceOfTheirPile) {
         bool arrivesUp, endsUp;
     };
     const Case cases[] = {
-        {"stock turns a face-up card down", 14, true, false}, {"waste turns a face-down card up", 12, false, true},
-        {"tableau keeps face down", 0, false, false},         {"tableau keeps face up", 0, true, true},
-        {"foundation keeps face up", 8, true, true},          {"foundation keeps face down", 9, false, false},
+        {"stock turns a face-up card down", 14, true, false},
+        {"waste turns a face-down card up", 12, false, true},
+        {"tableau keeps face down", 0, false, false},
+        {"tableau keeps face up", 0, true, true},
+        {"foundation keeps face up", 8, true, true},
+        {"foundation keeps face down", 9, false, false},
     };
     int id = 0;
     for (const auto& c : cases) {
@@ -91,10 +90,11 @@ TEST(StackTest, FanShrinksToTheHeightLimit) {
     const Case cases[] = {
         {"fits", defaultHeight + 10, -(2 * 20 + 4 * 46), 46, 20, false},
         {"default height over by 50, drawn fits", defaultHeight - 50, -10, 46 - 50.0f / 5, 10, true},
-        {"drawn height over, small overflow", defaultHeight - 50, -(2 * 20 + 4 * 46), 46 - 50.0f / 5, 10, true},
-        {"drawn height over, large overflow stops at 15", 100, -(2 * 20 + 4 * 46), 15, 10, true},
-        {"only the default height over, large overflow goes below 15", 100, -1, 46 - (defaultHeight - 100) / 5, 10,
+        {"drawn height over, small overflow", defaultHeight - 50, -(2 * 20 + 4 * 46), 46 - 50.0f / 5, 10,
          true},
+        {"drawn height over, large overflow stops at 15", 100, -(2 * 20 + 4 * 46), 15, 10, true},
+        {"only the default height over, large overflow goes below 15", 100, -1,
+         46 - (defaultHeight - 100) / 5, 10, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

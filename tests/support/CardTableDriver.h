@@ -28,6 +28,7 @@
 #include "gamescene/UIRetry.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Screen.h"
 #include "support/Frames.h"
 #include "support/TempDir.h"
 
@@ -35,8 +36,9 @@ namespace testsupport {
 
 class CardTableDriver {
 public:
-    explicit CardTableDriver(bool landscape = false) {
+    explicit CardTableDriver(bool landscape = false, int screenWidth = 1080, int screenHeight = 1920) {
         platform::PrefStore::Instance().Open(dir_ / "prefs.json");
+        platform::Screen::SetSize(screenWidth, screenHeight);
         Tervalo::ShareData::Clear();
         Tervalo::UIRetry::shownCount = 0;
         auto* root = platform::World::Instance().CreateObject("GameRoot");
@@ -49,13 +51,16 @@ public:
     ~CardTableDriver() {
         Tervalo::ShareData::Clear();
         platform::PrefStore::Instance().Reset();
+        platform::Screen::Reset();
     }
     CardTableDriver(const CardTableDriver&) = delete;
     CardTableDriver& operator=(const CardTableDriver&) = delete;
 
     static Tervalo::Card* CardAt(int id) { return Tervalo::ShareData::CardAt(id); }
     static Tervalo::Stack* Pile(int id) { return Tervalo::ShareData::StackAt(id); }
-    static Tervalo::Klondike& Rules() { return static_cast<Tervalo::Klondike&>(*Tervalo::ShareData::currentGame); }
+    static Tervalo::Klondike& Rules() {
+        return static_cast<Tervalo::Klondike&>(*Tervalo::ShareData::currentGame);
+    }
     static Tervalo::GameScore& Score() { return *Tervalo::ShareData::gameScore; }
     static Tervalo::RecordList& Records() { return *Tervalo::ShareData::recordList; }
     static Tervalo::GameLogic& Logic() { return *Tervalo::ShareData::gameLogic; }
@@ -150,5 +155,30 @@ private:
     TempDir dir_;
 };
 
-}  // namespace testsupport
+// Short names for the cases of the table's tests.
+namespace table {
+inline Tervalo::Card* C(int id) {
+    return Tervalo::ShareData::CardAt(id);
+}
+inline Tervalo::Stack* P(int id) {
+    return Tervalo::ShareData::StackAt(id);
+}
+inline std::vector<int> Ids(int pile) {
+    return P(pile)->GetSaveData();
+}
+// Card ids by suit and rank (1 ace ... 13 king): clubs 0-12, hearts 13-25, spades 26-38, diamonds 39-51.
+constexpr int Clubs(int rank) {
+    return rank - 1;
+}
+constexpr int Hearts(int rank) {
+    return 12 + rank;
+}
+constexpr int Spades(int rank) {
+    return 25 + rank;
+}
+constexpr int Diamonds(int rank) {
+    return 38 + rank;
+}
+}  // namespace table
 
+}  // namespace testsupport
