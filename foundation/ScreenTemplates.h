@@ -26,6 +26,11 @@ public:
     static void Unregister(std::string_view path);
     static bool Has(std::string_view path);
     static Result Instantiate(std::string_view path, platform::SceneObject* parent = nullptr);
+    // The foundation's components that templates name ("UIToast", "ArtNumbers", ...), registered once.
+    static void RegisterTypes();
+
+private:
+    static void RegisterFoundationTypes();
 };
 
 }  // namespace QVSdk

@@ -1,32 +1,25 @@
 #include "foundation/UIButtonTools.h"
 
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
 
 namespace QVSdk {
 
-void UIButton::Click() {
-    if (!interactable || !isActiveAndEnabled()) return;
-    // Copied: a listener may add another.
-    auto listeners = onClick;
-    for (auto& listener : listeners)
-        if (listener) listener();
-}
-
-UIButton* UIButtonTools::ButtonOf(platform::SceneObject* object) {
-    return object ? object->GetComponent<UIButton>() : nullptr;
+platform::Button* UIButtonTools::ButtonOf(platform::SceneObject* object) {
+    return object ? object->GetComponent<platform::Button>() : nullptr;
 }
 
 bool UIButtonTools::AddClick(platform::SceneObject* object, std::function<void()> onClick) {
-    UIButton* button = ButtonOf(object);
+    platform::Button* button = ButtonOf(object);
     if (!button) return false;
-    button->onClick.push_back(std::move(onClick));
+    button->onClick.AddListener(std::move(onClick));
     return true;
 }
 
 bool UIButtonTools::Click(platform::SceneObject* object) {
-    UIButton* button = ButtonOf(object);
+    platform::Button* button = ButtonOf(object);
     if (!button) return false;
-    button->Click();
+    if (button->isActiveAndEnabled() && button->IsInteractable()) button->onClick.Invoke();
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include "foundation/UIViewLeftToRightInAnim.h"
 #include "foundation/UIViewScaleZeroOneInAnim.h"
 #include "platform/res/Resources.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
@@ -53,7 +54,7 @@ SceneObject* BuildPanelScreen(SceneObject* parent, const char* name, bool closeB
     mask->AddComponent<platform::Image>()->color = platform::Color{0, 0, 0, 1};
     auto* panel = Child(root, "Panel", {960, 1300});
     RectTransform::Of(*panel).SetAnchoredPosition({0, 40});
-    if (closeButton) Child(Child(panel, "TopBar", {960, 140}), "CloseButton", {120, 120})->AddComponent<QVSdk::UIButton>();
+    if (closeButton) Child(Child(panel, "TopBar", {960, 140}), "CloseButton", {120, 120})->AddComponent<platform::Button>();
     root->AddComponent<View>();
     return root;
 }
@@ -62,11 +63,11 @@ SceneObject* BuildMessageBox(SceneObject* parent, bool withCancel) {
     auto* root = platform::World::Instance().CreateObject("UIMessageBox", parent);
     auto* mask = Child(root, "Mask", {1080, 1920});
     mask->AddComponent<platform::Image>()->color = platform::Color{0, 0, 0, 0.7f};
-    mask->AddComponent<QVSdk::UIButton>();
+    mask->AddComponent<platform::Button>();
     auto* box = Child(root, "Box", {860, 560});
     Child(box, "Content", {760, 300})->AddComponent<platform::Text>();
-    Child(box, "OkButton", {320, 130})->AddComponent<QVSdk::UIButton>();
-    if (withCancel) Child(box, "CancelButton", {320, 130})->AddComponent<QVSdk::UIButton>();
+    Child(box, "OkButton", {320, 130})->AddComponent<platform::Button>();
+    if (withCancel) Child(box, "CancelButton", {320, 130})->AddComponent<platform::Button>();
     root->AddComponent<UIMessageBox>();
     return root;
 }
