@@ -9,6 +9,7 @@
 #include "platform/time/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprite.h"
 #include "support/Frames.h"
 
 namespace testsupport {
@@ -32,7 +33,11 @@ struct ScreenScene {
         manager->fixedRoot = managerObject->Find("FixedRoot")->handle();
         manager->popupRoot = managerObject->Find("PopupRoot")->handle();
     }
-    ~ScreenScene() { QVSdk::UIManager::RemoveAll(); }
+    ~ScreenScene() {
+        QVSdk::UIManager::RemoveAll();
+        // Sprites cached past the end of the program would outlive the texture registry.
+        platform::Sprite::ClearCache();
+    }
     // Lets the manager's Start run, so it becomes the current instance.
     void Begin() { StepFrames(1); }
 
