@@ -174,6 +174,8 @@ void Card::OnJumpEnd() {
     isJumping = false;
 }
 
+// As with the flip, the shake and jump clips' end events return the card to rest; with no clip on the card
+// they end at once, so a card is never left looking busy.
 void Card::Shake() {
     state = State::Shake;
     OnShakeEnd();

@@ -8,6 +8,7 @@
 #include "cardtable/Stack.h"
 #include "foundation/QVLog.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
 
 namespace Tervalo {
@@ -26,6 +27,8 @@ void CardGame::SetUpCardWidth(bool isLandscape, int portraitValue, int landscape
     Card::width = w;
     Card::height = h;
     Card::scale = s;
+    for (Card* card : ShareData::cards)
+        if (card) card->Rect().SetLocalScale({s, s, 1});
     for (Stack* pile : ShareData::stacks) {
         pile->SetBgImageScale(s, s, 1);
         pile->SetLayoutSize(w, h);
@@ -45,18 +48,21 @@ void CardGame::SetNumberOfStacks(int number) {
 }
 
 void CardGame::SetMainStackIDs(std::vector<int> ids) {
+    if (ids.empty()) return;
     mainStackIDs = std::move(ids);
     hasMainStacks = true;
     dealFromID = firstMainStackID = mainStackIDs.front();
 }
 
 void CardGame::SetFoundationStackIDs(std::vector<int> ids) {
+    if (ids.empty()) return;
     foundationStackIDs = std::move(ids);
     hasFoundationStacks = true;
     lastFoundationID = foundationStackIDs.back();
 }
 
 void CardGame::SetDiscardStackIDs(std::vector<int> ids) {
+    if (ids.empty()) return;
     discardStackIDs = std::move(ids);
     hasDiscardStacks = true;
     firstDiscardStackID = discardStackIDs.front();

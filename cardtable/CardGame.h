@@ -59,7 +59,10 @@ public:
     void SetNumberOfStacks(int number);
     void SetMainStackIDs(std::vector<int> ids);
     void SetFoundationStackIDs(std::vector<int> ids);
-    void SetTableauStackIDs(const std::vector<int>& ids) { lastTableauID = ids.back(); }
+    // An empty id list configures nothing.
+    void SetTableauStackIDs(const std::vector<int>& ids) {
+        if (!ids.empty()) lastTableauID = ids.back();
+    }
     void SetLastTableauID(int id) { lastTableauID = id; }
     void SetDiscardStackIDs(std::vector<int> ids);
     void SetMixingCardsPlayMode(PlayMode mode) { mixCardsPlayMode = mode; }

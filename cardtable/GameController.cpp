@@ -13,6 +13,8 @@
 #include "cardtable/ShareData.h"
 #include "cardtable/Stack.h"
 #include "foundation/MyOrientation.h"
+#include "foundation/SoundManager.h"
+#include "foundation/SoundRes.h"
 #include "platform/time/Time.h"
 
 namespace Tervalo {
@@ -62,9 +64,11 @@ bool GameController::IsCardMoving() const {
     return false;
 }
 
-void GameController::CardMoveRecoveryZoneComb(double /*soundDelay*/, bool /*playSound*/) {
-    // The "chargeCard" sound of the count plays once the sound player is on the table.
+void GameController::CardMoveRecoveryZoneComb(double soundDelay, bool playSound) {
     moveRecoveryZoneCombTime = moveRecoveryZoneCombTime % MAX_COMB + 1;
+    if (playSound)
+        SoundManager::Instance().PlaySoundDalay(
+            soundDelay, std::string(SoundRes::chargeCard) + std::to_string(moveRecoveryZoneCombTime));
 }
 
 }  // namespace Tervalo

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <stdexcept>
 
 #include "cardtable/AutoComplete.h"
 #include "cardtable/CardGame.h"
@@ -34,6 +35,14 @@ std::vector<int> GameLogic::ShuffledOrder(std::mt19937& rng) {
 }
 
 void GameLogic::NewDeal(const std::vector<int>& order, int drawMode, GameType type, int code) {
+    // A deal that is not the whole deck would leave cards off the table or put one card in two places.
+    std::vector<bool> seen(52, false);
+    for (int id : order) {
+        if (id < 0 || id >= 52 || seen[id])
+            throw std::invalid_argument("deal order is not the 52 cards once each");
+        seen[id] = true;
+    }
+    if (order.size() != 52) throw std::invalid_argument("deal order is not the 52 cards once each");
     randoms.clear();
     for (int id : order)
         if (Card* c = ShareData::CardAt(id)) randoms.push_back(c->GetData());

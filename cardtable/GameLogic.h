@@ -22,7 +22,8 @@ public:
     ~GameLogic();
 
     // A deal from 52 card ids in the order they go into the stock (the first id at the bottom, so the
-    // deal hands out the last id first).
+    // deal hands out the last id first). Anything but the 52 ids once each throws std::invalid_argument
+    // and changes nothing.
     void NewDeal(const std::vector<int>& order, int drawMode, GameType type = GameType::Normal,
                  int code = SHUFFLED_LEVEL_CODE);
     static std::vector<int> ShuffledOrder(std::mt19937& rng);

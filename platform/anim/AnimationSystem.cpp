@@ -9,6 +9,10 @@
 
 namespace platform {
 
+Animated::~Animated() {
+    AnimationSystem::Leave(this);
+}
+
 AnimationSystem& AnimationSystem::Instance() {
     return WorldService<AnimationSystem>::Get();
 }

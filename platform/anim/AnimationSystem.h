@@ -8,7 +8,8 @@ namespace platform {
 // Something the animation layer advances once per frame, after the routines.
 class Animated {
 public:
-    virtual ~Animated() = default;
+    // Leaves the stepping however it ends: a component destroyed without being disabled included.
+    virtual ~Animated();
     virtual void AnimationStep() = 0;
 };
 

@@ -19,7 +19,8 @@ float ParticleSystem::Range(float lo, float hi) {
 }
 
 void ParticleSystem::Play() {
-    if (emitting_) return;
+    // An inactive effect does not play (and must not join the stepping it would never leave).
+    if (emitting_ || !isActiveAndEnabled()) return;
     if (!seeded_) {
         random_.seed(settings.seed);
         seeded_ = true;

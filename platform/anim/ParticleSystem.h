@@ -83,7 +83,7 @@ public:
     bool realTime = false;
     std::function<void()> onStopped;
 
-    // Starts a new emission cycle; nothing when already emitting.
+    // Starts a new emission cycle; nothing when already emitting or inactive.
     void Play();
     // Ends the emission; the particles live out their time, or go at once with clear.
     void Stop(bool clear = false);

@@ -34,9 +34,6 @@ EventSystem& EventSystem::Instance() {
 }
 
 void EventSystem::Reset() {
-    if (Slot()) {
-        for (auto* e : Slot()->queue_) delete e;
-    }
     Slot().reset();
     Input::Reset();
 }
@@ -59,15 +56,28 @@ int EventSystem::pixelDragThreshold() const {
     return std::max(1, static_cast<int>(std::ceil(Screen::dpi() / 10.0f)));
 }
 
-void EventSystem::Queue(const SDL_Event& e) { queue_.push_back(new SDL_Event(e)); }
+void EventSystem::Queue(const SDL_Event& e) {
+    queue_.push_back({std::make_unique<SDL_Event>(e), Scripted::Down, 0, {}});
+}
+
+void EventSystem::QueuePointer(Scripted what, int id, Vec2 pos) {
+    queue_.push_back({nullptr, what, id, pos});
+}
 
 void EventSystem::Process() {
     Input::BeginFrame();
     auto events = std::move(queue_);
     queue_.clear();
-    for (auto* e : events) {
-        Route(*e);
-        delete e;
+    for (auto& q : events) {
+        if (q.sdl) {
+            Route(*q.sdl);
+        } else if (q.what == Scripted::Down) {
+            PointerDown(q.id, q.pos);
+        } else if (q.what == Scripted::Move) {
+            PointerMove(q.id, q.pos);
+        } else {
+            PointerUp(q.id, q.pos);
+        }
     }
 }
 
@@ -91,20 +101,24 @@ void EventSystem::Route(const SDL_Event& e) {
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             if (e.type == SDL_MOUSEBUTTONDOWN) {
-                PointerDown(kMouse, ToScreen(e.button.windowID, static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                PointerDown(kMouse, ToScreen(e.button.windowID, static_cast<float>(e.button.x),
+                                             static_cast<float>(e.button.y)));
             } else {
-                PointerUp(kMouse, ToScreen(e.button.windowID, static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                PointerUp(kMouse, ToScreen(e.button.windowID, static_cast<float>(e.button.x),
+                                           static_cast<float>(e.button.y)));
             }
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            PointerMove(kMouse, ToScreen(e.motion.windowID, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            PointerMove(kMouse, ToScreen(e.motion.windowID, static_cast<float>(e.motion.x),
+                                         static_cast<float>(e.motion.y)));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             const int id = static_cast<int>(e.tfinger.fingerId);
-            const Vec2 pos{e.tfinger.x * static_cast<float>(Screen::width()), (1.0f - e.tfinger.y) * static_cast<float>(Screen::height())};
+            const Vec2 pos{e.tfinger.x * static_cast<float>(Screen::width()),
+                           (1.0f - e.tfinger.y) * static_cast<float>(Screen::height())};
             if (e.type == SDL_FINGERDOWN) {
                 if (!Input::multiTouchEnabled() && primaryFinger_ != -1000) break;
                 if (primaryFinger_ == -1000) primaryFinger_ = id;
@@ -129,8 +143,12 @@ void EventSystem::Route(const SDL_Event& e) {
             break;
         case SDL_WINDOWEVENT:
             if (auto* r = Renderer::Current()) r->Invalidate();
+            // A window that loses the focus never hears of the release: end every press where it is.
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                ReleaseAll();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -149,7 +167,9 @@ SceneObject* EventSystem::RaycastTop(Vec2 screen) {
                 auto* g = dynamic_cast<Graphic*>(c.get());
                 if (!g || !g->enabled() || !g->raycastTarget) continue;
                 Vec2 local;
-                if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(g->rectTransform(), screen, cam, local)) continue;
+                if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(g->rectTransform(), screen, cam,
+                                                                              local))
+                    continue;
                 if (!g->rectTransform().ContainsLocal(local) || !g->RaycastLocal(local)) continue;
                 top = &o;  // later in drawing order is in front
                 break;
@@ -158,6 +178,15 @@ SceneObject* EventSystem::RaycastTop(Vec2 screen) {
         if (top) return top;
     }
     return nullptr;
+}
+
+void EventSystem::ReleaseAll() {
+    while (!pointers_.empty()) {
+        const auto it = pointers_.begin();
+        Release(it->first, it->second.data.position, false);
+    }
+    primaryFinger_ = -1000;
+    Input::SetTouchCount(0);
 }
 
 void EventSystem::Refresh(Pointer& p) {
@@ -174,6 +203,8 @@ void EventSystem::PointerDown(int id, Vec2 pos) {
         Input::SetMousePosition(pos);
         Input::SetButton(0, true);
     }
+    // A press without the release of the one before (lost on the way): end that one first.
+    if (auto old = pointers_.find(id); old != pointers_.end()) Release(id, old->second.data.position, false);
     Pointer& p = pointers_[id];
     p = Pointer{};
     auto& d = p.data;
@@ -191,12 +222,14 @@ void EventSystem::PointerDown(int id, Vec2 pos) {
     SceneObject* drag = events::GetEventHandler<IDragHandler>(target);
     p.drag = drag ? drag->handle() : Handle<SceneObject>{};
     d.pointerDrag = drag;
-    SceneObject* press = events::ExecuteHierarchy<IPointerDownHandler>(target, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
+    SceneObject* press = events::ExecuteHierarchy<IPointerDownHandler>(
+        target, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
     if (!press) press = events::GetEventHandler<IPointerClickHandler>(target);
     p.press = press ? press->handle() : Handle<SceneObject>{};
     Refresh(p);
     if (SceneObject* dr = p.drag.get())
-        events::Execute<IInitializePotentialDragHandler>(dr, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(d); });
+        events::Execute<IInitializePotentialDragHandler>(
+            dr, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(d); });
 }
 
 void EventSystem::PointerMove(int id, Vec2 pos) {
@@ -229,10 +262,15 @@ void EventSystem::PointerMove(int id, Vec2 pos) {
         }
         Refresh(p);
     }
-    if (SceneObject* dr = p.drag.get()) events::Execute<IDragHandler>(dr, [&](IDragHandler& h) { h.OnDrag(d); });
+    if (SceneObject* dr = p.drag.get())
+        events::Execute<IDragHandler>(dr, [&](IDragHandler& h) { h.OnDrag(d); });
 }
 
 void EventSystem::PointerUp(int id, Vec2 pos) {
+    Release(id, pos, true);
+}
+
+void EventSystem::Release(int id, Vec2 pos, bool allowClick) {
     if (id == kMouse || id == primaryFinger_) {
         Input::SetMousePosition(pos);
         Input::SetButton(0, false);
@@ -254,15 +292,17 @@ void EventSystem::PointerUp(int id, Vec2 pos) {
         events::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
     Refresh(p);
     SceneObject* clickHandler = events::GetEventHandler<IPointerClickHandler>(target);
-    if (d.eligibleForClick && clickHandler && clickHandler == p.press.get()) {
+    if (allowClick && d.eligibleForClick && clickHandler && clickHandler == p.press.get()) {
         d.clickCount = 1;
-        events::Execute<IPointerClickHandler>(clickHandler, [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
+        events::Execute<IPointerClickHandler>(clickHandler,
+                                              [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
     }
     Refresh(p);
     if (d.dragging) {
         events::ExecuteHierarchy<IDropHandler>(target, [&](IDropHandler& h) { h.OnDrop(d); });
         Refresh(p);
-        if (SceneObject* drag = p.drag.get()) events::Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(d); });
+        if (SceneObject* drag = p.drag.get())
+            events::Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(d); });
     }
     d.dragging = false;
 }

@@ -4,6 +4,7 @@
 // the pointer (front to back, honouring masks and canvas groups). A release comes before the drag end.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "platform/input/PointerEventData.h"
@@ -40,10 +41,17 @@ public:
     // Whether a press is held or a drag under way for any pointer.
     bool anyPointerDown() const { return !pointers_.empty(); }
 
+    // Ends every press and drag at its last position (the window lost the focus).
+    void ReleaseAll();
+
     // Scripted pointers in screen pixels (origin lower left), routed at once, as the events would be.
     void PointerDown(int id, Vec2 pos);
     void PointerMove(int id, Vec2 pos);
     void PointerUp(int id, Vec2 pos);
+    // The same, queued like the host's events: routed at the next frame's start, so that frame's polled
+    // state (Input::GetMouseButtonDown) sees them.
+    enum class Scripted { Down, Move, Up };
+    void QueuePointer(Scripted what, int id, Vec2 pos);
 
 private:
     struct Pointer {
@@ -51,10 +59,18 @@ private:
         Handle<SceneObject> press, rawPress, drag;
     };
     void Refresh(Pointer& p);
+    // A release that may not click: the press was cut short rather than released by the player.
+    void Release(int id, Vec2 pos, bool allowClick);
     void Route(const SDL_Event& e);
     Vec2 ToScreen(uint32_t windowId, float x, float y) const;
     std::map<int, Pointer> pointers_;
-    std::vector<SDL_Event*> queue_;
+    struct Queued {
+        std::unique_ptr<SDL_Event> sdl;  // or a scripted pointer
+        Scripted what = Scripted::Down;
+        int id = 0;
+        Vec2 pos;
+    };
+    std::vector<Queued> queue_;
     int threshold_ = 0;
     int primaryFinger_ = -1000;
     void* world_ = nullptr;

@@ -44,8 +44,8 @@ void SetEnum(const Json& j, const char* key, E& out, const char* const (&names)[
         if (v == names[i]) out = static_cast<E>(i);
 }
 
-const char* const kAnchors[] = {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
-                                "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
+const char* const kAnchors[] = {"UpperLeft",   "UpperCenter", "UpperRight",  "MiddleLeft", "MiddleCenter",
+                                "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};
 
 void ReadGraphic(Graphic& g, const Json& j) {
     if (j.contains("color")) g.color = TemplateContext::ToColor(j["color"]);
@@ -59,7 +59,8 @@ void ReadSelectable(Selectable& s, const Json& j, const TemplateContext& ctx) {
 
 void ReadPadding(Padding& p, const Json& j) {
     if (!j.contains("padding") || !j["padding"].is_array() || j["padding"].size() != 4) return;
-    p = {j["padding"][0].get<float>(), j["padding"][1].get<float>(), j["padding"][2].get<float>(), j["padding"][3].get<float>()};
+    p = {j["padding"][0].get<float>(), j["padding"][1].get<float>(), j["padding"][2].get<float>(),
+         j["padding"][3].get<float>()};
 }
 
 void ReadRowOrColumn(HorizontalOrVerticalLayoutGroup& g, const Json& j) {
@@ -88,7 +89,8 @@ Vec2 TemplateContext::ToVec2(const Json& j, Vec2 fallback) {
 
 Vec3 TemplateContext::ToVec3(const Json& j, Vec3 fallback) {
     if (!j.is_array() || j.size() < 2 || !j[0].is_number() || !j[1].is_number()) return fallback;
-    return {j[0].get<float>(), j[1].get<float>(), j.size() > 2 && j[2].is_number() ? j[2].get<float>() : 0.0f};
+    return {j[0].get<float>(), j[1].get<float>(),
+            j.size() > 2 && j[2].is_number() ? j[2].get<float>() : 0.0f};
 }
 
 Color TemplateContext::ToColor(const Json& j, Color fallback) {
@@ -135,7 +137,8 @@ void ComponentRegistry::RegisterPlatformTypes() {
         Set(j, "fillOrigin", c.fillOrigin);
         Set(j, "fillClockwise", c.fillClockwise);
         Set(j, "preserveAspect", c.preserveAspect);
-        if (j.contains("fillAmount") && j["fillAmount"].is_number()) c.SetFillAmount(j["fillAmount"].get<float>());
+        if (j.contains("fillAmount") && j["fillAmount"].is_number())
+            c.SetFillAmount(j["fillAmount"].get<float>());
         if (j.value("nativeSize", false)) c.SetNativeSize();
     });
     Register<Text>("Text", [](Text& c, const Json& j, const TemplateContext&) {
@@ -156,7 +159,8 @@ void ComponentRegistry::RegisterPlatformTypes() {
         Set(j, "sortingOrder", c.sortingOrder);
         Set(j, "planeDistance", c.planeDistance);
         Set(j, "scaleWithScreen", c.scaleWithScreen);
-        if (j.contains("referenceResolution")) c.referenceResolution = TemplateContext::ToVec2(j["referenceResolution"], c.referenceResolution);
+        if (j.contains("referenceResolution"))
+            c.referenceResolution = TemplateContext::ToVec2(j["referenceResolution"], c.referenceResolution);
         Set(j, "matchWidthOrHeight", c.matchWidthOrHeight);
         Set(j, "constantScale", c.constantScale);
     });
@@ -167,8 +171,11 @@ void ComponentRegistry::RegisterPlatformTypes() {
         Set(j, "ignoreParentGroups", c.ignoreParentGroups);
     });
     for (const char* name : {"RectMask", "RectMask2D", "Mask"}) Register<RectMask>(name);
-    Register<Button>("Button", [](Button& c, const Json& j, const TemplateContext& ctx) { ReadSelectable(c, j, ctx); });
-    Register<ToggleGroup>("ToggleGroup", [](ToggleGroup& c, const Json& j, const TemplateContext&) { Set(j, "allowSwitchOff", c.allowSwitchOff); });
+    Register<Button>("Button",
+                     [](Button& c, const Json& j, const TemplateContext& ctx) { ReadSelectable(c, j, ctx); });
+    Register<ToggleGroup>("ToggleGroup", [](ToggleGroup& c, const Json& j, const TemplateContext&) {
+        Set(j, "allowSwitchOff", c.allowSwitchOff);
+    });
     Register<Toggle>("Toggle", [](Toggle& c, const Json& j, const TemplateContext& ctx) {
         ReadSelectable(c, j, ctx);
         if (j.contains("graphic")) c.graphic = ctx.Get<Graphic>(j["graphic"]);
@@ -196,32 +203,39 @@ void ComponentRegistry::RegisterPlatformTypes() {
         Set(j, "inertia", c.inertia);
         Set(j, "decelerationRate", c.decelerationRate);
     });
-    Register<HorizontalLayoutGroup>("HorizontalLayoutGroup", [](HorizontalLayoutGroup& c, const Json& j, const TemplateContext&) { ReadRowOrColumn(c, j); });
-    Register<VerticalLayoutGroup>("VerticalLayoutGroup", [](VerticalLayoutGroup& c, const Json& j, const TemplateContext&) { ReadRowOrColumn(c, j); });
-    Register<GridLayoutGroup>("GridLayoutGroup", [](GridLayoutGroup& c, const Json& j, const TemplateContext&) {
-        ReadPadding(c.padding, j);
-        SetEnum(j, "childAlignment", c.childAlignment, kAnchors);
-        if (j.contains("cellSize")) c.cellSize = TemplateContext::ToVec2(j["cellSize"], c.cellSize);
-        if (j.contains("spacing")) c.spacing = TemplateContext::ToVec2(j["spacing"], c.spacing);
-        const char* const corners[] = {"UpperLeft", "UpperRight", "LowerLeft", "LowerRight"};
-        SetEnum(j, "startCorner", c.startCorner, corners);
-        const char* const axes[] = {"Horizontal", "Vertical"};
-        SetEnum(j, "startAxis", c.startAxis, axes);
-        const char* const constraints[] = {"Flexible", "FixedColumnCount", "FixedRowCount"};
-        SetEnum(j, "constraint", c.constraint, constraints);
-        Set(j, "constraintCount", c.constraintCount);
-    });
-    Register<ContentSizeFitter>("ContentSizeFitter", [](ContentSizeFitter& c, const Json& j, const TemplateContext&) {
-        Set(j, "horizontalFit", c.horizontalFit);
-        Set(j, "verticalFit", c.verticalFit);
-    });
+    Register<HorizontalLayoutGroup>(
+        "HorizontalLayoutGroup",
+        [](HorizontalLayoutGroup& c, const Json& j, const TemplateContext&) { ReadRowOrColumn(c, j); });
+    Register<VerticalLayoutGroup>(
+        "VerticalLayoutGroup",
+        [](VerticalLayoutGroup& c, const Json& j, const TemplateContext&) { ReadRowOrColumn(c, j); });
+    Register<GridLayoutGroup>(
+        "GridLayoutGroup", [](GridLayoutGroup& c, const Json& j, const TemplateContext&) {
+            ReadPadding(c.padding, j);
+            SetEnum(j, "childAlignment", c.childAlignment, kAnchors);
+            if (j.contains("cellSize")) c.cellSize = TemplateContext::ToVec2(j["cellSize"], c.cellSize);
+            if (j.contains("spacing")) c.spacing = TemplateContext::ToVec2(j["spacing"], c.spacing);
+            const char* const corners[] = {"UpperLeft", "UpperRight", "LowerLeft", "LowerRight"};
+            SetEnum(j, "startCorner", c.startCorner, corners);
+            const char* const axes[] = {"Horizontal", "Vertical"};
+            SetEnum(j, "startAxis", c.startAxis, axes);
+            const char* const constraints[] = {"Flexible", "FixedColumnCount", "FixedRowCount"};
+            SetEnum(j, "constraint", c.constraint, constraints);
+            Set(j, "constraintCount", c.constraintCount);
+        });
+    Register<ContentSizeFitter>("ContentSizeFitter",
+                                [](ContentSizeFitter& c, const Json& j, const TemplateContext&) {
+                                    Set(j, "horizontalFit", c.horizontalFit);
+                                    Set(j, "verticalFit", c.verticalFit);
+                                });
     Register<Camera>("Camera", [](Camera& c, const Json& j, const TemplateContext&) {
         Set(j, "orthographicSize", c.orthographicSize);
         if (j.contains("backgroundColor")) c.backgroundColor = TemplateContext::ToColor(j["backgroundColor"]);
     });
     Register<ImmediateLabel>("ImmediateLabel", [](ImmediateLabel& c, const Json& j, const TemplateContext&) {
         if (j.contains("area") && j["area"].is_array() && j["area"].size() == 4)
-            c.area = {j["area"][0].get<float>(), j["area"][1].get<float>(), j["area"][2].get<float>(), j["area"][3].get<float>()};
+            c.area = {j["area"][0].get<float>(), j["area"][1].get<float>(), j["area"][2].get<float>(),
+                      j["area"][3].get<float>()};
         Set(j, "text", c.text);
         Set(j, "fontSize", c.fontSize);
         if (j.contains("color")) c.color = TemplateContext::ToColor(j["color"]);

@@ -18,7 +18,8 @@ class TemplateContext {
 public:
     explicit TemplateContext(SceneObject& root) : root_(root) {}
     SceneObject& root() const { return root_; }
-    // "@Panel/Content" (or "Panel/Content"): an object by path from the template's root; "@" alone is the root.
+    // "@Panel/Content" (or "Panel/Content"): an object by path from the template's root; "@" alone is the
+    // root.
     SceneObject* Object(const Json& ref) const;
     template <class T>
     T* Get(const Json& ref) const {
@@ -49,7 +50,8 @@ public:
     // A later registration under the same name replaces the earlier one.
     static void Register(std::string name, Factory create, Reader read);
     template <class T>
-    static void Register(std::string name, std::function<void(T&, const Json&, const TemplateContext&)> read = {}) {
+    static void Register(std::string name,
+                         std::function<void(T&, const Json&, const TemplateContext&)> read = {}) {
         Register(
             std::move(name), [](SceneObject& o) -> Component* { return o.AddComponent<T>(); },
             [read](Component& c, const Json& j, const TemplateContext& ctx) {

@@ -36,7 +36,8 @@ void ReadRect(RectTransform& rt, const Json& r) {
     rt.SetAnchorMax(TemplateContext::ToVec2(r.value("anchorMax", Json()), rt.anchorMax()));
     rt.SetPivot(TemplateContext::ToVec2(r.value("pivot", Json()), rt.pivot()));
     rt.SetSizeDelta(TemplateContext::ToVec2(r.value("sizeDelta", Json()), rt.sizeDelta()));
-    rt.SetAnchoredPosition(TemplateContext::ToVec2(r.value("anchoredPosition", Json()), rt.anchoredPosition()));
+    rt.SetAnchoredPosition(
+        TemplateContext::ToVec2(r.value("anchoredPosition", Json()), rt.anchoredPosition()));
     if (r.contains("offsetMin")) rt.SetOffsetMin(TemplateContext::ToVec2(r["offsetMin"]));
     if (r.contains("offsetMax")) rt.SetOffsetMax(TemplateContext::ToVec2(r["offsetMax"]));
     if (r.contains("z") && r["z"].is_number()) {
@@ -45,11 +46,13 @@ void ReadRect(RectTransform& rt, const Json& r) {
         rt.SetLocalPosition(p);
     }
     rt.SetLocalScale(TemplateContext::ToVec3(r.value("localScale", Json()), rt.localScale()));
-    rt.SetLocalEulerAngles(TemplateContext::ToVec3(r.value("localEulerAngles", Json()), rt.localEulerAngles()));
+    rt.SetLocalEulerAngles(
+        TemplateContext::ToVec3(r.value("localEulerAngles", Json()), rt.localEulerAngles()));
 }
 
 // Pass one: the objects, their names, tags, flags and rectangles. Components are only noted.
-void BuildTree(SceneObject& o, const Json& node, const std::shared_ptr<const Json>& doc, std::vector<std::pair<SceneObject*, const Json*>>& all) {
+void BuildTree(SceneObject& o, const Json& node, const std::shared_ptr<const Json>& doc,
+               std::vector<std::pair<SceneObject*, const Json*>>& all) {
     if (!node.is_object()) throw JsonError("a template node must be an object");
     o.SetName(node.value("name", std::string("GameObject")));
     if (node.contains("tag") && node["tag"].is_string()) o.SetTag(node["tag"]);
@@ -146,6 +149,8 @@ SceneObject* Template::Clone(const SceneObject& original, SceneObject* parent) {
     return copy;
 }
 
-void Template::ClearCache() { Cache().clear(); }
+void Template::ClearCache() {
+    Cache().clear();
+}
 
 }  // namespace platform

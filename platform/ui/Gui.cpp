@@ -61,7 +61,13 @@ void Gui::RunPass(FrameList& frame) {
     for (size_t i = 0; i < World::Instance().roots().size(); ++i) CallDrawers(*World::Instance().roots()[i]);
     s.used.clear();
     for (const auto& p : s.pending) {
-        const Key key{p.text, p.size, p.color.r, p.color.g, p.color.b, static_cast<int>(p.area.w), static_cast<int>(p.align) % 3};
+        const Key key{p.text,
+                      p.size,
+                      p.color.r,
+                      p.color.g,
+                      p.color.b,
+                      static_cast<int>(p.area.w),
+                      static_cast<int>(p.align) % 3};
         std::shared_ptr<Texture> tex;
         if (auto it = s.cache.find(key); it != s.cache.end()) {
             tex = it->second;
@@ -71,7 +77,8 @@ void Gui::RunPass(FrameList& frame) {
             params.pixelSize = p.size;
             params.maxWidth = p.area.w;
             const auto layout = LayoutText(chars, params);
-            if (SDL_Surface* surf = RasteriseText(chars, layout, params, static_cast<HAlign>(static_cast<int>(p.align) % 3)))
+            if (SDL_Surface* surf =
+                    RasteriseText(chars, layout, params, static_cast<HAlign>(static_cast<int>(p.align) % 3)))
                 tex = std::make_shared<Texture>(surf);
         }
         s.used[key] = tex;

@@ -11,7 +11,9 @@
 
 namespace platform {
 
-void Image::SetFillAmount(float f) { fillAmount_ = std::clamp(f, 0.0f, 1.0f); }
+void Image::SetFillAmount(float f) {
+    fillAmount_ = std::clamp(f, 0.0f, 1.0f);
+}
 
 void Image::SetNativeSize() {
     if (!sprite_) return;

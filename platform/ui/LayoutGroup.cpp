@@ -18,7 +18,9 @@ void RebuildTree(SceneObject& o) {
 }
 }  // namespace
 
-void LayoutGroup::RebuildImmediate(SceneObject& root) { RebuildTree(root); }
+void LayoutGroup::RebuildImmediate(SceneObject& root) {
+    RebuildTree(root);
+}
 
 std::vector<RectTransform*> LayoutGroup::Children() const {
     std::vector<RectTransform*> out;
@@ -29,7 +31,8 @@ std::vector<RectTransform*> LayoutGroup::Children() const {
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float inset, float size) {
-    Vec2 aMin = child.anchorMin(), aMax = child.anchorMax(), pos = child.anchoredPosition(), sd = child.sizeDelta();
+    Vec2 aMin = child.anchorMin(), aMax = child.anchorMax(), pos = child.anchoredPosition(),
+         sd = child.sizeDelta();
     const Vec2 pivot = child.pivot();
     if (axis == 0) {
         aMin.x = aMax.x = 0;
@@ -47,7 +50,8 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float inset,
 
 float LayoutGroup::AlignmentOnAxis(int axis) const {
     const int a = static_cast<int>(childAlignment);
-    return axis == 0 ? static_cast<float>(a % 3) * 0.5f : static_cast<float>(a / 3) * 0.5f;  // 0 top, 1 bottom
+    return axis == 0 ? static_cast<float>(a % 3) * 0.5f
+                     : static_cast<float>(a / 3) * 0.5f;  // 0 top, 1 bottom
 }
 
 Vec2 HorizontalOrVerticalLayoutGroup::preferredSize() {
@@ -69,8 +73,10 @@ void HorizontalOrVerticalLayoutGroup::Rebuild() {
     if (reverseArrangement) std::reverse(kids.begin(), kids.end());
     const Rect r = RectTransform::Of(gameObject()).rect();
     const int main = vertical_ ? 1 : 0, cross = 1 - main;
-    const float innerMain = main == 0 ? r.w - padding.left - padding.right : r.h - padding.top - padding.bottom;
-    const float innerCross = cross == 0 ? r.w - padding.left - padding.right : r.h - padding.top - padding.bottom;
+    const float innerMain =
+        main == 0 ? r.w - padding.left - padding.right : r.h - padding.top - padding.bottom;
+    const float innerCross =
+        cross == 0 ? r.w - padding.left - padding.right : r.h - padding.top - padding.bottom;
     const bool controlMain = main == 0 ? childControlWidth : childControlHeight;
     const bool expandMain = main == 0 ? childForceExpandWidth : childForceExpandHeight;
     const bool controlCross = cross == 0 ? childControlWidth : childControlHeight;
@@ -96,7 +102,8 @@ void HorizontalOrVerticalLayoutGroup::Rebuild() {
         pos += sizes[i] + spacing;
         const Vec2 s = kids[i]->size();
         const float crossSize = controlCross ? innerCross : (cross == 0 ? s.x : s.y);
-        SetChildAlongAxis(*kids[i], cross, startCross + (innerCross - crossSize) * AlignmentOnAxis(cross), crossSize);
+        SetChildAlongAxis(*kids[i], cross, startCross + (innerCross - crossSize) * AlignmentOnAxis(cross),
+                          crossSize);
     }
 }
 
@@ -107,15 +114,19 @@ std::pair<int, int> GridLayoutGroup::Grid(int n) const {
     if (constraint == Constraint::FixedRowCount) return {(n + k - 1) / k, k};
     const Rect r = RectTransform::Of(gameObject()).rect();
     const float inner = r.w - padding.left - padding.right;
-    int cols = cellSize.x + spacing.x > 0 ? static_cast<int>(std::floor((inner + spacing.x + 1e-3f) / (cellSize.x + spacing.x))) : 1;
+    int cols = cellSize.x + spacing.x > 0
+                   ? static_cast<int>(std::floor((inner + spacing.x + 1e-3f) / (cellSize.x + spacing.x)))
+                   : 1;
     cols = std::clamp(cols, 1, n);
     return {cols, (n + cols - 1) / cols};
 }
 
 Vec2 GridLayoutGroup::preferredSize() {
     auto [cols, rows] = Grid(static_cast<int>(Children().size()));
-    const float w = static_cast<float>(cols) * cellSize.x + static_cast<float>(std::max(0, cols - 1)) * spacing.x;
-    const float h = static_cast<float>(rows) * cellSize.y + static_cast<float>(std::max(0, rows - 1)) * spacing.y;
+    const float w =
+        static_cast<float>(cols) * cellSize.x + static_cast<float>(std::max(0, cols - 1)) * spacing.x;
+    const float h =
+        static_cast<float>(rows) * cellSize.y + static_cast<float>(std::max(0, rows - 1)) * spacing.y;
     return {w + padding.left + padding.right, h + padding.top + padding.bottom};
 }
 
@@ -136,8 +147,10 @@ void GridLayoutGroup::Rebuild() {
         int row = startAxis == Axis::Horizontal ? i / cols : i % rows;
         if (right) col = cols - 1 - col;
         if (bottom) row = rows - 1 - row;
-        SetChildAlongAxis(*kids[static_cast<size_t>(i)], 0, x0 + static_cast<float>(col) * (cellSize.x + spacing.x), cellSize.x);
-        SetChildAlongAxis(*kids[static_cast<size_t>(i)], 1, y0 + static_cast<float>(row) * (cellSize.y + spacing.y), cellSize.y);
+        SetChildAlongAxis(*kids[static_cast<size_t>(i)], 0,
+                          x0 + static_cast<float>(col) * (cellSize.x + spacing.x), cellSize.x);
+        SetChildAlongAxis(*kids[static_cast<size_t>(i)], 1,
+                          y0 + static_cast<float>(row) * (cellSize.y + spacing.y), cellSize.y);
     }
 }
 

@@ -16,11 +16,17 @@ float RubberDelta(float overStretching, float viewSize) {
     const float s = std::fabs(overStretching);
     return (1 - (1 / ((s * 0.55f / viewSize) + 1))) * viewSize * (overStretching < 0 ? -1.0f : 1.0f);
 }
-float Axis(const Vec2& v, int a) { return a == 0 ? v.x : v.y; }
-float& Axis(Vec2& v, int a) { return a == 0 ? v.x : v.y; }
+float Axis(const Vec2& v, int a) {
+    return a == 0 ? v.x : v.y;
+}
+float& Axis(Vec2& v, int a) {
+    return a == 0 ? v.x : v.y;
+}
 }  // namespace
 
-RectTransform& ScrollRect::ViewRect() { return viewport ? *viewport : RectTransform::Of(gameObject()); }
+RectTransform& ScrollRect::ViewRect() {
+    return viewport ? *viewport : RectTransform::Of(gameObject());
+}
 
 void ScrollRect::UpdateBounds() {
     RectTransform& vr = ViewRect();
@@ -84,10 +90,13 @@ void ScrollRect::SetContentAnchoredPosition(Vec2 p) {
 
 bool ScrollRect::LocalCursor(Vec2 screen, Vec2& out) {
     Canvas* c = Canvas::Of(gameObject());
-    return RectTransformUtility::ScreenPointToLocalPointInRectangle(ViewRect(), screen, c ? c->camera() : nullptr, out);
+    return RectTransformUtility::ScreenPointToLocalPointInRectangle(ViewRect(), screen,
+                                                                    c ? c->camera() : nullptr, out);
 }
 
-void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity_ = {}; }
+void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {
+    velocity_ = {};
+}
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
     if (!isActiveAndEnabled() || !content) return;
@@ -113,7 +122,9 @@ void ScrollRect::OnDrag(PointerEventData& e) {
     SetContentAnchoredPosition(pos);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) {
+    dragging_ = false;
+}
 
 void ScrollRect::OnDisable() {
     dragging_ = false;
@@ -172,9 +183,13 @@ void ScrollRect::SetNormalizedPosition(Vec2 p) {
     SetVerticalNormalizedPosition(p.y);
 }
 
-void ScrollRect::SetHorizontalNormalizedPosition(float v) { SetNormalizedOnAxis(0, v); }
+void ScrollRect::SetHorizontalNormalizedPosition(float v) {
+    SetNormalizedOnAxis(0, v);
+}
 
-void ScrollRect::SetVerticalNormalizedPosition(float v) { SetNormalizedOnAxis(1, v); }
+void ScrollRect::SetVerticalNormalizedPosition(float v) {
+    SetNormalizedOnAxis(1, v);
+}
 
 void ScrollRect::SetNormalizedOnAxis(int axis, float v) {
     if (!content) return;

@@ -5,6 +5,8 @@
 
 namespace platform {
 
-bool Selectable::IsInteractable() const { return interactable && isActiveAndEnabled() && StateOf(gameObject()).interactable; }
+bool Selectable::IsInteractable() const {
+    return interactable && isActiveAndEnabled() && StateOf(gameObject()).interactable;
+}
 
 }  // namespace platform

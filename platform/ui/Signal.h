@@ -16,7 +16,9 @@ public:
         listeners_.push_back({++next_, std::move(fn)});
         return next_;
     }
-    void RemoveListener(uint64_t id) { std::erase_if(listeners_, [&](auto& l) { return l.first == id; }); }
+    void RemoveListener(uint64_t id) {
+        std::erase_if(listeners_, [&](auto& l) { return l.first == id; });
+    }
     void RemoveAllListeners() { listeners_.clear(); }
     size_t listenerCount() const { return listeners_.size(); }
     void Invoke(Args... args) const {

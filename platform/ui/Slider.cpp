@@ -28,9 +28,13 @@ void Slider::Set(float v, bool notify) {
     if (notify) onValueChanged.Invoke(value_);
 }
 
-float Slider::normalizedValue() const { return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0.0f; }
+float Slider::normalizedValue() const {
+    return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0.0f;
+}
 
-void Slider::SetNormalizedValue(float n) { SetValue(min_ + (max_ - min_) * std::clamp(n, 0.0f, 1.0f)); }
+void Slider::SetNormalizedValue(float n) {
+    SetValue(min_ + (max_ - min_) * std::clamp(n, 0.0f, 1.0f));
+}
 
 void Slider::UpdateVisuals() {
     const float n = normalizedValue();
@@ -58,10 +62,13 @@ void Slider::UpdateVisuals() {
 
 void Slider::FromPointer(const PointerEventData& e) {
     // The track is the fill's parent when there is one, else the slider itself.
-    RectTransform* track = fillRect && fillRect->parentRect() ? fillRect->parentRect() : &RectTransform::Of(gameObject());
+    RectTransform* track =
+        fillRect && fillRect->parentRect() ? fillRect->parentRect() : &RectTransform::Of(gameObject());
     Canvas* c = Canvas::Of(gameObject());
     Vec2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*track, e.position, c ? c->camera() : nullptr, local)) return;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*track, e.position,
+                                                                  c ? c->camera() : nullptr, local))
+        return;
     const Rect r = track->rect();
     const bool vertical = direction == Direction::BottomToTop || direction == Direction::TopToBottom;
     float n = vertical ? (r.h > 0 ? (local.y - r.y) / r.h : 0) : (r.w > 0 ? (local.x - r.x) / r.w : 0);

@@ -9,7 +9,10 @@ namespace platform {
 
 class RectTransform;
 
-class Slider : public Selectable, public IPointerDownHandler, public IDragHandler, public IInitializePotentialDragHandler {
+class Slider : public Selectable,
+               public IPointerDownHandler,
+               public IDragHandler,
+               public IInitializePotentialDragHandler {
 public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
     std::string TypeName() const override { return "Slider"; }

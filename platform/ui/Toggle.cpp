@@ -52,7 +52,9 @@ void ToggleGroup::RegisterToggle(Toggle* t) {
     if (std::find(toggles_.begin(), toggles_.end(), t) == toggles_.end()) toggles_.push_back(t);
 }
 
-void ToggleGroup::UnregisterToggle(Toggle* t) { std::erase(toggles_, t); }
+void ToggleGroup::UnregisterToggle(Toggle* t) {
+    std::erase(toggles_, t);
+}
 
 bool ToggleGroup::AnyTogglesOn() const {
     return std::any_of(toggles_.begin(), toggles_.end(), [](Toggle* t) { return t->isOn(); });
@@ -97,6 +99,8 @@ void ToggleGroup::EnsureValidState() {
     }
 }
 
-void ToggleGroup::OnDestroy() { toggles_.clear(); }
+void ToggleGroup::OnDestroy() {
+    toggles_.clear();
+}
 
 }  // namespace platform

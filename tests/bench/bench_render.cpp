@@ -27,7 +27,8 @@ struct Table {
             img->color = {1.0f, 0.9f, 0.8f, 1};
             auto& rt = RectTransform::Of(*o);
             rt.SetSizeDelta({100, 128});
-            rt.SetAnchoredPosition({static_cast<float>((i % 7) * 140 - 420), static_cast<float>(600 - (i / 7) * 60)});
+            rt.SetAnchoredPosition(
+                {static_cast<float>((i % 7) * 140 - 420), static_cast<float>(600 - (i / 7) * 60)});
             cards.push_back(img);
         }
         for (int i = 0; i < 20; ++i) {

@@ -1,16 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <numeric>
-
 #include "cardtable/HandleEventAfterCardMoveData.h"
 #include "support/CardTableDriver.h"
 
 using testsupport::CardTableDriver;
+using namespace testsupport::table;
 
 TEST(DealTest, DealLeavesTwentyFourInTheStockAndSevenTopsFaceUp) {
     CardTableDriver table;
-    std::vector<int> order(52);
-    std::iota(order.begin(), order.end(), 0);
+    const std::vector<int> order = IdOrder();
     table.Deal(order, 1);
     EXPECT_EQ(CardTableDriver::Pile(14)->GetSize(), 24);
     for (int p = 0; p <= 6; ++p) {
@@ -28,8 +26,7 @@ TEST(DealTest, DealLeavesTwentyFourInTheStockAndSevenTopsFaceUp) {
 
 TEST(DealTest, ANewDealDuringAMoveDropsTheMoveWithoutItsReport) {
     CardTableDriver table;
-    std::vector<int> order(52);
-    std::iota(order.begin(), order.end(), 0);
+    const std::vector<int> order = IdOrder();
     table.Deal(order, 1);
     int reports = 0;
     Tervalo::EventManager::Instance().AddListener(
@@ -47,8 +44,7 @@ TEST(DealTest, ANewDealDuringAMoveDropsTheMoveWithoutItsReport) {
 
 TEST(DealTest, TheWandsReportClearsTheUndoHistory) {
     CardTableDriver table;
-    std::vector<int> order(52);
-    std::iota(order.begin(), order.end(), 0);
+    const std::vector<int> order = IdOrder();
     table.Deal(order, 1);
     table.TouchStock();
     table.Settle();
@@ -56,4 +52,21 @@ TEST(DealTest, TheWandsReportClearsTheUndoHistory) {
     Tervalo::EventManager::Instance().PostMessageData(Tervalo::MsgType::Game_Card_Move,
                                                       Tervalo::HandleEventAfterCardMoveData{3, true});
     EXPECT_FALSE(CardTableDriver::Records().CheckCanUndo());
+}
+
+TEST(DealTest, AnOrderThatIsNotTheWholeDeckIsRefusedAndChangesNothing) {
+    CardTableDriver table;
+    const std::vector<int> order = IdOrder();
+    table.Deal(order, 1);
+    const auto stock = CardTableDriver::Pile(14)->GetSaveData();
+    std::vector<int> repeated = order;
+    repeated[10] = 11;
+    std::vector<int> outside = order;
+    outside[0] = 52;
+    std::vector<int> shorter(order.begin(), order.end() - 1);
+    for (const auto& bad : {repeated, outside, shorter, std::vector<int>{}}) {
+        EXPECT_THROW(CardTableDriver::Logic().NewDeal(bad, 1), std::invalid_argument);
+        EXPECT_EQ(CardTableDriver::Pile(14)->GetSaveData(), stock);
+        EXPECT_EQ(CardTableDriver::Logic().GetRandomCardIds(), order);
+    }
 }

@@ -261,8 +261,8 @@ TEST(KlondikeRulesTest, TheLongestRunThatCanLeaveItsPileGoesToTheLastEmptyPile) 
     auto& rules = CardTableDriver::Rules();
     using M = CardGame::PlayMode;
     // Pile 1: a king run of three on a face-down card; pile 2: a king run of two on a face-down card;
-    // pile 3: a king at the bottom (never a candidate); piles 4 and 5 empty. The search looks at piles 0 to 9,
-    // foundations included, so aces fill 7 to 9 and 5 is the last empty one.
+    // pile 3: a king at the bottom (never a candidate); piles 4 and 5 empty. The search looks at piles 0 to
+    // 9, foundations included, so aces fill 7 to 9 and 5 is the last empty one.
     table.Arrange({{7, {Clubs(1)}},
                    {8, {Hearts(1)}},
                    {9, {Spades(1)}},

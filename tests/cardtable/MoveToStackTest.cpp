@@ -226,3 +226,18 @@ TEST(MoveToStackTest, APlayersDropCostsFiveOnTheTableauAndTurnsTheExposedCard) {
     table.Settle();
     EXPECT_EQ(ear.moves, (std::vector<int>{2, 4}));
 }
+
+TEST(MoveToStackTest, OverlappingMovesEachCompleteOnTheirOwn) {
+    CardTableDriver table;
+    Ear ear;
+    table.Arrange({{0, {Spades(10)}}, {1, {Hearts(9)}}, {2, {Hearts(13)}}, {3, {Clubs(12)}}});
+    table.Move(C(Hearts(9)), P(0));
+    testsupport::StepFrames(5);
+    table.Move(C(Clubs(12)), P(2));  // starts while the first is under way
+    testsupport::StepFrames(10);     // the first has had its 15 frames
+    EXPECT_EQ(ear.moves, std::vector<int>{0});
+    EXPECT_TRUE(C(Clubs(12))->IsMoving());
+    testsupport::StepFrames(5);
+    EXPECT_EQ(ear.moves, (std::vector<int>{0, 2}));
+    EXPECT_FALSE(table.controller->IsCardMoving());
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
 #include "support/CardTableDriver.h"
 
@@ -50,6 +51,8 @@ TEST(PileLayoutTest, PortraitRightAndLeftHanded) {
                  {6, 462, 425, T::Tableau}});
     ExpectWasteDrawOrder();
     EXPECT_EQ(P(3)->LayoutSize(), (platform::Vec2{154, 197}));
+    EXPECT_EQ(P(3)->BgImageScale(), (platform::Vec3{1.54f, 1.54f, 1}));
+    EXPECT_EQ(C(30)->Rect().localScale(), (platform::Vec3{1.54f, 1.54f, 1}));
 
     QVSdk::QVPlayerPrefs::SetBool(Tervalo::PrefsKey::Setting_LeftHand_1, true);
     table.controller->Layout(false);

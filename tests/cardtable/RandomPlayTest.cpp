@@ -110,6 +110,33 @@ struct QuietLog {
     std::vector<std::string> errors;
 };
 
+// Stock and waste as plain Klondike keeps them: one waste pile, the newest card on top. The three waste
+// slots must always read as this pile (13, then 12, then 11, each bottom to top), which is what lets a
+// solver's plain model be replayed on the table.
+struct PlainStock {
+    std::vector<int> stock;  // bottom to top
+    std::vector<int> waste;  // bottom to top
+    void Touch(int drawMode) {
+        if (stock.empty()) {
+            stock.assign(waste.rbegin(), waste.rend());
+            waste.clear();
+            return;
+        }
+        for (int i = 0; i < drawMode && !stock.empty(); ++i) {
+            waste.push_back(stock.back());
+            stock.pop_back();
+        }
+    }
+    static PlainStock OfTable() {
+        PlainStock p;
+        p.stock = CardTableDriver::Pile(14)->GetSaveData();
+        for (int slot : {13, 12, 11})
+            for (int id : CardTableDriver::Pile(slot)->GetSaveData()) p.waste.push_back(id);
+        return p;
+    }
+    bool operator==(const PlainStock&) const = default;
+};
+
 void PlayRandomly(uint32_t seed, int drawMode, int actions, bool useFrames) {
     SCOPED_TRACE("seed " + std::to_string(seed) + " draw " + std::to_string(drawMode));
     QuietLog log;
@@ -117,6 +144,8 @@ void PlayRandomly(uint32_t seed, int drawMode, int actions, bool useFrames) {
     std::mt19937 rng(seed);
     table.Deal(Tervalo::GameLogic::ShuffledOrder(rng), drawMode);
     const Snapshot dealt = Take();
+    PlainStock plain = PlainStock::OfTable();
+    std::vector<PlainStock> plainBefore;  // one per undo record
     auto settle = [&] {
         if (useFrames) {
             table.Settle();
@@ -127,16 +156,31 @@ void PlayRandomly(uint32_t seed, int drawMode, int actions, bool useFrames) {
     for (int step = 0; step < actions && !CardTableDriver::Logic().isWin; ++step) {
         const int roll = std::uniform_int_distribution<int>(0, 99)(rng);
         const auto moves = roll < 45 ? std::vector<Candidate>{} : LegalMoves(table);
+        const size_t records = CardTableDriver::Records().Count();
+        const PlainStock before = plain;
         if (roll < 15 && CardTableDriver::Records().CheckCanUndo()) {
             table.Undo();
         } else if (moves.empty()) {
             table.TouchStock();
+            plain.Touch(drawMode);
         } else {
             const auto& m = moves[std::uniform_int_distribution<size_t>(0, moves.size() - 1)(rng)];
+            if (m.card->GetStackId() >= 11) {
+                ASSERT_EQ(plain.waste.back(), m.card->Id) << "only the newest waste card is playable";
+                plain.waste.pop_back();
+            }
             table.Move(m.card, m.to);
         }
         settle();
         ASSERT_TRUE(TableIsWhole()) << "after action " << step << "\n" << Describe(Take());
+        if (CardTableDriver::Logic().isWin) break;
+        const size_t now = CardTableDriver::Records().Count();
+        if (now > records) plainBefore.push_back(before);
+        if (now < records) {
+            plain = plainBefore.back();
+            plainBefore.pop_back();
+        }
+        ASSERT_EQ(PlainStock::OfTable(), plain) << "after action " << step << "\n" << Describe(Take());
     }
     if (CardTableDriver::Logic().isWin) return;  // a win clears the history
     while (CardTableDriver::Records().CheckCanUndo()) {

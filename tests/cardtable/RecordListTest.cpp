@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <numeric>
-
 #include "support/CardTableDriver.h"
 
 using testsupport::CardTableDriver;
@@ -98,8 +96,7 @@ TEST(RecordListTest, EveryKindOfRecordUndoesBackToTheTableBeforeIt) {
 
 TEST(RecordListTest, ADealPlayedAndUndoneReturnsTheDealtTable) {
     CardTableDriver table;
-    std::vector<int> order(52);
-    std::iota(order.begin(), order.end(), 0);
+    const std::vector<int> order = IdOrder();
     table.Deal(order, 3);
     const Table dealt = Take();
     for (int i = 0; i < 9; ++i) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "MotionDataScope.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/AnimationEventReceiver.h"
 #include "platform/anim/Animator.h"
@@ -40,26 +41,13 @@ std::unique_ptr<AnimationClip> Clip(const char* json) {
 class AnimationTest : public ::testing::Test {
 protected:
     AnimationTest() {
-        oldRoots = Resources::Roots();
-        Resources::SetRoots({std::filesystem::path(KLONDIKE_TEST_DATA) / "platform"});
-        AnimationClip::ClearCache();
-        AnimatorController::ClearCache();
         root = World::Instance().CreateObject("Curtain");
         box = root->AddChild("Box");
         glow = box->AddChild("Glow");
         recorder = root->AddComponent<Recorder>();
     }
-    ~AnimationTest() override {
-        World::Reset();
-        // Cached pictures must not outlive the test program's texture list.
-        SpriteAtlas::ClearCache();
-        Sprite::ClearCache();
-        AnimationClip::ClearCache();
-        AnimatorController::ClearCache();
-        Resources::SetRoots(oldRoots);
-    }
     testsupport::WorldFixtureGuard guard;
-    std::vector<std::filesystem::path> oldRoots;
+    testsupport::MotionDataScope data{std::filesystem::path(KLONDIKE_TEST_DATA) / "platform"};
     SceneObject* root = nullptr;
     SceneObject* box = nullptr;
     SceneObject* glow = nullptr;

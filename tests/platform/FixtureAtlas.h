@@ -36,17 +36,20 @@ inline void WriteAtlas(const std::filesystem::path& root) {
     Fill(s, 472, 8, 48, 48, 0xffffffffu);
     IMG_SavePNG(s, (root / "SpriteAtlas" / "Fixture.png").string().c_str());
     SDL_FreeSurface(s);
-    std::ofstream(root / "SpriteAtlas" / "Fixture.json") << R"({"image": "Fixture.png", "pixelsPerUnit": 2, "frames": [
+    std::ofstream(root / "SpriteAtlas" / "Fixture.json")
+        << R"({"image": "Fixture.png", "pixelsPerUnit": 2, "frames": [
         {"name": "Card", "x": 0, "y": 0, "w": 200, "h": 256},
         {"name": "Back", "x": 200, "y": 0, "w": 200, "h": 256},
         {"name": "Panel", "x": 400, "y": 0, "w": 64, "h": 64, "border": [16, 16, 16, 16]},
         {"name": "Check", "x": 464, "y": 0, "w": 64, "h": 64}]})";
 }
 
-// Resource roots of a test: the given folder, then the checked-in template fixtures; caches emptied both ways.
+// Resource roots of a test: the given folder, then the checked-in template fixtures; caches emptied both
+// ways.
 struct ScopedResources {
     explicit ScopedResources(const std::filesystem::path& first) {
-        platform::Resources::SetRoots({first, std::filesystem::path(KLONDIKE_TEST_DATA) / "platform" / "templates"});
+        platform::Resources::SetRoots(
+            {first, std::filesystem::path(KLONDIKE_TEST_DATA) / "platform" / "templates"});
         Clear();
     }
     ~ScopedResources() {

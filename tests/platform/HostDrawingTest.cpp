@@ -32,7 +32,8 @@ TEST_F(HostDrawingTest, HeadlessRunWritesAScreenshotOfTheHostsSize) {
         StartOrientation orientation;
         int w, h;
     };
-    for (const Case c : {Case{StartOrientation::Portrait, 1080, 1920}, Case{StartOrientation::Landscape, 1920, 1080}}) {
+    for (const Case c :
+         {Case{StartOrientation::Portrait, 1080, 1920}, Case{StartOrientation::Landscape, 1920, 1080}}) {
         HostOptions o;
         o.headless = true;
         o.frames = 60;
@@ -53,7 +54,8 @@ TEST_F(HostDrawingTest, HeadlessRunWritesAScreenshotOfTheHostsSize) {
         });
         EXPECT_EQ(host.Run("Game"), 0);
         EXPECT_EQ(Screen::width(), c.w);
-        EXPECT_EQ(Screen::orientation(), c.w > c.h ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait);
+        EXPECT_EQ(Screen::orientation(),
+                  c.w > c.h ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait);
         EXPECT_EQ(renderer->drawnFrames(), 1u);  // 60 frames, one of them changed anything
         SDL_Surface* shot = IMG_Load(o.screenshot.string().c_str());
         ASSERT_TRUE(shot);
@@ -66,6 +68,54 @@ TEST_F(HostDrawingTest, HeadlessRunWritesAScreenshotOfTheHostsSize) {
         renderer.reset();
         World::Reset();
     }
+}
+
+// Pause-aware component for the window test.
+class PauseProbe : public Component {
+public:
+    std::vector<bool> seen;
+    void OnApplicationPause(bool paused) override { seen.push_back(paused); }
+};
+
+TEST_F(HostDrawingTest, AWindowPausesOnFocusLossEndsPressesAndQuitsOnClose) {
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    HostOptions o;
+    o.dataDir = dir / "data";
+    o.width = 270;
+    o.height = 480;
+    Host host(o);
+    ASSERT_TRUE(host.Init());
+    auto renderer = Renderer::Install(host);
+    ASSERT_TRUE(renderer);
+    EventSystem::Install(host);
+    auto* probe = World::Instance().CreateObject("Probe")->AddComponent<PauseProbe>();
+    auto push = [](Uint32 type, Uint8 windowEvent = 0) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_WINDOWEVENT) e.window.event = windowEvent;
+        if (type == SDL_MOUSEBUTTONDOWN) {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = 10;
+            e.button.y = 10;
+        }
+        SDL_PushEvent(&e);
+    };
+    push(SDL_MOUSEBUTTONDOWN);
+    host.StepFrame();
+    EXPECT_TRUE(EventSystem::Instance().anyPointerDown());
+    push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST);
+    host.StepFrame();
+    EXPECT_TRUE(host.paused());
+    EXPECT_FALSE(EventSystem::Instance().anyPointerDown());
+    push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_GAINED);
+    host.StepFrame();
+    EXPECT_FALSE(host.paused());
+    EXPECT_EQ(probe->seen, (std::vector<bool>{true, false}));
+    push(SDL_QUIT);
+    host.StepFrame();
+    EXPECT_TRUE(host.quitRequested());
+    renderer.reset();
+    World::Reset();
 }
 
 TEST_F(HostDrawingTest, AResizeLaysTheCanvasOutAgain) {

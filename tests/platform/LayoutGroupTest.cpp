@@ -48,7 +48,9 @@ TEST_F(LayoutFixture, RowsAndColumnsUsePaddingSpacingAndAlignment) {
     };
     const Case cases[] = {
         {false, TextAnchor::UpperLeft, {{10, -5}, {80, -5}, {150, -5}}},
-        {false, TextAnchor::MiddleRight, {{500 - 20 - 60 * 3 - 20, -125}, {500 - 20 - 60 * 2 - 10, -125}, {500 - 20 - 60, -125}}},
+        {false,
+         TextAnchor::MiddleRight,
+         {{500 - 20 - 60 * 3 - 20, -125}, {500 - 20 - 60 * 2 - 10, -125}, {500 - 20 - 60, -125}}},
         {true, TextAnchor::UpperCenter, {{215, -5}, {215, -5 - 50}, {215, -5 - 100}}},
     };
     for (const auto& c : cases) {

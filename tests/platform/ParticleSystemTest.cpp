@@ -166,3 +166,13 @@ TEST_F(ParticleSystemTest, ParticlesDrawAsOneQuadEachInTheirCanvas) {
     EXPECT_EQ(frame.indices.size(), 7u * 6u);
     Screen::Reset();
 }
+
+TEST_F(ParticleSystemTest, InactiveEffectDoesNotPlay) {
+    ps->settings.bursts = {{0, 3}};
+    ps->gameObject().SetActive(false);
+    ps->Play();
+    EXPECT_FALSE(ps->isPlaying());
+    World::Instance().Destroy(&ps->gameObject());
+    StepFrames(3);  // nothing steps the destroyed effect
+    EXPECT_EQ(stopped, 0);
+}

@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/input/EventSystem.h"
 #include "platform/input/Input.h"
 #include "platform/input/PointerHandlers.h"
@@ -40,9 +42,7 @@ public:
         Note("down");
         if (throwOnDown) throw std::runtime_error("boom");
     }
-    void OnPointerUp(PointerEventData& e) override {
-        Note(e.dragging ? "up(dragging)" : "up");
-    }
+    void OnPointerUp(PointerEventData& e) override { Note(e.dragging ? "up(dragging)" : "up"); }
     void OnPointerClick(PointerEventData&) override { Note("click"); }
     void OnBeginDrag(PointerEventData&) override { Note("begin"); }
     void OnDrag(PointerEventData&) override { Note("drag"); }
@@ -132,8 +132,31 @@ TEST_F(PointerFixture, BelowTheThresholdIsAClickAtItADrag) {
     }
     log.clear();
     Gesture({200, 200}, {260, 200}, 3);
-    EXPECT_EQ(log, (std::vector<std::string>{"down:Target", "begin:Target", "drag:Target", "drag:Target", "drag:Target",
+    EXPECT_EQ(log, (std::vector<std::string>{"down:Target", "begin:Target", "drag:Target", "drag:Target",
+                                             "drag:Target", "up(dragging):Target", "end:Target"}));
+}
+
+TEST_F(PointerFixture, APressThatLosesItsReleaseIsEndedNotLeftHanging) {
+    Box(Root(), "Target", {0, 0}, {400, 400})->AddComponent<Recorder>();
+    // Focus lost in the middle of a drag.
+    Mouse(SDL_MOUSEBUTTONDOWN, 100, 100);
+    Mouse(SDL_MOUSEMOTION, 200, 100);
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    EventSystem::Instance().Queue(focus);
+    testsupport::StepFrames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"down:Target", "begin:Target", "drag:Target",
                                              "up(dragging):Target", "end:Target"}));
+    EXPECT_FALSE(EventSystem::Instance().anyPointerDown());
+    // A second press without a release in between: the first is released without a click.
+    log.clear();
+    Mouse(SDL_MOUSEBUTTONDOWN, 100, 100);
+    Mouse(SDL_MOUSEBUTTONDOWN, 150, 150);
+    Mouse(SDL_MOUSEBUTTONUP, 150, 150);
+    testsupport::StepFrames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"down:Target", "up:Target", "down:Target", "up:Target",
+                                             "click:Target"}));
 }
 
 TEST_F(PointerFixture, DragThresholdFollowsTheScreenDensity) {
@@ -244,6 +267,19 @@ TEST_F(PointerFixture, PolledStateSeesThePressInItsFrameOnly) {
     EXPECT_FALSE(Input::backKeyDown());
 }
 
+TEST_F(PointerFixture, QueuedScriptedPointersAreSeenByThatFramesPolling) {
+    Box(Root(), "Target", {0, 0}, {400, 400})->AddComponent<Recorder>();
+    EventSystem::Instance().QueuePointer(EventSystem::Scripted::Down, -1, {100, 100});
+    EXPECT_TRUE(log.empty());  // nothing before the frame starts
+    testsupport::StepFrames(1);
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::mousePosition(), (Vec2{100, 100}));
+    EventSystem::Instance().QueuePointer(EventSystem::Scripted::Up, -1, {100, 100});
+    testsupport::StepFrames(1);
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_EQ(log, (std::vector<std::string>{"down:Target", "up:Target", "click:Target"}));
+}
+
 TEST_F(PointerFixture, TouchesRouteLikeTheMouseAndASecondFingerWaitsWhenMultiTouchIsOff) {
     Box(Root(), "A", {0, 0}, {540, 1920})->AddComponent<Recorder>();
     Box(Root(), "B", {540, 0}, {540, 1920})->AddComponent<Recorder>();
@@ -268,7 +304,8 @@ TEST_F(PointerFixture, TouchesRouteLikeTheMouseAndASecondFingerWaitsWhenMultiTou
     Input::SetMultiTouchEnabled(false);
     EXPECT_EQ(twoFingerTap(), (std::vector<std::string>{"down:A", "up:A", "click:A"}));
     Input::SetMultiTouchEnabled(true);
-    EXPECT_EQ(twoFingerTap(), (std::vector<std::string>{"down:A", "down:B", "up:B", "click:B", "up:A", "click:A"}));
+    EXPECT_EQ(twoFingerTap(),
+              (std::vector<std::string>{"down:A", "down:B", "up:B", "click:B", "up:A", "click:A"}));
 }
 
 TEST_F(PointerFixture, TogglesFireInRegistrationOrder) {
@@ -281,7 +318,8 @@ TEST_F(PointerFixture, TogglesFireInRegistrationOrder) {
         auto* o = Box(groupObj, name.c_str(), {static_cast<float>(i * 200), 0}, {200, 200});
         auto* t = o->AddComponent<Toggle>();
         t->SetGroup(group);
-        t->onValueChanged.AddListener([&events, name](bool on) { events.push_back(name + (on ? "+" : "-")); });
+        t->onValueChanged.AddListener(
+            [&events, name](bool on) { events.push_back(name + (on ? "+" : "-")); });
         toggles.push_back(t);
     }
     testsupport::StepFrames(1);  // the group starts: one toggle must be on
@@ -373,8 +411,12 @@ TEST_F(PointerFixture, ScrollNormalisedPositionAndInertia) {
     scroll->SetHorizontalNormalizedPosition(0.5f);
     EXPECT_NEAR(crt.anchoredPosition().x, -400, 1e-3);
     EXPECT_NEAR(scroll->horizontalNormalizedPosition(), 0.5f, 1e-4);
+    // The view's other components hear the drag begin and end too (a page view beside the scroller).
+    view->AddComponent<Recorder>();
     // A fling keeps the content gliding after the release.
     Gesture({300, 200}, {150, 200}, 3);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "begin:View"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "end:View"), 1);
     const float released = crt.anchoredPosition().x;
     testsupport::StepFrames(30);
     EXPECT_LT(crt.anchoredPosition().x, released - 1);

@@ -52,11 +52,15 @@ struct TemplateFixture : ::testing::Test {
         });
     }
     void TearDown() override { World::Reset(); }
-    void Write(const std::string& name, const std::string& text) { std::ofstream(dir / "Prefabs" / (name + ".json")) << text; }
+    void Write(const std::string& name, const std::string& text) {
+        std::ofstream(dir / "Prefabs" / (name + ".json")) << text;
+    }
 };
 
 TEST_F(TemplateFixture, BuildsTheTreeThenComponentsThenWakesThem) {
-    Write("Box", R"({"name": "Box", "tag": "Boxes", "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
+    Write(
+        "Box",
+        R"({"name": "Box", "tag": "Boxes", "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
         "anchoredPosition": [0, -20], "sizeDelta": [-40, 100], "localScale": [2, 2, 1], "localEulerAngles": [0, 0, 30]},
       "components": [{"type": "Probe", "label": "box", "sibling": "@Child"}, {"type": "Text", "text": "Hi", "fontSize": 50,
                       "alignment": "LowerRight", "color": "#ff0000"}],
@@ -97,7 +101,8 @@ TEST_F(TemplateFixture, ReferencesResolveWithinTheTemplate) {
     auto* group = root->Find("Toggles")->GetComponent<ToggleGroup>();
     ASSERT_EQ(group->toggles().size(), 3u);
     for (size_t i = 0; i < 3; ++i)
-        EXPECT_EQ(group->toggles()[i]->gameObject().name(), "Toggle" + std::to_string(i));  // in document order
+        EXPECT_EQ(group->toggles()[i]->gameObject().name(),
+                  "Toggle" + std::to_string(i));  // in document order
     EXPECT_EQ(group->GetFirstActiveToggle(), group->toggles()[1]);
     EXPECT_TRUE(root->GetComponent<Canvas>());
 }
@@ -109,7 +114,8 @@ TEST_F(TemplateFixture, MissingMalformedAndUnknown) {
     Write("Bad", "{\"name\": ");
     EXPECT_EQ(Template::Instantiate("Prefabs/Bad"), nullptr);
     EXPECT_EQ(log.Count(LogLevel::Error), 1u);
-    Write("Odd", R"({"name": "Odd", "components": [{"type": "NoSuchThing"}, {"type": "Image"}], "children": [5]})");
+    Write("Odd",
+          R"({"name": "Odd", "components": [{"type": "NoSuchThing"}, {"type": "Image"}], "children": [5]})");
     EXPECT_EQ(Template::Instantiate("Prefabs/Odd"), nullptr);  // a child that is no object
     Write("Unknown", R"({"name": "U", "components": [{"type": "NoSuchThing"}, {"type": "Image"}]})");
     SceneObject* u = Template::Instantiate("Prefabs/Unknown");

@@ -166,6 +166,12 @@ inline Tervalo::Stack* P(int id) {
 inline std::vector<int> Ids(int pile) {
     return P(pile)->GetSaveData();
 }
+// The deck in id order: as a deal order, the clubs lie at the bottom of the stock.
+inline std::vector<int> IdOrder() {
+    std::vector<int> ids(52);
+    for (int i = 0; i < 52; ++i) ids[i] = i;
+    return ids;
+}
 // Card ids by suit and rank (1 ace ... 13 king): clubs 0-12, hearts 13-25, spades 26-38, diamonds 39-51.
 constexpr int Clubs(int rank) {
     return rank - 1;

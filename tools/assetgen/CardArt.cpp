@@ -327,6 +327,18 @@ void StyleWoodcut(cairo_t* cr, int suit, int rank) {
     SetColor(cr, tone, 0.12);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
+    // An arched niche behind the portrait, as on an old print.
+    cairo_new_path(cr);
+    cairo_move_to(cr, PX + 22, PY + PH);
+    cairo_line_to(cr, PX + 22, PY + 70);
+    cairo_arc(cr, 100, PY + 70, PW / 2 - 22, M_PI, 2 * M_PI);
+    cairo_line_to(cr, PX + PW - 22, PY + PH);
+    cairo_close_path(cr);
+    SetColor(cr, Lighter(cream, 0.5));
+    cairo_fill_preserve(cr);
+    SetColor(cr, ink);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
     Look l;
     l.ink = ink;
     l.line = 2.4;
@@ -337,7 +349,7 @@ void StyleWoodcut(cairo_t* cr, int suit, int rank) {
     l.jewel = tone;
     l.skin = Hex(0xF8EBD6);
     l.hair = Hex(0x8C7B6B);
-    DoubleHeaded(cr, rank, suit, l, 15, ink);
+    SingleBust(cr, rank, suit, l, 21, PY + 66);
     cairo_restore(cr);
     PanelFrame(cr, ink, 3, 0, 6);
 }
@@ -727,10 +739,6 @@ Surface DrawCardBack(int index) {
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
     return s;
-}
-
-Surface DrawStylePreview(int style) {
-    return DrawCardFace(2, 13, style);
 }
 
 Surface DrawRankNumber(int suit, int rank) {

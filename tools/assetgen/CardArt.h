@@ -6,7 +6,6 @@ namespace assetgen {
 // Card pictures at 2x the reference card (200 x 256 px).
 Surface DrawCardFace(int suit, int rank, int style);
 Surface DrawCardBack(int index);
-Surface DrawStylePreview(int style);  // a court card of the style, for the style pickers
 Surface DrawRankNumber(int suit, int rank);
 Surface DrawSuitMark(int suit);
 Surface DrawLockOverlay();

@@ -33,6 +33,22 @@ const Surface& CardSet::Face(int style, int suit, int rank) const {
     return faces[rank <= 10 ? 0 : style][suit - 1][rank - 1];
 }
 
+// The style pickers' sample: the jack, queen and king of a style fanned out in a card-sized frame.
+Surface StyleFan(const CardSet& cards, int style) {
+    Surface s = MakeSurface(kCardWidthPx, kCardHeightPx);
+    Context c = MakeContext(s);
+    const int suits[3] = {1, 2, 3};
+    for (int i = 0; i < 3; ++i) {
+        cairo_save(c.get());
+        cairo_translate(c.get(), kCardWidthPx / 2.0, kCardHeightPx * 0.9);
+        cairo_rotate(c.get(), (i - 1) * 0.18);
+        const double scale = 0.6, w = kCardWidthPx * scale, h = kCardHeightPx * scale;
+        Blit(c.get(), cards.Face(style, suits[i], 11 + i), -w / 2 + (i - 1) * 6, -h - 8, w, h);
+        cairo_restore(c.get());
+    }
+    return s;
+}
+
 void WriteCardAtlases(const CardSet& cards, const std::filesystem::path& out, int threads) {
     ParallelFor(3, threads, [&](int which) {
         if (which == 0) {
@@ -70,7 +86,7 @@ void WriteCardAtlases(const CardSet& cards, const std::filesystem::path& out, in
             for (int back = 0; back < kBackCount; ++back)
                 atlas.Add(CardBackName(back), Share(cards.backs[back]));
             for (int style = 0; style < kStyleCount; ++style)
-                atlas.Add(StyleName(style), Share(cards.Face(style, 2, 13)));
+                atlas.Add(StyleName(style), StyleFan(cards, style));
             atlas.Write(out);
         }
     });

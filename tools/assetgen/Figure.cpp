@@ -149,15 +149,19 @@ void Robe(cairo_t* cr, const Look& look, int rank, int suit, double r) {
         cairo_close_path(cr);
         Paint(cr, look, Hex(0xF7F3EA), r);
     }
-    // The suit on the chest.
+    // The suit on the chest, on a white badge so it reads on any robe.
     cairo_new_path(cr);
-    SuitPath(cr, suit, 0, 2.55 * r, 0.95 * r);
-    if (look.mode == Look::Mode::LineArt)
+    if (look.mode == Look::Mode::LineArt) {
+        SuitPath(cr, suit, 0, 2.55 * r, 0.95 * r);
         Paint(cr, look, look.ink, r);
-    else {
-        SetColor(cr, suit % 2 == 0 ? look.jewel : look.ink);
-        cairo_fill(cr);
+        return;
     }
+    cairo_arc(cr, 0, 2.55 * r, 0.62 * r, 0, 2 * M_PI);
+    Paint(cr, look, Hex(0xFFFDF7), r);
+    cairo_new_path(cr);
+    SuitPath(cr, suit, 0, 2.55 * r, 0.78 * r);
+    SetColor(cr, SuitInk(suit));
+    cairo_fill(cr);
 }
 
 void HumanHead(cairo_t* cr, const Look& look, int rank, double r) {

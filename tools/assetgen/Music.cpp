@@ -6,7 +6,7 @@
 namespace assetgen {
 namespace {
 
-struct Piece {
+struct Tune {
     double bpm;
     int bars;
     std::vector<std::vector<int>> chords;  // one chord per two bars, MIDI notes
@@ -47,7 +47,7 @@ void Pluck(Clip& c, double t, int midi, double gain, bool musicBox) {
 }  // namespace
 
 Clip ComposeLoop(int which) {
-    static const Piece pieces[] = {
+    static const Tune tunes[] = {
         // Home page: F major, a gentle music box.
         {76,
          16,
@@ -75,7 +75,7 @@ Clip ComposeLoop(int which) {
          12,
          false},
     };
-    const Piece& p = pieces[which % 2];
+    const Tune& p = tunes[which % 2];
     const double beat = 60.0 / p.bpm, bar = 4 * beat;
     Clip c(p.bars * bar, 22050);
     Rng rng(p.seed);
