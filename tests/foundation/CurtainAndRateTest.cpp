@@ -30,18 +30,9 @@ using testsupport::TemplateGuard;
 
 namespace {
 
-class OnSettings : public PlayerSettings {
-public:
-    bool IsPlaySound() override { return true; }
-    bool IsMuiscOn() override { return false; }
-    std::string GetLanguage() override { return {}; }
-    void SetLanguage(const std::string&) override {}
-};
-
 class CurtainAndRateTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        PlayerSettings::Provide([this]() -> PlayerSettings& { return settings; });
         platform::StorePage::Reset();
         // Covered at 0.25 s, open at 0.5 s.
         clip = platform::AnimationClip::FromJson(
@@ -50,22 +41,9 @@ protected:
             "Curtain");
         scene.Begin();
     }
-    void TearDown() override {
-        PlayerSettings::Provide(nullptr);
-        LoadCompleteAni::ClearForTests();
-    }
-    std::vector<std::string> Events() const {
-        std::vector<std::string> out;
-        for (auto& line : log.lines) {
-            const std::string& t = line.text;
-            if (t.rfind("SoundManager PlaySound:", 0) == 0) out.push_back(t.substr(23));
-            if (t.rfind("callback ", 0) == 0 || t.rfind("open url: ", 0) == 0) out.push_back(t);
-        }
-        return out;
-    }
-    static std::function<void()> Note(const std::string& name) {
-        return [name] { platform::HostLog::Log("callback " + name); };
-    }
+    void TearDown() override { LoadCompleteAni::ClearForTests(); }
+    std::vector<std::string> Events() const { return testsupport::ScreenEvents(log); }
+    static std::function<void()> Note(const std::string& name) { return testsupport::NoteCallback(name); }
     TemplateGuard CurtainTemplate() {
         return TemplateGuard("Prefabs/UILoadSceneAni", [this](SceneObject* parent) {
             auto* root = platform::World::Instance().CreateObject("UILoadSceneAni", parent);
@@ -86,7 +64,7 @@ protected:
         });
     }
 
-    OnSettings settings;
+    testsupport::SoundOnSettings settings;
     testsupport::ScreenScene scene;
     testsupport::LogCapture log;
     std::unique_ptr<platform::AnimationClip> clip;

@@ -32,14 +32,6 @@ using testsupport::TemplateGuard;
 
 namespace {
 
-class QuietSettings : public PlayerSettings {
-public:
-    bool IsPlaySound() override { return true; }
-    bool IsMuiscOn() override { return false; }
-    std::string GetLanguage() override { return {}; }
-    void SetLanguage(const std::string&) override {}
-};
-
 SceneObject* Child(SceneObject* parent, const char* name, platform::Vec2 size) {
     auto* child = parent->AddChild(name);
     RectTransform::Of(*child).SetSizeDelta(size);
@@ -105,29 +97,16 @@ protected:
         platform::Screen::SetOrientation(platform::ScreenOrientation::Portrait);
         ShareData::referenceScreenWidth = ShareData::referenceScreenHeight = 0;
         ShareData::SetGameTableSize(MyOrientation::Portrait, 0, 0, 0, 0);
-        PlayerSettings::Provide([this]() -> PlayerSettings& { return settings; });
         scene.Begin();
     }
     void TearDown() override {
-        PlayerSettings::Provide(nullptr);
         platform::Screen::Reset();
         ShareData::referenceScreenWidth = ShareData::referenceScreenHeight = 0;
     }
-    // The sounds played and the callbacks run since the capture started, in order.
-    std::vector<std::string> Events() const {
-        std::vector<std::string> out;
-        for (auto& line : log.lines) {
-            const std::string& t = line.text;
-            if (t.rfind("SoundManager PlaySound:", 0) == 0) out.push_back(t.substr(23));
-            if (t.rfind("callback ", 0) == 0) out.push_back(t);
-        }
-        return out;
-    }
-    static Callback Note(const std::string& name) {
-        return [name] { platform::HostLog::Log("callback " + name); };
-    }
+    std::vector<std::string> Events() const { return testsupport::ScreenEvents(log); }
+    static std::function<void()> Note(const std::string& name) { return testsupport::NoteCallback(name); }
 
-    QuietSettings settings;
+    testsupport::SoundOnSettings settings;
     testsupport::ScreenScene scene;
     testsupport::LogCapture log;
 };
