@@ -417,4 +417,16 @@ TEST_F(TransitionTest, TooltipHidesAfterTwoSecondsOfFrameTimeFromItsLastShow) {
     platform::Time::SetTimeScale(1);
 }
 
+TEST_F(TransitionTest, TooltipCloseRoutineRunsItsActionAfterItsTime) {
+    auto* host = platform::World::Instance().CreateObject("Host");
+    auto* anchor = host->AddComponent<UIView>();
+    int ran = 0;
+    anchor->StartRoutine(UDTooltipData::TimeToClose([&] { ++ran; }, 0.5));
+    anchor->StartRoutine(UDTooltipData::TimeToClose(nullptr, 0.5));  // no action: nothing to run
+    StepFrames(29);
+    EXPECT_EQ(ran, 0);
+    StepFrames(1);
+    EXPECT_EQ(ran, 1);
+}
+
 }  // namespace

@@ -293,6 +293,17 @@ TEST_F(UIManagerTest, PreloadRegistersPlacedScreensHiddenAndUnstacked) {
     EXPECT_EQ(Journal(), "Placed.Init");
 }
 
+TEST_F(UIManagerTest, TwoPlacedScreensOfOneNameStopTheRegistration) {
+    std::vector<platform::SceneObject*> placed;
+    for (int i = 0; i < 2; ++i) {
+        placed.push_back(scene.manager->normalRoot->AddChild("Twice"));
+        placed.back()->AddComponent<ProbeView>()->journal = &journal;
+    }
+    EXPECT_THROW(scene.manager->PreLoad(scene.manager->normalRoot.get()), std::runtime_error);
+    EXPECT_EQ(&UIManager::GetUIView("Twice")->gameObject(), placed[0]);
+    EXPECT_EQ(Journal(), "Twice.Init");
+}
+
 TEST_F(UIManagerTest, TheCurrentInstanceFollowsTheManagersObject) {
     EXPECT_EQ(UIManager::Instance(), scene.manager);
     platform::World::Instance().Destroy(scene.managerObject);
