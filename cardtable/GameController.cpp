@@ -87,6 +87,7 @@ void GameController::Layout(bool isLandscape) {
     }
     game.ApplyDirectionBorders(isLandscape);
     ShareData::UpdateStackSpacing();
+    InitMagicMoveAnim();
 }
 
 void GameController::Update() {

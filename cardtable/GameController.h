@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cardtable/CardAndStack.h"
+#include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 
 namespace platform {
@@ -16,6 +17,8 @@ namespace Tervalo {
 class Card;
 class Stack;
 class HintCards;
+class GameVirtualSelectInfo;
+class MagicMoveAnim;
 enum class GameState;
 
 // The card-table controller: builds the table (15 piles, 52 cards and the shared objects), lays it out,
@@ -74,7 +77,34 @@ public:
     HintCards* autoHint = nullptr;
     HintCards* userHint = nullptr;
 
+    // The magic wand (GameControllerMagic.cpp): one use makes one move the rules do not allow, chosen by
+    // the look-ahead solver or, failing that, the next card of the least advanced foundation.
+    void MagicMoveCardNew0731(std::function<void()> moveCompleteCallBack, bool isRefresUI);
+    void MagicMoveCardNew0731(int magicMoveTime, bool isRefresUI);
+    bool MagicMoveCardNew0731(bool isCoro, const GameVirtualSelectInfo& info, bool isRefresUI);
+    bool MagicMoveCardNew0731(bool isCoro, bool isRefresUI);
+    static bool IsStackNumberCompare(const Stack* x, const Stack* y);
+    platform::Routine MagicMoveNew0731(Card* hintCard, int index, int magicMoveTime);
+    void UseMagicRefreshUI(bool isRefresUI);
+    bool IsMagicMoving() const { return isMagicMoving; }
+    void StopMagicMoveAnimAndOperation();
+    void OnQuitGameMagicMoveCardNew0731();
+    void CloseGameUI();
+    void OnApplicationPause(bool paused) override;
+
+    platform::SceneObject* magicParent = nullptr;
+    MagicMoveAnim* magicMoveAnim = nullptr;
+    bool isMagicMoving = false;
+    bool isUseMagicNumber = false;
+    int remainMagicMove = 0;
+    platform::RoutineId magicMoveCoro = 0;
+
 private:
+    bool FindMagicMoveAnim();
+    bool MakeMagicMove(bool isCoro, Card* card, Stack* destination, bool isRefresUI);
+    void InitMagicMoveAnim();
+    int magicMovedStackId_ = -1;  // the pile the current use laid its card on, -1 before its move
+
     bool timerRunning = false;
     bool isLandscape_ = false;
     double clock_ = 0;
