@@ -24,7 +24,9 @@
 namespace Tervalo {
 
 namespace {
-GameController* Controller() { return GameManager::Instance ? GameManager::Instance->gameController : nullptr; }
+GameController* Controller() {
+    return GameManager::Instance ? GameManager::Instance->gameController : nullptr;
+}
 }  // namespace
 
 void AutoComplete::Start() {
@@ -57,8 +59,8 @@ platform::Routine AutoComplete::DoAutoAction() {
             if (ShareData::recordList) ShareData::recordList->Add(std::vector<Card*>{card}, origin);
             card->RemoveFromCurrentStack();
             destination->SetAsLastSibling();
-            destination->AddCardWithAnim(card, [card, destination, originId] { Arrive(card, destination, originId); },
-                                         SoundDalay);
+            destination->AddCardWithAnim(
+                card, [card, destination, originId] { Arrive(card, destination, originId); }, SoundDalay);
             logic->TestIfWon();
             if (logic->isWin) {
                 // The last card's points come on its arrival; the win handling reads the score after it.
@@ -113,8 +115,8 @@ void AutoComplete::Arrive(Card* card, Stack* destination, int originId) {
             EventManager::Instance().PostMessageData(MsgType::UI_Top_PlayGetDogFoodTweenAnim, data);
         }
     }
-    QVSdk::QVLog::Debug("==DoAutoAction==card.Rank==" + std::to_string(card->Rank) + "==Color==" +
-                        std::to_string(card->Color));
+    QVSdk::QVLog::Debug("==DoAutoAction==card.Rank==" + std::to_string(card->Rank) +
+                        "==Color==" + std::to_string(card->Color));
 }
 
 }  // namespace Tervalo

@@ -22,13 +22,13 @@
 #include "foundation/MsgType.h"
 #include "foundation/MyOrientation.h"
 #include "foundation/QVLog.h"
+#include "foundation/SoundManager.h"
+#include "foundation/SoundRes.h"
 #include "gamescene/GameManager.h"
 #include "gamescene/SettingManager.h"
 #include "platform/log/HostLog.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
-#include "foundation/SoundManager.h"
-#include "foundation/SoundRes.h"
 #include "platform/time/Time.h"
 
 namespace Tervalo {
@@ -39,11 +39,14 @@ namespace {
 std::array<int, 4> FoundationRanks() {
     std::array<int, 4> ranks{};
     for (int f : GameController::targetStackIds)
-        if (const Card* top = ShareData::StackAt(f)->GetTopCard()) ranks[static_cast<size_t>(top->Color - 1)] = top->Rank;
+        if (const Card* top = ShareData::StackAt(f)->GetTopCard())
+            ranks[static_cast<size_t>(top->Color - 1)] = top->Rank;
     return ranks;
 }
 
-bool IsBlack(int suit) { return suit % 2 == 1; }
+bool IsBlack(int suit) {
+    return suit % 2 == 1;
+}
 
 // The lower foundation of the colour other than this suit's.
 int OtherColourLow(const std::array<int, 4>& ranks, int suit) {
@@ -128,14 +131,15 @@ void GameController::Hint() {
         StopAutoHint();
         ShareData::hint->Start();
         EventManager::Instance().PostMessage(MsgType::UI_Menu_UseHintRefreshData);
-        EventManager::Instance().PostMessageData(MsgType::UI_Top_ShowDialogPop, LocalizationManager::Localize("tobrin_Hints used"));
+        EventManager::Instance().PostMessageData(MsgType::UI_Top_ShowDialogPop,
+                                                 LocalizationManager::Localize("tobrin_Hints used"));
     } catch (const std::exception& e) {
         QVSdk::QVLog::Error(e.what());
     }
 }
 
-void GameController::HintMove(const std::vector<Card*>& cards, Stack* destination, std::function<void()> callback,
-                              bool isDelete, float addY) {
+void GameController::HintMove(const std::vector<Card*>& cards, Stack* destination,
+                              std::function<void()> callback, bool isDelete, float addY) {
     if (cards.empty() || !destination) return;
     platform::HostLog::Log("[Hint] move card " + std::to_string(cards.front()->Id) + " (" +
                            std::to_string(cards.size()) + ") to pile " + std::to_string(destination->Id()));
@@ -225,7 +229,8 @@ bool GameController::CheckIsStartAutomaticCollectionCard1() const {
     int lowest = -1;
     int suit = 1;  // with no card, the other colour is red
     for (int p : checkStackIds)
-        if (const Card* top = ShareData::StackAt(p)->GetTopCard(); top && (lowest < 0 || top->Rank < lowest)) {
+        if (const Card* top = ShareData::StackAt(p)->GetTopCard();
+            top && (lowest < 0 || top->Rank < lowest)) {
             lowest = top->Rank;
             suit = top->Color;
         }

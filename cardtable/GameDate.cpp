@@ -15,9 +15,13 @@ GameDate Now() {
     return day + hours{local.tm_hour} + minutes{local.tm_min} + seconds{local.tm_sec};
 }
 
-GameDate Earliest() { return GameDate{local_days{year{1} / January / 1}}; }
+GameDate Earliest() {
+    return GameDate{local_days{year{1} / January / 1}};
+}
 
-year_month_day Day(GameDate date) { return year_month_day{floor<days>(date)}; }
+year_month_day Day(GameDate date) {
+    return year_month_day{floor<days>(date)};
+}
 
 std::string ToText(GameDate date) {
     const auto d = Day(date);

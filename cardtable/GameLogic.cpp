@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <stdexcept>
 #include <numeric>
 #include <stdexcept>
 
@@ -10,23 +9,23 @@
 #include "cardtable/CardGame.h"
 #include "cardtable/CardGameDogFood.h"
 #include "cardtable/GameController.h"
+#include "cardtable/GameSaveData.h"
+#include "cardtable/GameSaveHelper.h"
 #include "cardtable/GameScore.h"
+#include "cardtable/GameScoreTime.h"
 #include "cardtable/MovingCards.h"
 #include "cardtable/RecordList.h"
 #include "cardtable/ShareData.h"
 #include "cardtable/Stack.h"
-#include "cardtable/GameSaveData.h"
-#include "cardtable/GameSaveHelper.h"
-#include "cardtable/GameScoreTime.h"
-#include "foundation/EventManager.h"
-#include "foundation/MsgType.h"
 #include "deals/Level.h"
 #include "deals/LevelManager.h"
+#include "foundation/EventManager.h"
+#include "foundation/MsgType.h"
 #include "foundation/PrefsKey.h"
 #include "foundation/QVLog.h"
+#include "foundation/QVPlayerPrefs.h"
 #include "foundation/SoundManager.h"
 #include "foundation/SoundRes.h"
-#include "foundation/QVPlayerPrefs.h"
 #include "gamescene/GameManager.h"
 #include "gamescene/PlayerManager.h"
 #include "gamescene/SettingManager.h"
@@ -192,9 +191,12 @@ std::string PreLevelNumKey(int drawMode) {
 
 const char* GameTypeName(GameType type) {
     switch (type) {
-        case GameType::Normal: return "Normal";
-        case GameType::Daily: return "Daily";
-        case GameType::Winnable: return "Winnable";
+        case GameType::Normal:
+            return "Normal";
+        case GameType::Daily:
+            return "Daily";
+        case GameType::Winnable:
+            return "Winnable";
     }
     return "Normal";
 }
@@ -221,7 +223,14 @@ void GameLogic::NewGame(GameType gameType, GameDate gameDate, int levelId) {
     }
     const int previous = QVPlayerPrefs::GetInt(PreLevelNumKey(diffculty), 0);
 
+    const bool classic = gameType == GameType::Normal || gameType == GameType::Winnable;
+    const auto& player = PlayerManager::Instance();
+    if (classic && levelId == -1 && !player.IsPlayGuide() &&
+        player.ClassicPlayTime <= GameAdHelper::defultRandomPlayTime)
+        LogEventManager::Instance().FirstSixFramesStartLogEvent();
+
     Choice choice = ChooseLevel(gameType, levelId);
+    bool refused = false;
     const auto repeats = [&] { return choice.level && choice.level->Id == previous; };
     if (gameType != GameType::Daily && levelId == -1 && repeats()) {
         QVLog::Debug("NewGame: deal " + std::to_string(previous) + " was the last one dealt, choosing again");
@@ -234,11 +243,15 @@ void GameLogic::NewGame(GameType gameType, GameDate gameDate, int levelId) {
                 choice = other;
             } else if (gameType != GameType::Winnable) {
                 choice.level.reset();
+                refused = true;
             }
         }
     }
-    if (!choice.level || !PrepareOrder(*choice.level, choice.needRandom)) {
-        QVLog::Warning("NewGame: no deal from the catalogue, dealing a shuffled deck");
+    if (choice.level) {
+        PrepareOrder(*choice.level, choice.needRandom);
+    } else {
+        QVLog::Warning(refused ? "NewGame: the catalogue offers only the last deal, dealing a shuffled deck"
+                               : "NewGame: no deal from the catalogue, dealing a shuffled deck");
         DealShuffle();
     }
     LayOutNewDeal();
@@ -271,7 +284,7 @@ GameLogic::Choice GameLogic::ChooseLevel(GameType gameType, int levelId) {
     return choice;
 }
 
-bool GameLogic::PrepareOrder(const Level& level, bool needRandom) {
+void GameLogic::PrepareOrder(const Level& level, bool needRandom) {
     std::optional<std::vector<int>> ids;
     try {
         ids = level.GetCardIds();
@@ -295,7 +308,6 @@ bool GameLogic::PrepareOrder(const Level& level, bool needRandom) {
     }
     QVPlayerPrefs::SetInt(PreLevelNum, level.Id);
     QVPlayerPrefs::SetInt(PreLevelNumKey(diffculty), level.Id);
-    return true;
 }
 
 void GameLogic::DealShuffle() {
@@ -338,15 +350,16 @@ void GameLogic::Randomize(std::vector<Card::Data>& order, std::mt19937& rng) {
     std::swap(order[uniform(n - 1)], order[n - 1]);
     for (size_t i = n - 2; i >= 1; --i) {
         size_t b = uniform(i);
-        for (int draws = 1; draws < 10 && (order[b].rank == order[i + 1].rank || order[b].color == order[i + 1].color);
+        for (int draws = 1;
+             draws < 10 && (order[b].rank == order[i + 1].rank || order[b].color == order[i + 1].color);
              ++draws)
             b = uniform(i);
         std::swap(order[i], order[b]);
     }
 }
 
-std::optional<std::vector<Card::Data>> GameLogic::GetCardDatas(const std::vector<int>& cardIds, bool isNewGame,
-                                                               const std::optional<std::vector<int>>& states) {
+std::optional<std::vector<Card::Data>> GameLogic::GetCardDatas(
+    const std::vector<int>& cardIds, bool isNewGame, const std::optional<std::vector<int>>& states) {
     if (cardIds.empty()) return std::nullopt;
     const bool useStates = !isNewGame && states && !states->empty();
     std::vector<Card::Data> out;
@@ -411,7 +424,8 @@ bool GameLogic::Load() {
     date = data->date;
     gType = data->type;
     levelCode = data->levelCode;
-    randoms = GetCardDatas(data->randomCards, false, data->cardDogFoodStates).value_or(std::vector<Card::Data>{});
+    randoms =
+        GetCardDatas(data->randomCards, false, data->cardDogFoodStates).value_or(std::vector<Card::Data>{});
     diffculty = GameSaveHelper::GetGameDifficulty();
     if (auto* score = ShareData::gameScore.get()) {
         score->Reset();
@@ -433,13 +447,16 @@ void GameLogic::Discard(const std::string& why) {
 void GameLogic::RestoreBestTen() {
     const auto lists = GameScoreTime::Load();
     if (!lists) return;
-    if (lists->scroeTimes_1 && !lists->scroeTimes_1->empty()) ShareData::allOneScoreTimeArr = lists->scroeTimes_1;
-    if (lists->scroeTimes_3 && !lists->scroeTimes_3->empty()) ShareData::allThreeScoreTimeArr = lists->scroeTimes_3;
+    if (lists->scroeTimes_1 && !lists->scroeTimes_1->empty())
+        ShareData::allOneScoreTimeArr = lists->scroeTimes_1;
+    if (lists->scroeTimes_3 && !lists->scroeTimes_3->empty())
+        ShareData::allThreeScoreTimeArr = lists->scroeTimes_3;
 }
 
 void GameLogic::LoadLatelyGame() {
-    GameState stored = GameSaveHelper::GetGameState() == static_cast<int>(GameState::Playing) ? GameState::Playing
-                                                                                            : GameState::UnStart;
+    GameState stored = GameSaveHelper::GetGameState() == static_cast<int>(GameState::Playing)
+                           ? GameState::Playing
+                           : GameState::UnStart;
     if (stored == GameState::Playing) {
         const bool hadRecord = QVPlayerPrefs::HasKey(PrefsKey::GameData_Stacks) ||
                                QVPlayerPrefs::HasKey(PrefsKey::GameData_CardState) ||
@@ -465,11 +482,14 @@ void GameLogic::ReLoadGame() {
     if (Load()) CheckForAutoCompleteButton();
     RestoreBestTen();
     SetGameState(GameSaveHelper::GetGameState() == static_cast<int>(GameState::Complete) ? GameState::Complete
-                 : GameSaveHelper::GetGameState() == static_cast<int>(GameState::Playing) ? GameState::Playing
-                                                                                          : GameState::UnStart);
+                 : GameSaveHelper::GetGameState() == static_cast<int>(GameState::Playing)
+                     ? GameState::Playing
+                     : GameState::UnStart);
 }
 
-void GameLogic::SaveScoreTime() { GameSaveHelper::SaveScoreTime(); }
+void GameLogic::SaveScoreTime() {
+    GameSaveHelper::SaveScoreTime();
+}
 
 platform::Routine GameLogic::PlayDealAudio() {
     co_await platform::WaitSeconds{0.1};

@@ -47,8 +47,9 @@ public:
     // The remote shuffle rule for a late Normal deal; the arguments are not read.
     bool ShouldRandomLevelCardIds(GameType gameType = GameType::Normal, int gameDiff = 0);
     // The deal order of these ids, setting each card's dog-food mark; nothing for an empty list.
-    std::optional<std::vector<Card::Data>> GetCardDatas(const std::vector<int>& cardIds, bool isNewGame,
-                                                        const std::optional<std::vector<int>>& cardDogFoodStates);
+    std::optional<std::vector<Card::Data>> GetCardDatas(
+        const std::vector<int>& cardIds, bool isNewGame,
+        const std::optional<std::vector<int>>& cardDogFoodStates);
 
     void Redeal();
     // The deal sound, three times 0.3 s apart from 0.1 s after the deal starts.
@@ -98,8 +99,8 @@ private:
         bool needRandom = false;
     };
     Choice ChooseLevel(GameType gameType, int levelId);
-    // The deal order from the chosen deal; false when it has no usable card ids.
-    bool PrepareOrder(const Level& level, bool needRandom);
+    // The deal order from the chosen deal; a deal without a usable deck of ids gives a shuffle.
+    void PrepareOrder(const Level& level, bool needRandom);
     void DealShuffle();
     void LayOutNewDeal();
     // What a new deal and a replay both tell around the table: analytics marks, pet game, combo count.

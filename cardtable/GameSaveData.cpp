@@ -53,9 +53,10 @@ void GameSaveData::Save() const {
     QVPlayerPrefs::SetInt(PrefsKey::GameData_Type, static_cast<int>(type));
     QVPlayerPrefs::SetInt(PrefsKey::GameData_LevelCode, levelCode);
 
-    QVSdk::QVLog::Debug(std::string(Tag) + " Save \r\n saveStacks = " + stacksJson + "\r\n saveCardState = " +
-                        stateJson + "\r\n saveRandomCards = " + randomJson + "\r\n saveCardDogFoodStates = " +
-                        foodJson + "\r\n isWin = " + (isWin ? "True" : "False") +
+    QVSdk::QVLog::Debug(std::string(Tag) + " Save \r\n saveStacks = " + stacksJson +
+                        "\r\n saveCardState = " + stateJson + "\r\n saveRandomCards = " + randomJson +
+                        "\r\n saveCardDogFoodStates = " + foodJson +
+                        "\r\n isWin = " + (isWin ? "True" : "False") +
                         "\r\n score = " + std::to_string(score) + "\r\n step = " + std::to_string(step) +
                         "\r\n time = " + time + "\r\n level = " + std::to_string(levelCode) +
                         "\r\n date = " + GameDates::ToText(date) + "\r\n type = " + GameTypeName(type));
@@ -93,7 +94,10 @@ bool GameSaveData::LoadFromPrefs(std::string& damage) {
         records = Parse<std::vector<RecordSaveData>>(PrefsKey::GameData_Records,
                                                      QVPlayerPrefs::GetString(PrefsKey::GameData_Records));
         const std::string foodText = QVPlayerPrefs::GetString(PrefsKey::GameData_CardDogFoods);
-        if (!foodText.empty()) cardDogFoodStates = Parse<std::vector<int>>(PrefsKey::GameData_CardDogFoods, foodText);
+        if (!foodText.empty())
+            cardDogFoodStates = Parse<std::vector<int>>(PrefsKey::GameData_CardDogFoods, foodText);
+        // An empty list is what a record without marks writes: no marks, not a list of the wrong length.
+        if (cardDogFoodStates && cardDogFoodStates->empty()) cardDogFoodStates.reset();
     } catch (const platform::JsonError& e) {
         damage = e.what();
         return false;
@@ -113,21 +117,23 @@ bool GameSaveData::LoadFromPrefs(std::string& damage) {
         }
         date = *parsed;
     }
-    QVSdk::QVLog::Debug(std::string(Tag) + " Load \r\nsaveStacks = " + stacksText + "\r\n saveCardState = " +
-                        stateText + "\r\n saveRandomCards = " + randomText);
+    QVSdk::QVLog::Debug(std::string(Tag) + " Load \r\nsaveStacks = " + stacksText +
+                        "\r\n saveCardState = " + stateText + "\r\n saveRandomCards = " + randomText);
     damage = Check();
     return damage.empty();
 }
 
 std::string GameSaveData::Check() const {
-    if (stacks.size() != kPiles) return "the record holds " + std::to_string(stacks.size()) + " piles, not 15";
+    if (stacks.size() != kPiles)
+        return "the record holds " + std::to_string(stacks.size()) + " piles, not 15";
     std::vector<int> onPiles;
     for (const auto& pile : stacks) onPiles.insert(onPiles.end(), pile.begin(), pile.end());
     if (!GameLogic::IsFullDeck(onPiles)) return "the piles do not hold each card 0-51 exactly once";
     if (cardState.size() != kCards || !AllWithin(cardState, 0, 2))
         return "the card states are not 52 values of 0, 1 or 2";
     if (!GameLogic::IsFullDeck(randomCards)) return "the deal order is not each card 0-51 exactly once";
-    if (cardDogFoodStates && (cardDogFoodStates->size() != randomCards.size() || !AllWithin(*cardDogFoodStates, 0, 2)))
+    if (cardDogFoodStates &&
+        (cardDogFoodStates->size() != randomCards.size() || !AllWithin(*cardDogFoodStates, 0, 2)))
         return "the dog-food marks do not match the deal order";
     const int type_ = static_cast<int>(type);
     if (type_ < 0 || type_ > 2) return "the game type " + std::to_string(type_) + " is unknown";

@@ -105,11 +105,17 @@ std::vector<int> GroupIds(const std::string& group) {
 
 }  // namespace
 
-int GameSaveHelper::GetGameState() { return QVPlayerPrefs::GetInt(PrefsKey::GameData_State, 0); }
+int GameSaveHelper::GetGameState() {
+    return QVPlayerPrefs::GetInt(PrefsKey::GameData_State, 0);
+}
 
-void GameSaveHelper::SetGameState(int state) { QVPlayerPrefs::SaveInt(PrefsKey::GameData_State, state); }
+void GameSaveHelper::SetGameState(int state) {
+    QVPlayerPrefs::SaveInt(PrefsKey::GameData_State, state);
+}
 
-int GameSaveHelper::GetGameDifficulty() { return QVPlayerPrefs::GetInt(PrefsKey::GameData_Difficulty, 1); }
+int GameSaveHelper::GetGameDifficulty() {
+    return QVPlayerPrefs::GetInt(PrefsKey::GameData_Difficulty, 1);
+}
 
 void GameSaveHelper::SetGameDifficulty() {
     QVPlayerPrefs::SaveInt(PrefsKey::GameData_Difficulty, ShareData::GetSettingDifficulty());
@@ -138,7 +144,9 @@ void GameSaveHelper::SaveGame() {
     }
 }
 
-std::optional<GameSaveData> GameSaveHelper::LoadGame() { return GameSaveData::Load(); }
+std::optional<GameSaveData> GameSaveHelper::LoadGame() {
+    return GameSaveData::Load();
+}
 
 void GameSaveHelper::SaveScoreTime() {
     try {
@@ -192,8 +200,8 @@ bool GameSaveHelper::SetRandomCardBackHave(int& index) {
     }
     std::uniform_int_distribution<size_t> pick(0, free.size() - 1);
     index = free[pick(Random())];
-    QVLog::Error("==SetRandomCardBackHave==" + std::to_string(list.size()) + "==" + std::to_string(index) + "==" +
-                 Join(list, ','));
+    QVLog::Error("==SetRandomCardBackHave==" + std::to_string(list.size()) + "==" + std::to_string(index) +
+                 "==" + Join(list, ','));
     return SetCardBackHave(index, true);
 }
 

@@ -17,7 +17,9 @@ namespace {
 
 constexpr int kStock = 14;
 
-Stack* S(int id) { return ShareData::StackAt(id); }
+Stack* S(int id) {
+    return ShareData::StackAt(id);
+}
 
 // A card fits when some pile 0-10 takes it now.
 bool FitsAnyPile(const Card& card) {
@@ -36,7 +38,8 @@ std::vector<Card*> Hint::RunFrom(Card* card) {
     Stack* pile = card->stack;
     if (!pile) return {card};
     std::vector<Card*> run;
-    for (int i = pile->GetIndexOfCard(card); i >= 0 && i < pile->GetSize(); ++i) run.push_back(pile->GetCard(i));
+    for (int i = pile->GetIndexOfCard(card); i >= 0 && i < pile->GetSize(); ++i)
+        run.push_back(pile->GetCard(i));
     return run;
 }
 
@@ -67,7 +70,8 @@ void Hint::MoveCard() {
             return;
         }
         if (twoHintCard) {
-            MakeHint(twoHintCard, oneStack, [this] { FirstStepDone(); }, false, 0);
+            MakeHint(
+                twoHintCard, oneStack, [this] { FirstStepDone(); }, false, 0);
         } else {
             MakeHint(stock);
         }
@@ -75,7 +79,8 @@ void Hint::MoveCard() {
     ++counter;
 }
 
-void Hint::MakeHint(Card* card, Stack* destination, std::function<void()> callback, bool isDelete, float addY) {
+void Hint::MakeHint(Card* card, Stack* destination, std::function<void()> callback, bool isDelete,
+                    float addY) {
     visited.push_back(card);
     const auto run = RunFrom(card);
     if (!callback) {
@@ -101,7 +106,8 @@ void Hint::FirstStepDone() {
         isRunning = false;
         return;
     }
-    MakeHint(first, oneStack, [this] { SecondStepDone(); }, true, -45);
+    MakeHint(
+        first, oneStack, [this] { SecondStepDone(); }, true, -45);
 }
 
 void Hint::SecondStepDone() {

@@ -31,8 +31,8 @@ void HintCards::Auto(Stack* destinationStack, std::function<void()> callback) {
     StartRoutine(Show(AUTO_TIME, std::move(callback), true));
 }
 
-void HintCards::MoveCards(const std::vector<Card*>& cards, Stack* destinationStack, std::function<void()> callback,
-                          bool isDelete, float y) {
+void HintCards::MoveCards(const std::vector<Card*>& cards, Stack* destinationStack,
+                          std::function<void()> callback, bool isDelete, float y) {
     kind = Kind::MoveCards;
     cardIds = Ids(cards);
     destinationId = destinationStack ? destinationStack->Id() : -1;

@@ -88,6 +88,19 @@ void GameManager::HandleEventReplayGame() {
     if (ShareData::gameLogic) ShareData::gameLogic->ReplayGame();
 }
 
+void GameManager::OnApplicationPause(bool paused) {
+    if (!paused) return;
+    if (ShareData::currentGame && ShareData::currentGame->IsAutoPlay()) return;
+    Save(true);
+}
+
+void GameManager::OnApplicationQuit() { Save(false); }
+
+void GameManager::Save(bool pausing) {
+    if (ShareData::currentGame && ShareData::gameLogic) ShareData::gameLogic->Save();
+    if (pausing && gameController) gameController->StopTimer();
+}
+
 void GameManager::HandleEventHint() {
     if (gameController) gameController->Hint();
 }

@@ -27,6 +27,10 @@ public:
     void HandleEventHint();
     void HandleAutoComplete();
     void HandleEventSettingAutoHint();
+    // Save points: the unfinished game when the app is paused (unless automatic play owns the table) or quits.
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+    void Save(bool pausing);
 
     GameController* gameController = nullptr;
     int iChallenge = 1;

@@ -8,9 +8,10 @@
 
 namespace platform {
 namespace {
+// Never destroyed: textures held by caches that outlive this file's statics still unregister at exit.
 std::vector<Texture*>& Live() {
-    static std::vector<Texture*> list;
-    return list;
+    static auto* list = new std::vector<Texture*>();
+    return *list;
 }
 uint64_t g_serial = 0;
 }  // namespace

@@ -14,14 +14,15 @@ using namespace testsupport::cards;
 
 namespace {
 
-
 std::vector<int> Suit(int (*suit)(int), int from, int to) {
     std::vector<int> ids;
     for (int r = from; r <= to; ++r) ids.push_back(suit(r));
     return ids;
 }
 
-void CollectionOn(bool on) { QVSdk::QVPlayerPrefs::SetBool(Tervalo::PrefsKey::Setting_IsAutoCollection, on); }
+void CollectionOn(bool on) {
+    QVSdk::QVPlayerPrefs::SetBool(Tervalo::PrefsKey::Setting_IsAutoCollection, on);
+}
 
 }  // namespace
 
@@ -41,7 +42,9 @@ TEST(AutoCollectionTest, SafeCardsLieWithinTwoRanksOfTheOtherColoursLowerFoundat
         {"red 7 over clubs 4 and spades 6", {{7, Suit(C, 1, 4)}, {9, Suit(S, 1, 6)}}, D(7), false},
         {"red Ace over clubs 4 and spades 6", {{7, Suit(C, 1, 4)}, {9, Suit(S, 1, 6)}}, H(1), false},
         {"red 2 with both blacks at 5, though its Ace is up",
-         {{7, Suit(C, 1, 5)}, {9, Suit(S, 1, 5)}, {8, {H(1)}}}, H(2), false},
+         {{7, Suit(C, 1, 5)}, {9, Suit(S, 1, 5)}, {8, {H(1)}}},
+         H(2),
+         false},
         {"the lower foundation of the other colour counts, empty as 0", {{8, Suit(H, 1, 6)}}, C(3), false},
         {"black 3 with hearts 6 and diamonds 7", {{8, Suit(H, 1, 6)}, {10, Suit(D, 1, 7)}}, S(3), false},
         {"black 8 with hearts 6 and diamonds 7", {{8, Suit(H, 1, 6)}, {10, Suit(D, 1, 7)}}, S(8), true},
@@ -52,8 +55,9 @@ TEST(AutoCollectionTest, SafeCardsLieWithinTwoRanksOfTheOtherColoursLowerFoundat
         auto piles = c.foundations;
         piles.push_back({0, {c.card}});
         table.Arrange(piles);
-        EXPECT_EQ(table.controller->CheckThisCardIsCanAutomaticCollectionCard(*CardTableDriver::CardAt(c.card)),
-                  c.safe);
+        EXPECT_EQ(
+            table.controller->CheckThisCardIsCanAutomaticCollectionCard(*CardTableDriver::CardAt(c.card)),
+            c.safe);
     }
 }
 
@@ -89,9 +93,9 @@ TEST(AutoCollectionTest, OneCardGoesUpPerCheckFromTheTableauThenSlotEleven) {
 TEST(AutoCollectionTest, ALandingOnAFoundationStartsAChainThatOtherMovesNeverStart) {
     // Clubs A-3 spread over three piles, the red Aces up so that a black 3 is safe; a red 8 on a black 9
     // may move between tableau piles.
-    const std::vector<Placed> position{
-        {0, {C(3)}}, {1, {C(2)}}, {2, {D(9), C(1)}, 1}, {3, {S(9)}}, {4, {C(9), H(8)}, 1}, {5, {S(10)}},
-        {8, {H(1)}}, {10, {D(1)}}, {14, {S(12)}}};
+    const std::vector<Placed> position{{0, {C(3)}}, {1, {C(2)}},          {2, {D(9), C(1)}, 1},
+                                       {3, {S(9)}}, {4, {C(9), H(8)}, 1}, {5, {S(10)}},
+                                       {8, {H(1)}}, {10, {D(1)}},         {14, {S(12)}}};
     struct Case {
         const char* name;
         std::function<void(CardTableDriver&)> act;
@@ -127,9 +131,9 @@ namespace {
 
 // Every tableau card face up: the play-out's opening condition; the rest of each suit lies in the stock.
 std::vector<Placed> EndGame(std::vector<int> stock) {
-    return {{7, Suit(C, 1, 9)},       {8, Suit(H, 1, 10)}, {9, Suit(S, 1, 8)}, {10, Suit(D, 1, 9)},
-            {0, {C(13), H(12)}},     {1, {S(13)}},       {2, {H(11), C(10)}},
-            {3, {D(13)}},            {4, {C(12), D(11)}}, {14, std::move(stock)}};
+    return {{7, Suit(C, 1, 9)},  {8, Suit(H, 1, 10)},   {9, Suit(S, 1, 8)},  {10, Suit(D, 1, 9)},
+            {0, {C(13), H(12)}}, {1, {S(13)}},          {2, {H(11), C(10)}}, {3, {D(13)}},
+            {4, {C(12), D(11)}}, {14, std::move(stock)}};
 }
 
 }  // namespace
@@ -144,14 +148,15 @@ TEST(AutoCompleteTest, PlaysOutToTheWinDrawingFromTheStockInBothDrawModes) {
         CardTableDriver::Logic().diffculty = drawMode;
         // Cards already up have earned their points.
         for (int f = 7; f <= 10; ++f)
-            for (auto* c : CardTableDriver::Pile(f)->GetAllCards()) CardTableDriver::Score().AddScoreCard(0, *c);
+            for (auto* c : CardTableDriver::Pile(f)->GetAllCards())
+                CardTableDriver::Score().AddScoreCard(0, *c);
         CardTableDriver::CardAt(S(9))->SetCardDogFood();
         int foodPosts = 0;
-        Tervalo::EventManager::Instance().AddListener(Tervalo::MsgType::UI_Top_PlayGetDogFoodTweenAnim,
-                                                      [&](const auto&) { ++foodPosts; }, true);
+        Tervalo::EventManager::Instance().AddListener(
+            Tervalo::MsgType::UI_Top_PlayGetDogFoodTweenAnim, [&](const auto&) { ++foodPosts; }, true);
         int moves = 0;
-        Tervalo::EventManager::Instance().AddListener(Tervalo::MsgType::Game_Card_Move,
-                                                      [&](const auto& m) { moves += !m.HasData(); }, true);
+        Tervalo::EventManager::Instance().AddListener(
+            Tervalo::MsgType::Game_Card_Move, [&](const auto& m) { moves += !m.HasData(); }, true);
         auto& play = *ShareData::autoComplete;
         play.showAutoButton = true;
         const int stepsBefore = CardTableDriver::Score().step;
@@ -179,11 +184,17 @@ TEST(AutoCompleteTest, PlaysOutToTheWinDrawingFromTheStockInBothDrawModes) {
 
 TEST(AutoCompleteTest, EachPlayedCardIsOneMoveAndOneUndoRecord) {
     CardTableDriver table;
-    table.Arrange({{7, Suit(C, 1, 12)}, {8, Suit(H, 1, 13)}, {9, Suit(S, 1, 13)}, {10, Suit(D, 1, 11)},
-                   {0, {D(12)}}, {1, {C(13)}}, {12, {D(13)}}});
+    table.Arrange({{7, Suit(C, 1, 12)},
+                   {8, Suit(H, 1, 13)},
+                   {9, Suit(S, 1, 13)},
+                   {10, Suit(D, 1, 11)},
+                   {0, {D(12)}},
+                   {1, {C(13)}},
+                   {12, {D(13)}}});
     ShareData::autoComplete->Start();
     // Stop short of the win, which empties the history: after two cards, one is left.
-    for (int i = 0; i < 60 && CardTableDriver::Pile(0)->GetSize() + CardTableDriver::Pile(1)->GetSize() > 0; ++i)
+    for (int i = 0; i < 60 && CardTableDriver::Pile(0)->GetSize() + CardTableDriver::Pile(1)->GetSize() > 0;
+         ++i)
         testsupport::StepFrames(1);
     EXPECT_EQ(CardTableDriver::Score().step, 2);
     EXPECT_EQ(CardTableDriver::Records().Count(), 2u);
@@ -197,8 +208,8 @@ TEST(AutoCompleteTest, EndsWhenNothingFitsAndTheStockIsEmpty) {
     table.Arrange({{0, {C(5)}}, {11, {H(9)}}});
     auto& play = *ShareData::autoComplete;
     int moves = 0;
-    Tervalo::EventManager::Instance().AddListener(Tervalo::MsgType::Game_Card_Move, [&](const auto&) { ++moves; },
-                                                  true);
+    Tervalo::EventManager::Instance().AddListener(
+        Tervalo::MsgType::Game_Card_Move, [&](const auto&) { ++moves; }, true);
     play.Start();
     testsupport::StepFrames(2);
     EXPECT_FALSE(play.isRunning);

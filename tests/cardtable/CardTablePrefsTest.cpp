@@ -7,16 +7,18 @@
 #include "support/CardTableDriver.h"
 #include "support/LogCapture.h"
 
-using testsupport::CardTableDriver;
+using QVSdk::QVPlayerPrefs;
 using Tervalo::GameSaveHelper;
 using Tervalo::PrefsKey;
-using QVSdk::QVPlayerPrefs;
+using testsupport::CardTableDriver;
 
 namespace {
 
 using Owned = std::vector<std::string>;
 
-Owned Stored(std::string_view key) { return platform::ReadJson<Owned>(QVPlayerPrefs::GetString(key)); }
+Owned Stored(std::string_view key) {
+    return platform::ReadJson<Owned>(QVPlayerPrefs::GetString(key));
+}
 
 }  // namespace
 
@@ -71,7 +73,8 @@ TEST(CardTablePrefsTest, CardFrontsFillTheFirstStyleThatIsNotComplete) {
     ASSERT_EQ(groups.size(), 5u);
     EXPECT_EQ(groups[0].size(), 52u);
     for (int k = 1; k < 5; ++k) EXPECT_TRUE(groups[static_cast<size_t>(k)].empty());
-    EXPECT_EQ(QVPlayerPrefs::GetString(PrefsKey::Card_Front_StyleCount), GameSaveHelper::DefaultCardFrontStyleText());
+    EXPECT_EQ(QVPlayerPrefs::GetString(PrefsKey::Card_Front_StyleCount),
+              GameSaveHelper::DefaultCardFrontStyleText());
 
     EXPECT_TRUE(GameSaveHelper::AddCardFrontStyleHaveCount(7));
     auto after = GameSaveHelper::GetCardFrontStyleHaveCount();

@@ -11,15 +11,14 @@
 #include "support/CardTableDriver.h"
 #include "support/ShortCardNames.h"
 
-using testsupport::CardTableDriver;
 using Tervalo::EventManager;
 using Tervalo::GameState;
 using Tervalo::MsgType;
+using testsupport::CardTableDriver;
 
 using namespace testsupport::cards;
 
 namespace {
-
 
 // A deal whose tableau is layered by rank: the seven lowest cards on top, the next six under them and so
 // on, ranks 1 to 7 of every suit; the stock holds the 8s to Kings. Taking the tops up uncovers the rest.
@@ -47,9 +46,11 @@ TEST(FlowScriptTest, NewDealMovesHintUndoCollectionAndPlayOutToTheWin) {
     platform::HostLog::SetStderr(false);
     CardTableDriver table;
     std::vector<std::string> said;
-    const auto listen = [&](std::string_view name, std::function<std::string(const EventManager::Message&)> detail) {
+    const auto listen = [&](std::string_view name,
+                            std::function<std::string(const EventManager::Message&)> detail) {
         EventManager::Instance().AddListener(
-            name, [&said, name, detail](const auto& m) { said.push_back(std::string(name) + detail(m)); }, true);
+            name, [&said, name, detail](const auto& m) { said.push_back(std::string(name) + detail(m)); },
+            true);
     };
     const auto none = [](const EventManager::Message&) { return std::string(); };
     listen(MsgType::Game_StateChange, [](const EventManager::Message& m) {
@@ -92,8 +93,8 @@ TEST(FlowScriptTest, NewDealMovesHintUndoCollectionAndPlayOutToTheWin) {
     QVSdk::QVPlayerPrefs::SetBool(Tervalo::PrefsKey::Setting_IsAutoCollection, true);
     table.Move(CardTableDriver::CardAt(C(1)), CardTableDriver::Pile(7));
     const auto& playOutRuns = Tervalo::ShareData::autoComplete->isRunning;
-    for (int i = 0; i < 60 * 60 && (CardTableDriver::Logic().GetGameState() != GameState::Complete || playOutRuns);
-         ++i)
+    for (int i = 0;
+         i < 60 * 60 && (CardTableDriver::Logic().GetGameState() != GameState::Complete || playOutRuns); ++i)
         testsupport::StepFrames(1);
     ASSERT_EQ(CardTableDriver::Logic().GetGameState(), GameState::Complete);
     for (int f = 7; f <= 10; ++f) EXPECT_EQ(CardTableDriver::Pile(f)->GetSize(), 13);
@@ -122,9 +123,9 @@ TEST(FlowScriptTest, NewDealMovesHintUndoCollectionAndPlayOutToTheWin) {
     EXPECT_LT(collected, playOut);
     EXPECT_LT(playOut, won);
     // Collection moved cards one landing at a time before the play-out; the play-out ends with one message.
-    const auto landings = std::count_if(said.begin() + collected, said.begin() + playOut, [](const std::string& s) {
-        return s.starts_with("Game_Card_Move:") && s != "Game_Card_Move:-";
-    });
+    const auto landings = std::count_if(
+        said.begin() + collected, said.begin() + playOut,
+        [](const std::string& s) { return s.starts_with("Game_Card_Move:") && s != "Game_Card_Move:-"; });
     EXPECT_GT(landings, 3);
     EXPECT_EQ(std::count(said.begin() + playOut, said.end(), "Game_AutoComplete"), 1);
     // The win is announced by the play-out's last card; its closing message then runs the win handling.

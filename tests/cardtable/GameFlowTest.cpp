@@ -7,19 +7,18 @@
 #include "foundation/ResourcesTools.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/res/Resources.h"
-#include "support/WavFile.h"
 #include "support/CardTableDriver.h"
 #include "support/ShortCardNames.h"
+#include "support/WavFile.h"
 
-using testsupport::CardTableDriver;
 using Tervalo::EventManager;
 using Tervalo::GameState;
 using Tervalo::MsgType;
+using testsupport::CardTableDriver;
 
 using namespace testsupport::cards;
 
 namespace {
-
 
 std::vector<int> Deck() {
     std::vector<int> ids(52);
@@ -39,14 +38,17 @@ TEST(GameFlowTest, StateChangesAreAnnouncedBeforeTheyAreStored) {
     std::vector<std::pair<GameState, GameState>> seen;  // announced, read during the announcement
     EventManager::Instance().AddListener(
         MsgType::Game_StateChange,
-        [&](const auto& m) { seen.emplace_back(*m.template Data<GameState>(), CardTableDriver::Logic().GetGameState()); },
+        [&](const auto& m) {
+            seen.emplace_back(*m.template Data<GameState>(), CardTableDriver::Logic().GetGameState());
+        },
         true);
     auto& logic = CardTableDriver::Logic();
     logic.SetGameState(GameState::Playing);
     logic.SetGameState(GameState::Playing);
     logic.SetGameState(GameState::Complete);
-    EXPECT_EQ(seen, (std::vector<std::pair<GameState, GameState>>{{GameState::Playing, GameState::UnStart},
-                                                                   {GameState::Complete, GameState::Playing}}));
+    EXPECT_EQ(seen,
+              (std::vector<std::pair<GameState, GameState>>{{GameState::Playing, GameState::UnStart},
+                                                            {GameState::Complete, GameState::Playing}}));
 }
 
 TEST(GameFlowTest, TheAutoCompleteOfferFollowsTheTableAndTheCollectionSetting) {
@@ -80,10 +82,12 @@ TEST(GameFlowTest, TheAutoCompleteOfferFollowsTheTableAndTheCollectionSetting) {
         EXPECT_TRUE(CardTableDriver::Logic().CheckForAutoCompleteButton());
         // With collection on the play-out starts at once, which takes the button away.
         EXPECT_EQ(Tervalo::ShareData::autoComplete->showAutoButton, !collection);
-        EXPECT_EQ(said, std::vector<std::string>{collection ? "Game_AutoComplete" : "Game_ShowAutoComplete:true"});
+        EXPECT_EQ(said,
+                  std::vector<std::string>{collection ? "Game_AutoComplete" : "Game_ShowAutoComplete:true"});
         EXPECT_EQ(table.manager->isAutoComplete, collection);
         // Withheld while a card lies face down.
-        for (int i = 0; i < 120 && Tervalo::ShareData::autoComplete->isRunning; ++i) testsupport::StepFrames(1);
+        for (int i = 0; i < 120 && Tervalo::ShareData::autoComplete->isRunning; ++i)
+            testsupport::StepFrames(1);
         said.clear();
         table.Arrange({{0, {D(3), H(12)}, 1}});
         EXPECT_FALSE(CardTableDriver::Logic().CheckForAutoCompleteButton());
@@ -122,7 +126,8 @@ TEST(GameFlowTest, ReplayLaysTheSameOrderOutAgainOnlyOnceTheDealIsInPlay) {
     // Still being laid out: refused, like a new deal.
     std::vector<GameState> announced;
     EventManager::Instance().AddListener(
-        MsgType::Game_StateChange, [&](const auto& m) { announced.push_back(*m.template Data<GameState>()); }, true);
+        MsgType::Game_StateChange, [&](const auto& m) { announced.push_back(*m.template Data<GameState>()); },
+        true);
     CardTableDriver::Logic().ReplayGame();
     CardTableDriver::Logic().NewDeal(Deck(), 1);
     EXPECT_TRUE(announced.empty());
@@ -153,7 +158,8 @@ TEST(GameFlowTest, ResetPutsTheOrderIntoTheStockBottomFirst) {
     for (const auto* c : stock->GetAllCards()) EXPECT_FALSE(c->isUp);
     // Drawn bottom first: each card sits before the one above it among its siblings.
     for (int i = 0; i + 1 < stock->GetSize(); ++i)
-        EXPECT_LT(stock->GetCard(i)->gameObject().siblingIndex(), stock->GetCard(i + 1)->gameObject().siblingIndex());
+        EXPECT_LT(stock->GetCard(i)->gameObject().siblingIndex(),
+                  stock->GetCard(i + 1)->gameObject().siblingIndex());
 }
 
 TEST(GameFlowTest, TheDealSoundPlaysThreeTimesFromATenthOfASecond) {
@@ -172,7 +178,8 @@ TEST(GameFlowTest, TheDealSoundPlaysThreeTimesFromATenthOfASecond) {
     };
     CardTableDriver::Logic().NewDeal(Deck(), 1);
     // Frames of 1/60 s: the plays fall at 0.1, 0.4 and 0.7 s.
-    const std::vector<std::pair<int, int>> expected{{5, 0}, {7, 1}, {23, 1}, {25, 2}, {41, 2}, {43, 3}, {120, 3}};
+    const std::vector<std::pair<int, int>> expected{{5, 0},  {7, 1},  {23, 1}, {25, 2},
+                                                    {41, 2}, {43, 3}, {120, 3}};
     int frame = 0;
     for (auto [at, count] : expected) {
         testsupport::StepFrames(at - frame);

@@ -14,14 +14,14 @@
 #include "support/CardTableDriver.h"
 #include "support/LogCapture.h"
 
-using testsupport::CardTableDriver;
+using QVSdk::QVPlayerPrefs;
 using Tervalo::Card;
 using Tervalo::GameState;
 using Tervalo::GameType;
 using Tervalo::PrefsKey;
 using Tervalo::ShareData;
 using Tervalo::Stack;
-using QVSdk::QVPlayerPrefs;
+using testsupport::CardTableDriver;
 
 namespace {
 
@@ -45,7 +45,8 @@ TableState Take() {
     TableState s;
     for (int p = 0; p < 15; ++p) {
         std::vector<std::tuple<int, bool, bool>> ids;
-        for (const Card* c : CardTableDriver::Pile(p)->GetAllCards()) ids.emplace_back(c->Id, c->isUp, c->IsShown());
+        for (const Card* c : CardTableDriver::Pile(p)->GetAllCards())
+            ids.emplace_back(c->Id, c->isUp, c->IsShown());
         s.piles.push_back(ids);
     }
     auto& logic = CardTableDriver::Logic();
@@ -177,7 +178,8 @@ std::string Ids(int count, int repeatAt = -1, int replaceWith = 0) {
 
 // The stored piles of a fresh deal with one id changed.
 std::string StacksWith(int from, int to) {
-    auto stacks = platform::ReadJson<std::vector<std::vector<int>>>(QVPlayerPrefs::GetString(PrefsKey::GameData_Stacks));
+    auto stacks = platform::ReadJson<std::vector<std::vector<int>>>(
+        QVPlayerPrefs::GetString(PrefsKey::GameData_Stacks));
     for (auto& pile : stacks)
         for (int& id : pile)
             if (id == from) id = to;
@@ -205,9 +207,12 @@ TEST(GameSaveTest, DamagedRecordsStartACleanGameWithOneErrorLine) {
         {"no record at all", [] { Tervalo::GameSaveData::Delete(); }},
         {"51 cards in the deal order", set(PrefsKey::GameData_RandomCards, Ids(51))},
         {"a repeated id in the deal order", set(PrefsKey::GameData_RandomCards, Ids(52, 10, 11))},
-        {"an id of 52 on a pile", [] { QVPlayerPrefs::SetString(PrefsKey::GameData_Stacks, StacksWith(7, 52)); }},
-        {"a card twice on the piles", [] { QVPlayerPrefs::SetString(PrefsKey::GameData_Stacks, StacksWith(7, 8)); }},
-        {"14 piles", set(PrefsKey::GameData_Stacks, "[[0],[1],[2],[3],[4],[5],[6],[7],[8],[9],[10],[11],[12],[13]]")},
+        {"an id of 52 on a pile",
+         [] { QVPlayerPrefs::SetString(PrefsKey::GameData_Stacks, StacksWith(7, 52)); }},
+        {"a card twice on the piles",
+         [] { QVPlayerPrefs::SetString(PrefsKey::GameData_Stacks, StacksWith(7, 8)); }},
+        {"14 piles",
+         set(PrefsKey::GameData_Stacks, "[[0],[1],[2],[3],[4],[5],[6],[7],[8],[9],[10],[11],[12],[13]]")},
         {"53 card states", set(PrefsKey::GameData_CardState, Ids(53))},
         {"a card state of 7", set(PrefsKey::GameData_CardState, "[7" + Ids(52).substr(2))},
         {"food marks for 3 cards", set(PrefsKey::GameData_CardDogFoods, "[0,1,2]")},
@@ -257,6 +262,12 @@ TEST(GameSaveTest, LenientFieldsOfARecordTakeTheirDefaults) {
              QVPlayerPrefs::DeleteKey(PrefsKey::GameData_CardDogFoods);
          },
          [] { EXPECT_EQ(CardTableDriver::CardAt(4)->GetCardDogFoodState(), 0); }},
+        {"an empty food list restores none",
+         [] {
+             CardTableDriver::CardAt(4)->SetCardDogFood();
+             QVPlayerPrefs::SetString(PrefsKey::GameData_CardDogFoods, "[]");
+         },
+         [] { EXPECT_EQ(CardTableDriver::CardAt(4)->GetCardDogFoodState(), 0); }},
         {"no date gives 1 January of year 1", [] { QVPlayerPrefs::DeleteKey(PrefsKey::GameData_Date); },
          [] { EXPECT_EQ(CardTableDriver::Logic().date, Tervalo::GameDates::Earliest()); }},
     };
@@ -303,4 +314,47 @@ TEST(GameSaveTest, SavePointsWriteTheRecordOnlyWhilePlaying) {
     CardTableDriver::Logic().SetGameState(GameState::UnStart);
     CardTableDriver::Logic().LoadLatelyGame();
     EXPECT_EQ(CardTableDriver::Logic().GetGameState(), GameState::UnStart);
+}
+
+// The scene controller skips its save during automatic play, but the card table's own pause handling (which
+// also ends a wand use) saves whenever the flow exists, so a pause always leaves a record.
+TEST(GameSaveTest, PauseAndQuitAreSavePoints) {
+    Quiet quiet;
+    for (const char* when : {"pause", "pause during automatic play", "quit"}) {
+        SCOPED_TRACE(when);
+        CardTableDriver table;
+        std::vector<int> order(52);
+        std::iota(order.begin(), order.end(), 0);
+        table.Deal(order, 1);
+        const bool automatic = std::string(when).find("automatic") != std::string::npos;
+        CardTableDriver::Rules().SetAutoPlay(automatic);
+        if (std::string(when) == "quit") {
+            platform::World::Instance().Quit();
+        } else {
+            platform::World::Instance().SetPaused(true);
+        }
+        EXPECT_TRUE(QVPlayerPrefs::HasKey(PrefsKey::GameData_Stacks));
+        CardTableDriver::Rules().SetAutoPlay(false);
+    }
+}
+
+TEST(GameSaveTest, ReloadPutsTheSavedDealBackOnTheSameTable) {
+    Quiet quiet;
+    CardTableDriver table;
+    std::mt19937 rng(77);
+    table.Deal(Tervalo::GameLogic::ShuffledOrder(rng), 1);
+    for (int i = 0; i < 30; ++i) {
+        RandomAction(table, rng);
+        table.FinishMoves();
+    }
+    CardTableDriver::Logic().Save();
+    const TableState saved = Take();
+    for (int i = 0; i < 30; ++i) {
+        RandomAction(table, rng);
+        table.FinishMoves();
+    }
+    CardTableDriver::Logic().SetGameState(GameState::UnStart);
+    CardTableDriver::Logic().ReLoadGame();
+    EXPECT_EQ(Take(), saved);
+    EXPECT_EQ(CardTableDriver::Logic().GetGameState(), GameState::Playing);
 }

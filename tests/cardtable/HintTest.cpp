@@ -17,7 +17,6 @@ using namespace testsupport::cards;
 
 namespace {
 
-
 // What the table shows after a player's hint.
 struct Shown {
     HintCards::Kind kind = HintCards::Kind::None;
@@ -46,7 +45,9 @@ Shown AskHint(CardTableDriver& table) {
     return s;
 }
 
-Shown Move(std::vector<int> cards, int to) { return {HintCards::Kind::MoveCards, std::move(cards), to, false}; }
+Shown Move(std::vector<int> cards, int to) {
+    return {HintCards::Kind::MoveCards, std::move(cards), to, false};
+}
 const Shown kStock{HintCards::Kind::MainStack, {}, 14, false};
 const Shown kRetry{HintCards::Kind::None, {}, -1, true};
 
@@ -75,7 +76,9 @@ TEST(HintTest, PlayerHintTakesTheFirstMoveInSearchOrder) {
          Move({H(6)}, 1)},
         {"a run moves whole", {{1, {D(10), S(8), H(7)}, 1}, {4, {D(9)}}}, Move({S(8), H(7)}, 4)},
         {"a bottom King is never sent to an empty pile", {{0, {C(13)}}}, kRetry},
-        {"a King over face-down cards goes to the first empty pile", {{0, {D(5), C(13)}, 1}}, Move({C(13)}, 1)},
+        {"a King over face-down cards goes to the first empty pile",
+         {{0, {D(5), C(13)}, 1}},
+         Move({C(13)}, 1)},
         {"the card lying on a foundation's next card moves off it",
          {{7, {C(1), C(2)}}, {2, {D(9), C(3), H(2)}, 1}, {5, {S(3)}}},
          Move({H(2)}, 5)},
@@ -123,33 +126,52 @@ TEST(HintTest, StockLookAheadFollowsTheDrawOrder) {
     };
     const std::vector<Case> cases{
         {"draw one: any stock card counts", 1, {{14, stockWithAceAt(10, 2)}}, true},
-        {"draw one: a waste card under the playable one counts", 1,
-         {{11, {C(9)}}, {13, {H(1), C(8)}}}, true},
+        {"draw one: a waste card under the playable one counts", 1, {{11, {C(9)}}, {13, {H(1), C(8)}}}, true},
         {"draw one: nothing fits", 1, {{14, fillers(8)}, {11, {C(9)}}}, false},
         {"draw three: the 2nd of 10 does not come up this pass", 3, {{14, stockWithAceAt(10, 2)}}, false},
         {"draw three: the 3rd comes up", 3, {{14, stockWithAceAt(10, 3)}}, true},
         {"draw three: the 9th comes up", 3, {{14, stockWithAceAt(10, 9)}}, true},
         {"draw three: the bottom card comes up", 3, {{14, stockWithAceAt(10, 10)}}, true},
-        {"draw three: W 7 brings the 2nd next pass", 3,
-         {{14, stockWithAceAt(10, 2)}, {11, {C(9)}}, {13, waste(6, 2)}}, true},
-        {"draw three: W 7 brings the 8th next pass", 3,
-         {{14, stockWithAceAt(10, 8)}, {11, {C(9)}}, {13, waste(6, 2)}}, true},
-        {"draw three: W 7 never brings the 4th", 3,
-         {{14, stockWithAceAt(10, 4)}, {11, {C(9)}}, {13, {D(2), D(3), D(4), D(5), D(6), D(7)}}}, false},
-        {"draw three: W 5 brings the 4th", 3,
-         {{14, stockWithAceAt(10, 4)}, {11, {C(9)}}, {13, waste(4, 2)}}, true},
-        {"draw three: W 5 brings the 1st", 3,
-         {{14, stockWithAceAt(10, 1)}, {11, {C(9)}}, {13, waste(4, 2)}}, true},
-        {"draw three: W 6 makes no next-pass check", 3,
-         {{14, stockWithAceAt(10, 4)}, {11, {C(9)}}, {13, waste(5, 2)}}, false},
-        {"draw three: slot 13's third card from the bottom", 3,
-         {{11, {C(9)}}, {13, {D(2), D(3), H(1), D(4)}}}, true},
-        {"draw three: slot 13's second card from the bottom does not count", 3,
-         {{11, {C(9)}}, {13, {D(2), H(1), D(4)}}}, false},
-        {"draw three: slot 12's bottom card after two in slot 13", 3,
-         {{11, {C(9)}}, {12, {H(1), D(5)}}, {13, {D(2), D(3)}}}, true},
-        {"draw three: slot 12's bottom card after one in slot 13 does not count", 3,
-         {{11, {C(9)}}, {12, {H(1), D(5)}}, {13, {D(2)}}}, false},
+        {"draw three: W 7 brings the 2nd next pass",
+         3,
+         {{14, stockWithAceAt(10, 2)}, {11, {C(9)}}, {13, waste(6, 2)}},
+         true},
+        {"draw three: W 7 brings the 8th next pass",
+         3,
+         {{14, stockWithAceAt(10, 8)}, {11, {C(9)}}, {13, waste(6, 2)}},
+         true},
+        {"draw three: W 7 never brings the 4th",
+         3,
+         {{14, stockWithAceAt(10, 4)}, {11, {C(9)}}, {13, {D(2), D(3), D(4), D(5), D(6), D(7)}}},
+         false},
+        {"draw three: W 5 brings the 4th",
+         3,
+         {{14, stockWithAceAt(10, 4)}, {11, {C(9)}}, {13, waste(4, 2)}},
+         true},
+        {"draw three: W 5 brings the 1st",
+         3,
+         {{14, stockWithAceAt(10, 1)}, {11, {C(9)}}, {13, waste(4, 2)}},
+         true},
+        {"draw three: W 6 makes no next-pass check",
+         3,
+         {{14, stockWithAceAt(10, 4)}, {11, {C(9)}}, {13, waste(5, 2)}},
+         false},
+        {"draw three: slot 13's third card from the bottom",
+         3,
+         {{11, {C(9)}}, {13, {D(2), D(3), H(1), D(4)}}},
+         true},
+        {"draw three: slot 13's second card from the bottom does not count",
+         3,
+         {{11, {C(9)}}, {13, {D(2), H(1), D(4)}}},
+         false},
+        {"draw three: slot 12's bottom card after two in slot 13",
+         3,
+         {{11, {C(9)}}, {12, {H(1), D(5)}}, {13, {D(2), D(3)}}},
+         true},
+        {"draw three: slot 12's bottom card after one in slot 13 does not count",
+         3,
+         {{11, {C(9)}}, {12, {H(1), D(5)}}, {13, {D(2)}}},
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -174,13 +196,16 @@ TEST(HintTest, NoMoveTestOnPositionsWithAndWithoutMoves) {
         {"a stuck tableau with an empty stock", 1, {{0, {D(4), S(9)}, 1}, {1, {H(3), C(5)}, 1}}, true},
         {"one tableau move left", 1, {{0, {D(4), S(9)}, 1}, {1, {H(3), D(8)}, 1}}, false},
         {"one foundation move left", 1, {{0, {D(4), S(9)}, 1}, {7, {H(1)}}, {1, {C(5), H(2)}, 1}}, false},
-        {"a two-step move in draw one", 1,
+        {"a two-step move in draw one",
+         1,
          {{7, {C(1), C(2), C(3), C(4), C(5)}}, {0, {S(10), H(6)}, 1}, {1, {S(11), H(4)}, 1}, {14, {S(9)}}},
          false},
-        {"the same position in draw three has none", 3,
+        {"the same position in draw three has none",
+         3,
          {{7, {C(1), C(2), C(3), C(4), C(5)}}, {0, {S(10), H(6)}, 1}, {1, {S(11), H(4)}, 1}, {14, {S(9)}}},
          true},
-        {"a two-step move needs a card in the stock or waste", 1,
+        {"a two-step move needs a card in the stock or waste",
+         1,
          {{7, {C(1), C(2), C(3), C(4), C(5)}}, {0, {S(10), H(6)}, 1}, {1, {S(11), H(4)}, 1}},
          true},
     };
@@ -234,9 +259,10 @@ TEST(HintTest, PlayerHintIsChargedAndRefusedWhenItCannotRun) {
             true);
     // Stuck: the dialog opens, and the hint is still charged with its pop text.
     EXPECT_EQ(AskHint(table), kRetry);
-    EXPECT_EQ(posts, (std::vector<std::string>{"UI_Menu_UseHintRefreshData",
-                                               "UI_Top_ShowDialogPop:" +
-                                                   Tervalo::LocalizationManager::Localize("tobrin_Hints used")}));
+    EXPECT_EQ(posts,
+              (std::vector<std::string>{
+                  "UI_Menu_UseHintRefreshData",
+                  "UI_Top_ShowDialogPop:" + Tervalo::LocalizationManager::Localize("tobrin_Hints used")}));
     EXPECT_FALSE(ShareData::hint->isRunning);
 
     // Refused: outside play, while a hint runs, during automatic play.

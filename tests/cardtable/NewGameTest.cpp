@@ -7,12 +7,13 @@
 
 #include "deals/DealSourceTest.h"
 #include "gamescene/PlayerManager.h"
+#include "services/MyGameAnalytics.h"
 #include "support/CardTableDriver.h"
 
-using testsupport::CardTableDriver;
+using QVSdk::QVPlayerPrefs;
 using Tervalo::GameLogic;
 using Tervalo::GameType;
-using QVSdk::QVPlayerPrefs;
+using testsupport::CardTableDriver;
 
 namespace {
 
@@ -53,7 +54,8 @@ protected:
         QVPlayerPrefs::SetInt(Tervalo::PrefsKey::Setting_Difficulty, drawMode);
         table->manager->iChallenge = drawMode;
         CardTableDriver::Logic().NewGame(type, date, -1);
-        for (int i = 0; i < 600 && CardTableDriver::Logic().GetGameState() != Tervalo::GameState::Playing; ++i)
+        for (int i = 0; i < 600 && CardTableDriver::Logic().GetGameState() != Tervalo::GameState::Playing;
+             ++i)
             testsupport::StepFrames(1);
         table->FinishMoves();
     }
@@ -61,7 +63,9 @@ protected:
     static int Code() { return CardTableDriver::Logic().levelCode; }
     static std::vector<int> Order() { return CardTableDriver::Logic().GetRandomCardIds(); }
     // The order of the fixture row: its deck rotated by the row id.
-    static std::vector<int> RowOrder(int id) { return *Tervalo::Level{0, 0, 0, dealtest::DeckFor(id), 1}.GetCardIds(); }
+    static std::vector<int> RowOrder(int id) {
+        return *Tervalo::Level{0, 0, 0, dealtest::DeckFor(id), 1}.GetCardIds();
+    }
     static int RowOf(int mode, int code) { return (code - mode * 100000) / 7; }
 
     std::unique_ptr<CardTableDriver> table;
@@ -121,8 +125,11 @@ TEST_F(NewGameTest, TheSameRowTwiceInARowIsRefusedOnceThenAnotherPickerDeals) {
     Deal(GameType::Normal);
     ASSERT_EQ(RowOf(1, Code()), repeated);
     Player(17, 17, false);
+    Tervalo::MyGameAnalytics::ClearSent();
     Deal(GameType::Normal);
     EXPECT_NE(RowOf(1, Code()), repeated);
+    const auto& sent = Tervalo::MyGameAnalytics::Sent();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "Game_start_17"), 1) << "the retry is not a second deal";
     EXPECT_NE(Code(), kShuffled);
     EXPECT_EQ(Order(), RowOrder(RowOf(1, Code())));
 }
@@ -180,8 +187,9 @@ TEST_F(NewGameTest, UsedUpCatalogueShufflesAboutHalfOfTheLateNormalDeals) {
     // Three deals, all played: the catalogue is in free random mode.
     UseTables({{"Level_1", dealtest::Rows(1, 3)}, {"Level_3", dealtest::Rows(3, 3)}});
     auto& catalogue = Open(7, [] {
-        Store(1, "[" + std::to_string(dealtest::CodeFor(1, 1)) + "," + std::to_string(dealtest::CodeFor(1, 2)) +
-                     "," + std::to_string(dealtest::CodeFor(1, 3)) + "]");
+        Store(1, "[" + std::to_string(dealtest::CodeFor(1, 1)) + "," +
+                     std::to_string(dealtest::CodeFor(1, 2)) + "," + std::to_string(dealtest::CodeFor(1, 3)) +
+                     "]");
     });
     ASSERT_TRUE(catalogue.GetIsRandom(1));
     struct Count {
@@ -283,4 +291,33 @@ TEST_F(NewGameTest, GetCardDatasSetsTheFoodMarksOfARestoredOrder) {
     int taken = 0;
     for (int id = 0; id < 52; ++id) taken += CardTableDriver::CardAt(id)->GetCardDogFoodState() == 2;
     EXPECT_EQ(taken, 0);
+}
+
+TEST_F(NewGameTest, EarlyClassicDealsAreCountedForAnalytics) {
+    UseShippedSizes();
+    struct Case {
+        int classicGame;
+        bool guide;
+        std::vector<std::string> events;
+    };
+    const std::vector<Case> cases{
+        {1, true, {}},
+        {2, false, {"Second_game_start", "Game_start_2"}},
+        {4, false, {"Forth_game_start", "Game_start_4"}},
+        {9, false, {"Ninth_game_start", "Game_start_9"}},
+        {10, false, {"Game_start_10"}},
+        {40, false, {"Game_start_40"}},
+        {41, false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.classicGame);
+        Open();
+        Player(c.classicGame, c.classicGame, c.guide);
+        Tervalo::MyGameAnalytics::ClearSent();
+        Deal(GameType::Normal);
+        std::vector<std::string> sent;
+        for (const auto& e : Tervalo::MyGameAnalytics::Sent())
+            if (e != "Level_Start" && !e.starts_with("Score_")) sent.push_back(e);
+        EXPECT_EQ(sent, c.events);
+    }
 }
