@@ -2,6 +2,7 @@
 // phase, the fallback when the solver has nothing, and the end messages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "cardtable/FoundationLanding.h"
@@ -10,9 +11,11 @@
 #include "cardtable/GameVirtualDataController.h"
 #include "cardtable/MagicMoveAnim.h"
 #include "cardtable/MagicMoveCard.h"
+#include "gamescene/PlayerManager.h"
 #include "platform/anim/Animation.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "services/MyGameAnalytics.h"
 #include "support/CardTableDriver.h"
 #include "support/LogCapture.h"
 #include "support/TablePosition.h"
@@ -419,4 +422,19 @@ TEST(WandEndTest, APauseSavesTheMovedCard) {
     EXPECT_TRUE(saved->records.empty());
     EXPECT_EQ(saved->stacks[static_cast<size_t>(pile)], CardTableDriver::Pile(pile)->GetSaveData());
     EXPECT_EQ(Tervalo::GameSaveHelper::GetGameState(), static_cast<int>(Tervalo::GameState::Playing));
+}
+
+TEST(WandEndTest, TheFirstGamesWandUseIsReported) {
+    for (int playTime : {1, 2}) {
+        SCOPED_TRACE("deals started: " + std::to_string(playTime));
+        CardTableDriver table;
+        WandDriver wand(table);
+        table.Arrange(Position(kEightOnNine));
+        Tervalo::PlayerManager::Instance().PlayTime = playTime;
+        Tervalo::MyGameAnalytics::ClearSent();
+        wand.Use();
+        wand.RunToEnd();
+        const auto& sent = Tervalo::MyGameAnalytics::Sent();
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), "Game1_classic_props_magic"), playTime == 1 ? 1 : 0);
+    }
 }
