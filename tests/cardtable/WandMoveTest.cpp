@@ -239,32 +239,40 @@ TEST(WandFallbackTest, NextCardOfTheLeastAdvancedFoundation) {
         std::vector<PileText> piles;
         const char* card;
         int pile;
+        int searched;  // piles searched up to the find: the tableau below its face-up cards, then the waste
+                       // and stock, then the whole tableau
     };
     const Case cases[] = {
         {"all foundations empty: the ace of clubs onto foundation 7",
          {{0, "9H"}, {1, "AC | 4D"}, {2, "AH | 5S"}},
          "AC",
-         7},
+         7,
+         2},
         {"the fewest cards, the lowest pile among equals",
          {{7, "AC 2C"}, {8, "AH"}, {9, "AS"}, {10, "AD 2D"}, {0, "2H 2S | 9C"}},
          "2H",
-         8},
+         8,
+         1},
         {"an empty foundation wants an ace of a suit no foundation holds",
          {{7, "AC"}, {9, "AH"}, {10, "AD"}, {0, "AS | 9C"}},
          "AS",
-         8},
+         8,
+         1},
         {"from under face-down cards",
          {{7, "AC"}, {8, "AH 2H"}, {9, "AS 2S"}, {10, "AD 2D"}, {0, "2C 7D | 9H"}, {14, "5S"}},
          "2C",
-         7},
+         7,
+         1},
         {"from anywhere in the stock",
          {{7, "AC"}, {8, "AH 2H"}, {9, "AS 2S"}, {10, "AD 2D"}, {0, "9H 8S"}, {14, "5S 2C 4H"}},
          "2C",
-         7},
+         7,
+         11},
         {"from under face-up cards, which stay on their pile",
          {{7, "AC"}, {8, "AH 2H"}, {9, "AS 2S"}, {10, "AD 2D"}, {0, "6S | 2C 10H"}},
          "2C",
-         7},
+         7,
+         12},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -277,12 +285,24 @@ TEST(WandFallbackTest, NextCardOfTheLeastAdvancedFoundation) {
         Tervalo::Stack* from = C(c.card)->stack;
         std::vector<Tervalo::Card*> rest = from->GetAllCards();
         std::erase(rest, C(c.card));
+        testsupport::LogCapture log;
         wand.Use();
         wand.RunToEnd();
         EXPECT_EQ(C(c.card)->GetStackId(), c.pile);
         EXPECT_EQ(from->GetAllCards(), rest) << "only the one card leaves its pile";
         ASSERT_EQ(wand.Count(MsgType::Game_Card_Move), 1);
         EXPECT_EQ(wand.Last(MsgType::Game_Card_Move)->stackId, c.pile);
+        int searched = 0;
+        for (const auto& line : log.lines) {
+            if (line.text.find("=0=tmpRank==") != std::string::npos) ++searched;
+            if (line.text.find("=1=tmpRank==") != std::string::npos) break;
+        }
+        EXPECT_EQ(searched, c.searched);
+        const std::string target = "==index==" + std::to_string(c.pile) + "==count==" +
+                                   std::to_string(CardTableDriver::Pile(c.pile)->GetSize() - 1) +
+                                   "==tmpRank==" + std::to_string(C(c.card)->Rank) +
+                                   "==tmpColor==" + std::to_string(C(c.card)->Color);
+        EXPECT_TRUE(log.Contains(target)) << target;
     }
 }
 
