@@ -11,6 +11,7 @@
 #include "cardtable/GameVirtualDataController.h"
 #include "cardtable/MagicMoveAnim.h"
 #include "cardtable/MagicMoveCard.h"
+#include "cardtable/UICardAnimCallback.h"
 #include "gamescene/PlayerManager.h"
 #include "platform/anim/Animation.h"
 #include "platform/ui/Image.h"
@@ -457,4 +458,27 @@ TEST(WandEndTest, TheFirstGamesWandUseIsReported) {
         const auto& sent = Tervalo::MyGameAnalytics::Sent();
         EXPECT_EQ(std::count(sent.begin(), sent.end(), "Game1_classic_props_magic"), playTime == 1 ? 1 : 0);
     }
+}
+
+TEST(WandAnimationTest, ClipEventsReachTheirCallbacks) {
+    testsupport::WorldFixtureGuard world;
+    auto* relay =
+        platform::World::Instance().CreateObject("Card")->AddComponent<Tervalo::UICardAnimCallback>();
+    std::string ran;
+    relay->shakeCallback = [&] { ran += "shake "; };
+    relay->flipCallback = [&] { ran += "flip "; };
+    relay->jumpCallback = [&] { ran += "jump "; };
+    relay->magicMoveShow = [&] { ran += "show "; };
+    for (const char* name : {"OnShakeStop", "OnFlipStop", "OnJumpStop", "MagicMoveShow"}) {
+        platform::AnimationEvent event;
+        event.function = name;
+        EXPECT_TRUE(relay->OnAnimationEvent(event)) << name;
+    }
+    platform::AnimationEvent other;
+    other.function = "OnHalf";
+    EXPECT_FALSE(relay->OnAnimationEvent(other));
+    EXPECT_EQ(ran, "shake flip jump show ");
+    relay->flipCallback = nullptr;
+    relay->OnFlipStop();  // nothing set: nothing happens
+    EXPECT_EQ(ran, "shake flip jump show ");
 }
