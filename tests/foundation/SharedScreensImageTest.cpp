@@ -12,6 +12,7 @@
 #include "foundation/MyOrientation.h"
 #include "foundation/ScreenFixture.h"
 #include "foundation/UILoadSceneAni.h"
+#include "foundation/UILoading.h"
 #include "foundation/UIMessageBox.h"
 #include "foundation/UIRate.h"
 #include "foundation/UIToast.h"
@@ -39,6 +40,7 @@ const Shot kShots[] = {
     {"Tooltip", [](auto&) { UITooltip::Show("Tap the stock to draw a card"); }, 10},
     {"Rate", [](auto&) { UIRate::Show(nullptr, nullptr); }, 30},
     {"Curtain", [](auto& ui) { ui.template Show<UILoadSceneAni>(); }, 27},  // fully closed, before it opens
+    {"Loading", [](auto& ui) { ui.template Show<UILoading>(); }, 2},
 };
 
 struct Param {
