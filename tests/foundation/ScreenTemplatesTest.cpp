@@ -13,7 +13,10 @@
 #include "foundation/UIRate.h"
 #include "foundation/UIToast.h"
 #include "foundation/UITooltip.h"
+#include "foundation/RectTransTools.h"
 #include "platform/device/StorePage.h"
+#include "platform/input/EventSystem.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 
@@ -107,6 +110,46 @@ TEST_F(ScreenTemplatesTest, ToastTooltipRateCurtainAndFloatingNumberComeUp) {
     EXPECT_EQ(floating->contentText->text(), "+ 25");
     StepFrames(61);
     EXPECT_EQ(coins->childCount(), 0u);
+}
+
+TEST_F(ScreenTemplatesTest, PlayersTapTheButtonsWhereTheyAreDrawn) {
+    platform::Screen::SetSize(1080, 1920);
+    scene.canvas->UpdateLayout();
+    platform::EventSystem::Instance().AttachToWorld();
+    std::vector<std::string> ran;
+    UIMessageBox::Show(UIMessageBoxStyle::YN, "Question", [&] { ran.push_back("ok"); }, [&] { ran.push_back("cancel"); });
+    UIView* box = UIManager::GetUIView("UIMessageBoxYN");
+    StepFrames(20);
+    auto centre = [&](const char* path) {
+        return Tervalo::RectTransTools::RectTransformToScreenSpace(platform::RectTransform::Of(*box->gameObject().Find(path))).center();
+    };
+    auto tap = [](platform::Vec2 at) {
+        platform::EventSystem::Instance().PointerDown(0, at);
+        platform::EventSystem::Instance().PointerUp(0, at);
+    };
+    struct Case {
+        std::string what;
+        platform::Vec2 at;
+        std::vector<std::string> ran;
+    };
+    const Case cases[] = {
+        {"the box itself", centre("Box/Content"), {}},
+        {"Yes", centre("Box/OkButton"), {"ok"}},
+        {"outside the box", {540, 200}, {"ok", "cancel"}},
+        {"No", centre("Box/CancelButton"), {"ok", "cancel", "cancel"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!box->isActived) {
+            UIMessageBox::Show(UIMessageBoxStyle::YN, "Question", [&] { ran.push_back("ok"); }, [&] { ran.push_back("cancel"); });
+            StepFrames(20);
+        }
+        tap(c.at);
+        EXPECT_EQ(ran, c.ran);
+        StepFrames(31);
+    }
+    platform::EventSystem::Reset();
+    platform::Screen::Reset();
 }
 
 }  // namespace
