@@ -30,7 +30,8 @@ void UIPopBoxView::Init() {
             if (auto* t = o->GetComponent<platform::Text>()) contentText = t->handleAs<platform::Text>();
     }
     if (!messageBoxTrans) {
-        if (auto* o = self.Find("Box")) messageBoxTrans = platform::RectTransform::Of(*o).handleAs<platform::RectTransform>();
+        if (auto* o = self.Find("Box"))
+            messageBoxTrans = platform::RectTransform::Of(*o).handleAs<platform::RectTransform>();
     }
     if (!uiAnimation) {
         auto* animation = self.GetComponent<platform::Animation>();

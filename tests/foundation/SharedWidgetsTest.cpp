@@ -112,7 +112,9 @@ TEST(PageViewTest, MarksAndArrowsFollowThePage) {
         std::string marks;
     };
     const Case cases[] = {
-        {3, 0, "*.. ->"}, {3, 1, ".*. <>"}, {3, 2, "..* <-"},
+        {3, 0, "*.. ->"},
+        {3, 1, ".*. <>"},
+        {3, 2, "..* <-"},
         {1, 0, "* --"},  // one toggle: both arrows off at the ends
     };
     for (const Case& c : cases) {
@@ -155,7 +157,8 @@ TEST(PageViewTest, ADragSnapsToTheNearestPageTiesGoingLower) {
         int page;
     };
     // Sensitivity 1: the projection is end + (end - start); 0.25 lies halfway between pages 0 and 1.
-    const Case cases[] = {{0, 0.125f, 0}, {0, 0.13f, 1}, {0, 0.1f, 0}, {0.5f, 0.625f, 1}, {0.5f, 0.7f, 2}, {0.9f, 0.95f, 2}};
+    const Case cases[] = {{0, 0.125f, 0},    {0, 0.13f, 1},   {0, 0.1f, 0},
+                          {0.5f, 0.625f, 1}, {0.5f, 0.7f, 2}, {0.9f, 0.95f, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.start) + " -> " + std::to_string(c.end));
         Pages pages(3);
@@ -189,9 +192,10 @@ protected:
         auto* root = Canvas();
         auto* object = root->AddChild("Score");
         RectTransform::Of(*object);
-        for (int d = 0; d <= 10; ++d) sprites.push_back(std::make_shared<platform::Sprite>(
-                                         d < 10 ? std::to_string(d) : "x", nullptr, platform::Rect{0, 0, 40, 60},
-                                         platform::Vec2{0.5f, 0.5f}, 1.0f));
+        for (int d = 0; d <= 10; ++d)
+            sprites.push_back(std::make_shared<platform::Sprite>(d < 10 ? std::to_string(d) : "x", nullptr,
+                                                                 platform::Rect{0, 0, 40, 60},
+                                                                 platform::Vec2{0.5f, 0.5f}, 1.0f));
         auto* prefab = object->AddChild("Digit");
         prefab->AddComponent<platform::Image>();
         numbers = object->AddComponent<ArtNumbers>();
@@ -224,7 +228,7 @@ TEST_F(ArtNumbersTest, PicturesMoveBetweenRowAndPool) {
     for (auto& child : numbers->gameObject().children()) active += child->activeSelf();
     EXPECT_EQ(active, 1u);
     EXPECT_EQ(numbers->gameObject().childCount(), 4u);  // none destroyed, none made beyond four
-    numbers->SetNumber(-5);  // symbols off: the minus shows as 0
+    numbers->SetNumber(-5);                             // symbols off: the minus shows as 0
     EXPECT_EQ(Shown(), "05");
     EXPECT_EQ(numbers->gameObject().childCount(), 4u);
 }

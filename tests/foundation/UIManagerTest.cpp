@@ -75,7 +75,8 @@ protected:
     std::string ActiveText() const {
         std::string out;
         for (auto* name : {"A", "B", "D", "F", "P"})
-            if (UIView* v = UIManager::GetUIView(name); v && v->isActived) out += (out.empty() ? "" : " ") + std::string(name);
+            if (UIView* v = UIManager::GetUIView(name); v && v->isActived)
+                out += (out.empty() ? "" : " ") + std::string(name);
         return out;
     }
     std::string Journal() {
@@ -141,7 +142,8 @@ TEST_F(UIManagerTest, ScriptedShowsClosesAndTurns) {
         }
         bool result = false;
         if (words[0] == "show") {
-            result = words.size() > 2 ? ui.Show(words[1], std::string(words[2])) != nullptr : ui.Show(words[1]) != nullptr;
+            result = words.size() > 2 ? ui.Show(words[1], std::string(words[2])) != nullptr
+                                      : ui.Show(words[1]) != nullptr;
         } else if (words[0] == "top") {
             result = ui.CloseTop();
         } else if (words[0] == "close") {
