@@ -65,6 +65,13 @@ void UIPopBoxView::Active() {
 
 void UIPopBoxView::Hide() {
     StopRoutine(closeRoutine_);
+    closeRoutine_ = 0;
+    // Nothing plays on an object that is not shown (its layer switched off): it closes at once.
+    if (!gameObject().activeInHierarchy()) {
+        gameObject().SetActive(false);
+        isActived = false;
+        return;
+    }
     closeRoutine_ = StartRoutine(CloseAnim());
 }
 

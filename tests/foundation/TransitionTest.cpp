@@ -324,6 +324,16 @@ TEST_F(TransitionTest, AnOkCallbackThatReopensTheBoxKeepsTheNewShowUp) {
     EXPECT_TRUE(box->gameObject().activeSelf());
 }
 
+TEST_F(TransitionTest, AMessageBoxUnderASwitchedOffLayerClosesAtOnce) {
+    TemplateGuard ok("Prefabs/UIMessageBoxOK", [](SceneObject* p) { return BuildMessageBox(p, false); });
+    UIMessageBox::Show("Question", nullptr);
+    UIView* box = UIManager::GetUIView("UIMessageBoxOK");
+    scene.manager->popupRoot->SetActive(false);
+    EXPECT_TRUE(scene.manager->CloseTop());
+    EXPECT_FALSE(box->isActived);
+    EXPECT_FALSE(scene.manager->IsShowDialog());
+}
+
 TEST_F(TransitionTest, ToastHidesAfterItsDelay) {
     TemplateGuard toast("Prefabs/UIToast",
                         [](SceneObject* p) { return BuildTextScreen(p, "UIToast", false); });
