@@ -306,6 +306,22 @@ TEST_F(UIManagerTest, TwoPlacedScreensOfOneNameStopTheRegistration) {
     EXPECT_EQ(Journal(), "Twice.Init");
 }
 
+TEST(UIViewTest, AScreenMadeBeforeTheManagerStartsStaysPutUntilItsInit) {
+    testsupport::ScreenScene scene;  // the manager has not started yet
+    auto* placed = scene.canvasObject->AddChild("Early");
+    auto& rect = platform::RectTransform::Of(*placed);
+    rect.SetSizeDelta({300, 200});
+    rect.SetAnchoredPosition({10, 20});
+    auto* view = placed->AddComponent<ProbeView>();
+    EXPECT_EQ(placed->parent(), scene.canvasObject);
+    scene.Begin();
+    view->Init();
+    // Under its layer root now, with the layout it had.
+    EXPECT_EQ(placed->parent(), scene.manager->normalRoot.get());
+    EXPECT_EQ(rect.sizeDelta(), (platform::Vec2{300, 200}));
+    EXPECT_EQ(rect.anchoredPosition(), (platform::Vec2{10, 20}));
+}
+
 TEST_F(UIManagerTest, TheCurrentInstanceFollowsTheManagersObject) {
     EXPECT_EQ(UIManager::Instance(), scene.manager);
     platform::World::Instance().Destroy(scene.managerObject);
