@@ -9,6 +9,7 @@
 #include "foundation/ToggleGroupExtension.h"
 #include "foundation/ToggleGroupHelper.h"
 #include "foundation/UnderLineText.h"
+#include "platform/input/EventSystem.h"
 #include "platform/input/PointerEventData.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
@@ -173,6 +175,30 @@ TEST(PageViewTest, ADragSnapsToTheNearestPageTiesGoingLower) {
         StepFrames(16);
         EXPECT_NEAR(pages.At(), pages.pager->posList[static_cast<size_t>(c.page)], 1e-4);
     }
+}
+
+TEST(PageViewTest, AFingerDragAcrossThePagesSnapsThroughTheScroller) {
+    platform::Screen::SetSize(1080, 1920);
+    Pages pages(3);
+    pages.pager->rect->inertia = false;  // the snap, not the glide, decides where it stops
+    pages.view->AddComponent<platform::Image>()->color = platform::Color{0, 0, 0, 0};  // what the finger hits
+    pages.pager->pageTo(0);
+    platform::Canvas::UpdateAll();
+    auto& input = platform::EventSystem::Instance();
+    input.AttachToWorld();
+    input.SetPixelDragThreshold(5);
+    // The view is 500 wide at the screen's centre; a swipe of 260 pixels to the left.
+    input.PointerDown(0, {700, 960});
+    for (float x = 690; x >= 440; x -= 10) input.PointerMove(0, {x, 960});
+    EXPECT_TRUE(pages.pager->isDrag);
+    input.PointerUp(0, {440, 960});
+    EXPECT_FALSE(pages.pager->isDrag);
+    EXPECT_EQ(pages.pager->currentPageIndex, 1);
+    StepFrames(16);
+    EXPECT_NEAR(pages.At(), 0.5, 1e-3);
+    EXPECT_EQ(pages.Marks(), ".*. <>");
+    platform::EventSystem::Reset();
+    platform::Screen::Reset();
 }
 
 TEST(PageViewTest, BecomingActiveGoesBackToTheFirstPage) {
