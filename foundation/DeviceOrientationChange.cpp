@@ -12,7 +12,9 @@ void DeviceOrientationChange::Start() {
     StartRoutine(CheckForChange());
 }
 
-void DeviceOrientationChange::OnDestroy() { isAlive = false; }
+void DeviceOrientationChange::OnDestroy() {
+    isAlive = false;
+}
 
 bool DeviceOrientationChange::Watched(DeviceOrientation o) {
     // Flat, upside down and unknown readings never start a turn.
@@ -24,7 +26,8 @@ platform::Routine DeviceOrientationChange::CheckForChange() {
     resolution = {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
     while (isAlive) {
         if (!lockOrientation) {
-            const platform::Vec2 now{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+            const platform::Vec2 now{static_cast<float>(Screen::width()),
+                                     static_cast<float>(Screen::height())};
             if (now.x != resolution.x || now.y != resolution.y) {
                 resolution = now;
                 OnResolutionChange.Invoke();

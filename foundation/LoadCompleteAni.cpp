@@ -14,16 +14,22 @@ LoadCompleteAni::HandlerId LoadCompleteAni::Add_load_Complete(Load_Complete hand
     return LoadComplete().AddListener(std::move(handler));
 }
 
-void LoadCompleteAni::Remove_load_Complete(HandlerId id) { LoadComplete().RemoveListener(id); }
+void LoadCompleteAni::Remove_load_Complete(HandlerId id) {
+    LoadComplete().RemoveListener(id);
+}
 
-void LoadCompleteAni::ClearForTests() { LoadComplete().RemoveAllListeners(); }
+void LoadCompleteAni::ClearForTests() {
+    LoadComplete().RemoveAllListeners();
+}
 
 void LoadCompleteAni::LoadCompleteAniEvent() {
     if (auto* parent = gameObject().parent()) parent->SetActive(false);
     LoadComplete().Invoke();
 }
 
-void LoadCompleteAni::LoadCompleteAniEvent_1() { LoadComplete().Invoke(); }
+void LoadCompleteAni::LoadCompleteAniEvent_1() {
+    LoadComplete().Invoke();
+}
 
 bool LoadCompleteAni::OnAnimationEvent(const platform::AnimationEvent& event) {
     if (event.function == "LoadCompleteAniEvent") {

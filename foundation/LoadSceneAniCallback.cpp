@@ -17,7 +17,8 @@ void LoadSceneAniCallback::AnimInHalf() {
 
 void LoadSceneAniCallback::AniCompleteCallback() {
     DeactivateParent(*this);
-    if (auto* curtain = QVSdk::UIManager::GetTView<Tervalo::UILoadSceneAni>()) curtain->AnimCompleteCallBack();
+    if (auto* curtain = QVSdk::UIManager::GetTView<Tervalo::UILoadSceneAni>())
+        curtain->AnimCompleteCallBack();
 }
 
 void LoadSceneAniCallback::CleanSpine() {

@@ -41,7 +41,8 @@ void PageView::Refresh() {
             continue;
         }
         const float span = contentWidth - visibleWidth;
-        posList.push_back(span == 0 ? 0 : visibleWidth * static_cast<float>(static_cast<int>(i) - skipped) / span);
+        posList.push_back(
+            span == 0 ? 0 : visibleWidth * static_cast<float>(static_cast<int>(i) - skipped) / span);
     }
     if (!toggleList) return;
     for (size_t k = 0; k < posList.size(); ++k)
@@ -108,7 +109,8 @@ void PageView::OnEndDrag(platform::PointerEventData&) {
     const float projected = std::clamp(current + (current - startDragHorizontal) * sensitivity, 0.0f, 1.0f);
     int nearest = 0;
     for (size_t i = 1; i < posList.size(); ++i)
-        if (std::fabs(posList[i] - projected) < std::fabs(posList[nearest] - projected)) nearest = static_cast<int>(i);
+        if (std::fabs(posList[i] - projected) < std::fabs(posList[nearest] - projected))
+            nearest = static_cast<int>(i);
     SetPageIndex(nearest);
     GetIndex(nearest);
     RestartMove(posList[nearest]);

@@ -15,7 +15,9 @@ class Toggle;
 
 // A horizontal page scroller that snaps to whole pages and shows the current page with toggles and arrow
 // buttons.
-class PageView : public platform::Component, public platform::IBeginDragHandler, public platform::IEndDragHandler {
+class PageView : public platform::Component,
+                 public platform::IBeginDragHandler,
+                 public platform::IEndDragHandler {
 public:
     static constexpr const char* kTypeName = "PageView";
     std::string TypeName() const override { return kTypeName; }

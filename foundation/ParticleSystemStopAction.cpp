@@ -14,7 +14,9 @@ uint64_t ParticleSystemStopAction::Add_pSStopAction(PSStopAction handler) {
     return Stopped().AddListener(std::move(handler));
 }
 
-void ParticleSystemStopAction::Remove_pSStopAction(uint64_t id) { Stopped().RemoveListener(id); }
+void ParticleSystemStopAction::Remove_pSStopAction(uint64_t id) {
+    Stopped().RemoveListener(id);
+}
 
 void ParticleSystemStopAction::OnParticleSystemStopped() {
     QVSdk::QVLog::Debug("粒子停止");

@@ -38,8 +38,10 @@ platform::Camera* RectTransTools::GetMainCamera() {
     return mainCamera.get();
 }
 
-bool RectTransTools::ScreenPointToLocalPoint(const RectTransform& localRectTrans, Vec2 point, Vec2& localPoint) {
-    return RectTransformUtility::ScreenPointToLocalPointInRectangle(localRectTrans, point, GetMainCamera(), localPoint);
+bool RectTransTools::ScreenPointToLocalPoint(const RectTransform& localRectTrans, Vec2 point,
+                                             Vec2& localPoint) {
+    return RectTransformUtility::ScreenPointToLocalPointInRectangle(localRectTrans, point, GetMainCamera(),
+                                                                    localPoint);
 }
 
 bool RectTransTools::ScreenPointToLocalPointInGameRoot(Vec2 point, Vec2& localPoint) {
@@ -61,7 +63,8 @@ bool RectTransTools::RectangleContainsScreenPoint(const RectTransform& transform
 }
 
 Vec2 RectTransTools::SwitchToRectTransform(const RectTransform& from, const RectTransform& to) {
-    const Vec2 fromScreen = RectTransformUtility::WorldToScreenPoint(nullptr, from.position()) + PivotOffset(from);
+    const Vec2 fromScreen =
+        RectTransformUtility::WorldToScreenPoint(nullptr, from.position()) + PivotOffset(from);
     Vec2 local{};
     RectTransformUtility::ScreenPointToLocalPointInRectangle(to, fromScreen, nullptr, local);
     return to.anchoredPosition() + local - PivotOffset(to);

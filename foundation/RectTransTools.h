@@ -27,7 +27,8 @@ public:
     static platform::Rect RectTransformToScreenSpace(const platform::RectTransform& transform);
     static bool RectangleContainsScreenPoint(const platform::RectTransform& transform, platform::Vec2 point);
     // An anchored position within `to` for the place of `from`, as a screen-space overlay would see both.
-    static platform::Vec2 SwitchToRectTransform(const platform::RectTransform& from, const platform::RectTransform& to);
+    static platform::Vec2 SwitchToRectTransform(const platform::RectTransform& from,
+                                                const platform::RectTransform& to);
     static platform::Vec2 SwitchToGameRootRectTransform(const platform::RectTransform& from);
 
 private:

@@ -4,7 +4,9 @@
 #include "platform/time/Time.h"
 #include "platform/ui/RectTransform.h"
 
-void Rotate::Start() { angle = platform::RectTransform::Of(gameObject()).localEulerAngles(); }
+void Rotate::Start() {
+    angle = platform::RectTransform::Of(gameObject()).localEulerAngles();
+}
 
 void Rotate::Update() {
     angle.y += kDegreesPerSecond * static_cast<float>(platform::Time::deltaTime());

@@ -14,7 +14,8 @@ public:
     static bool IsSameLayout(platform::ScreenOrientation leftSo, platform::ScreenOrientation rightSo);
     // Device orientations 1 to 4 give the screen orientation of the same number; face up, face down,
     // unknown and anything else give unknown.
-    static platform::ScreenOrientation DeviceOrientationToScreenOrientation(platform::DeviceOrientation orientation);
+    static platform::ScreenOrientation DeviceOrientationToScreenOrientation(
+        platform::DeviceOrientation orientation);
 
 private:
     static bool IsLandscape(platform::ScreenOrientation so);

@@ -22,14 +22,18 @@ void ScreenTemplates::RegisterTypes() {
     (void)registered;
 }
 
-void ScreenTemplates::Register(std::string path, Builder builder) { Builders()[std::move(path)] = std::move(builder); }
+void ScreenTemplates::Register(std::string path, Builder builder) {
+    Builders()[std::move(path)] = std::move(builder);
+}
 
 void ScreenTemplates::Unregister(std::string_view path) {
     auto it = Builders().find(path);
     if (it != Builders().end()) Builders().erase(it);
 }
 
-bool ScreenTemplates::Has(std::string_view path) { return Builders().find(path) != Builders().end(); }
+bool ScreenTemplates::Has(std::string_view path) {
+    return Builders().find(path) != Builders().end();
+}
 
 ScreenTemplates::Result ScreenTemplates::Instantiate(std::string_view path, platform::SceneObject* parent) {
     RegisterTypes();

@@ -28,7 +28,8 @@ std::string ShowFPS::Label() const {
 }
 
 void ShowFPS::OnGUI() {
-    platform::Gui::Label({100, 100, 1000, 1000}, Label(), 60, platform::Color{1, 0.92156863f, 0.015686275f, 1});
+    platform::Gui::Label({100, 100, 1000, 1000}, Label(), 60,
+                         platform::Color{1, 0.92156863f, 0.015686275f, 1});
 }
 
 }  // namespace QVSdk

@@ -19,7 +19,8 @@ UIAddNumber* UIAddNumber::Show(int number, platform::SceneObject* parent, bool i
     }
     floating->go = made.object->handle();
     floating->fTime = 1;
-    if (!floating->contentText) floating->contentText = made.object->GetComponentInChildren<platform::Text>(true);
+    if (!floating->contentText)
+        floating->contentText = made.object->GetComponentInChildren<platform::Text>(true);
     if (auto* text = floating->contentText) {
         text->SetText((isAdd ? "+ " : "- ") + std::to_string(number));
         auto& rect = platform::RectTransform::Of(text->gameObject());

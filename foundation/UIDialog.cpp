@@ -17,7 +17,8 @@ void UIDialog::Init() {
     UIView::Init();
     if (auto* mask = gameObject().Find("Mask")) {
         uiMask = mask->handle();
-        if (auto* image = mask->GetComponent<platform::Image>()) uiMaskImg = image->handleAs<platform::Image>();
+        if (auto* image = mask->GetComponent<platform::Image>())
+            uiMaskImg = image->handleAs<platform::Image>();
     }
     if (auto* panel = gameObject().Find("Panel")) {
         uiPanel = panel->handle();
@@ -82,7 +83,8 @@ void UIDialog::MoveInAnim() {
                      })
                      .id();
     if (auto* image = uiMaskImg.get())
-        fadeTween_ = platform::Tweens::Fade(*image, kMaskAlpha, moveDuration).SetLink(gameObject().handle()).id();
+        fadeTween_ =
+            platform::Tweens::Fade(*image, kMaskAlpha, moveDuration).SetLink(gameObject().handle()).id();
 }
 
 void UIDialog::MoveOutAnim() {
@@ -100,7 +102,9 @@ void UIDialog::MoveOutAnim() {
         fadeTween_ = platform::Tweens::Fade(*image, 0, moveDuration).SetLink(gameObject().handle()).id();
 }
 
-void UIDialog::OnActiveAnimComplete() { SoundManager::Instance().PlaySound(SoundRes::main_menu_slide_in); }
+void UIDialog::OnActiveAnimComplete() {
+    SoundManager::Instance().PlaySound(SoundRes::main_menu_slide_in);
+}
 
 void UIDialog::OnHideAnimComplete() {
     if (auto* mask = uiMask.get()) mask->SetActive(false);

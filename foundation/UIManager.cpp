@@ -21,7 +21,9 @@ std::vector<platform::Handle<UIView>>& UIManager::viewList() {
     return list;
 }
 
-std::string UIManager::PathOf(std::string_view fileName) { return std::string(kTemplateFolder) + std::string(fileName); }
+std::string UIManager::PathOf(std::string_view fileName) {
+    return std::string(kTemplateFolder) + std::string(fileName);
+}
 
 void UIManager::Start() {
     m_Instance = handleAs<UIManager>();
@@ -87,7 +89,8 @@ UIView* UIManager::ShowGuarded(const std::string& path, std::any& data) {
 void UIManager::ShowUIView(UIView* view) {
     if (!view) return;
     view->Active();
-    if (ShownUnder(normalRoot.get(), view) || ShownUnder(popupRoot.get(), view)) view->gameObject().SetAsLastSibling();
+    if (ShownUnder(normalRoot.get(), view) || ShownUnder(popupRoot.get(), view))
+        view->gameObject().SetAsLastSibling();
     view->Refresh();
     PopView(view);
 }

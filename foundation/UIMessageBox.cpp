@@ -10,9 +10,12 @@ namespace Tervalo {
 
 std::string UIMessageBox::TemplateOf(UIMessageBoxStyle style) {
     switch (style) {
-        case UIMessageBoxStyle::OK: return "UIMessageBoxOK";
-        case UIMessageBoxStyle::YN: return "UIMessageBoxYN";
-        case UIMessageBoxStyle::NY: return "UIMessageBoxNY";
+        case UIMessageBoxStyle::OK:
+            return "UIMessageBoxOK";
+        case UIMessageBoxStyle::YN:
+            return "UIMessageBoxYN";
+        case UIMessageBoxStyle::NY:
+            return "UIMessageBoxNY";
     }
     return {};
 }

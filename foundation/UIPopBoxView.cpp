@@ -30,7 +30,8 @@ void UIPopBoxView::Init() {
             if (auto* t = o->GetComponent<platform::Text>()) contentText = t->handleAs<platform::Text>();
     }
     if (!messageBoxTrans) {
-        if (auto* o = self.Find("Box")) messageBoxTrans = platform::RectTransform::Of(*o).handleAs<platform::RectTransform>();
+        if (auto* o = self.Find("Box"))
+            messageBoxTrans = platform::RectTransform::Of(*o).handleAs<platform::RectTransform>();
     }
     if (!uiAnimation) {
         auto* animation = self.GetComponent<platform::Animation>();
@@ -64,6 +65,13 @@ void UIPopBoxView::Active() {
 
 void UIPopBoxView::Hide() {
     StopRoutine(closeRoutine_);
+    closeRoutine_ = 0;
+    // Nothing plays on an object that is not shown (its layer switched off): it closes at once.
+    if (!gameObject().activeInHierarchy()) {
+        gameObject().SetActive(false);
+        isActived = false;
+        return;
+    }
     closeRoutine_ = StartRoutine(CloseAnim());
 }
 

@@ -8,12 +8,17 @@
 
 namespace Tervalo {
 
-void UIToast::Show(const std::string& message) { Show(message, 1.5, nullptr); }
+void UIToast::Show(const std::string& message) {
+    Show(message, 1.5, nullptr);
+}
 
-void UIToast::Show(const std::string& message, double delay) { Show(message, delay, nullptr); }
+void UIToast::Show(const std::string& message, double delay) {
+    Show(message, delay, nullptr);
+}
 
 void UIToast::Show(const std::string& message, double delay, Callback callback) {
-    if (auto* manager = QVSdk::UIManager::Instance()) manager->Show(kViewName, UDToast{message, delay, std::move(callback)});
+    if (auto* manager = QVSdk::UIManager::Instance())
+        manager->Show(kViewName, UDToast{message, delay, std::move(callback)});
 }
 
 std::string UIToast::CutToLimit(const std::string& text, size_t limit) {

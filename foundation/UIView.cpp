@@ -6,20 +6,32 @@
 
 namespace QVSdk {
 
-void UIView::Init() { AnchorUI(); }
+void UIView::Init() {
+    AnchorUI();
+}
 
-void UIView::Awake() { AnchorUI(); }
+void UIView::Awake() {
+    AnchorUI();
+}
 
-void UIView::OnEnable() { OnViewEnable(); }
+void UIView::OnEnable() {
+    OnViewEnable();
+}
 
 void UIView::AnchorUI() {
     UIManager* manager = UIManager::Instance();
     if (!manager) return;
     platform::SceneObject* root = nullptr;
     switch (GetUIType()) {
-        case UIType::Normal: root = manager->normalRoot.get(); break;
-        case UIType::Fixed: root = manager->fixedRoot.get(); break;
-        case UIType::PopUp: root = manager->popupRoot.get(); break;
+        case UIType::Normal:
+            root = manager->normalRoot.get();
+            break;
+        case UIType::Fixed:
+            root = manager->fixedRoot.get();
+            break;
+        case UIType::PopUp:
+            root = manager->popupRoot.get();
+            break;
     }
     if (!root) return;
     auto* rect = gameObject().GetComponent<platform::RectTransform>();

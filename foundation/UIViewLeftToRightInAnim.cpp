@@ -24,7 +24,9 @@ void UIViewLeftToRightInAnim::Active() {
     MoveInAnim();
 }
 
-void UIViewLeftToRightInAnim::Hide() { MoveOutAnim(); }
+void UIViewLeftToRightInAnim::Hide() {
+    MoveOutAnim();
+}
 
 void UIViewLeftToRightInAnim::MoveInAnim() {
     // A show during the slide-out starts over, so the slide-out's end never hides this show.

@@ -11,7 +11,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
-void UnderLineText::Awake() { underLineText = underLineType == 0 ? "_" : "-"; }
+void UnderLineText::Awake() {
+    underLineText = underLineType == 0 ? "_" : "-";
+}
 
 void UnderLineText::Start() {
     if (!autoLink) return;

@@ -5,7 +5,8 @@
 namespace Tervalo {
 
 void RateManager::ShowRate(const std::string& /*appId*/) {
-    platform::StorePage::OpenURL(std::string(kStorePrefix) + std::string(platform::StorePage::applicationIdentifier()));
+    platform::StorePage::OpenURL(std::string(kStorePrefix) +
+                                 std::string(platform::StorePage::applicationIdentifier()));
 }
 
 }  // namespace Tervalo

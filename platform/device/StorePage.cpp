@@ -11,15 +11,21 @@ std::vector<std::string>& Opened() {
 }
 }  // namespace
 
-std::string_view StorePage::applicationIdentifier() { return "com.tervalo.klondike"; }
+std::string_view StorePage::applicationIdentifier() {
+    return "com.tervalo.klondike";
+}
 
 void StorePage::OpenURL(std::string_view url) {
     Opened().emplace_back(url);
     HostLog::Log("open url: " + std::string(url));
 }
 
-const std::vector<std::string>& StorePage::openedURLs() { return Opened(); }
+const std::vector<std::string>& StorePage::openedURLs() {
+    return Opened();
+}
 
-void StorePage::Reset() { Opened().clear(); }
+void StorePage::Reset() {
+    Opened().clear();
+}
 
 }  // namespace platform

@@ -35,10 +35,9 @@ protected:
     void SetUp() override {
         platform::StorePage::Reset();
         // Covered at 0.25 s, open at 0.5 s.
-        clip = platform::AnimationClip::FromJson(
-            platform::Json::parse(R"({"length": 0.5, "tracks": [],
+        clip = platform::AnimationClip::FromJson(platform::Json::parse(R"({"length": 0.5, "tracks": [],
               "events": [{"time": 0.25, "function": "AnimInHalf"}, {"time": 0.5, "function": "AniCompleteCallback"}]})"),
-            "Curtain");
+                                                 "Curtain");
         scene.Begin();
     }
     void TearDown() override { LoadCompleteAni::ClearForTests(); }
@@ -75,8 +74,9 @@ TEST_F(CurtainAndRateTest, ACurtainWithoutDataPlaysAndLeavesTheStackWhenOpen) {
     for (bool emptyRecord : {false, true}) {
         SCOPED_TRACE(emptyRecord ? "empty record" : "no data");
         log.lines.clear();
-        UIView* curtain = emptyRecord ? scene.manager->Show<UILoadSceneAni>(UILoadSceneAni::UILoadSceneAniData{})
-                                      : scene.manager->Show<UILoadSceneAni>();
+        UIView* curtain = emptyRecord
+                              ? scene.manager->Show<UILoadSceneAni>(UILoadSceneAni::UILoadSceneAniData{})
+                              : scene.manager->Show<UILoadSceneAni>();
         ASSERT_NE(curtain, nullptr);
         EXPECT_TRUE(scene.manager->IsShowDialog());
         StepFrames(31);
@@ -118,13 +118,14 @@ TEST_F(CurtainAndRateTest, ANewShowRunsWhatTheLastRequestHadNotRunYet) {
     scene.manager->Show<UILoadSceneAni>(UILoadSceneAni::UILoadSceneAniData{Note("in 1"), Note("complete 1")});
     StepFrames(5);
     scene.manager->Show<UILoadSceneAni>(UILoadSceneAni::UILoadSceneAniData{Note("in 2"), Note("complete 2")});
-    EXPECT_EQ(Events(), (std::vector<std::string>{"turnScene", "callback in 1", "callback complete 1", "turnScene"}));
+    EXPECT_EQ(Events(),
+              (std::vector<std::string>{"turnScene", "callback in 1", "callback complete 1", "turnScene"}));
     // The second runs in full from its own start.
     StepFrames(14);
     EXPECT_EQ(Events().size(), 4u);
     StepFrames(17);
-    EXPECT_EQ(Events(), (std::vector<std::string>{"turnScene", "callback in 1", "callback complete 1", "turnScene",
-                                                  "callback in 2", "callback complete 2"}));
+    EXPECT_EQ(Events(), (std::vector<std::string>{"turnScene", "callback in 1", "callback complete 1",
+                                                  "turnScene", "callback in 2", "callback complete 2"}));
     // Shown again after it opened: visible again, and nothing of the old requests runs twice.
     UIView* curtain = scene.manager->Show<UILoadSceneAni>();
     EXPECT_TRUE(curtain->gameObject().activeInHierarchy());

@@ -98,7 +98,7 @@ TEST(ShowFPSTest, MeasuresOverHalfASecondOfRealTime) {
     auto* readout = platform::World::Instance().CreateObject("Fps")->AddComponent<QVSdk::ShowFPS>();
     platform::Time::SetTimeScale(0.1);  // the game's time scale plays no part
     StepFrames(1);
-    StepFrames(31);  // just past half a second of real time at 1/60 s a frame
+    StepFrames(31);                      // just past half a second of real time at 1/60 s a frame
     EXPECT_NEAR(readout->f_Fps, 60, 3);  // on scaled time it would read ten times that
     EXPECT_EQ(readout->Label().substr(0, 4), "FPS:");
     EXPECT_EQ(readout->Label().find('.'), readout->Label().size() - 3);

@@ -23,8 +23,12 @@ using testsupport::StepFrames;
 
 namespace {
 
-ScreenOrientation SO(int v) { return static_cast<ScreenOrientation>(v); }
-DeviceOrientation DO(int v) { return static_cast<DeviceOrientation>(v); }
+ScreenOrientation SO(int v) {
+    return static_cast<ScreenOrientation>(v);
+}
+DeviceOrientation DO(int v) {
+    return static_cast<DeviceOrientation>(v);
+}
 
 TEST(ScreenOrientationToolsTest, MapsHostValuesOntoTheTwoLayouts) {
     struct Case {
@@ -74,7 +78,8 @@ protected:
         auto* root = world.CreateObject("GameRoot");
         root->SetTag("GameRoot");
         auto* canvas = root->AddComponent<platform::Canvas>();
-        canvas->renderMode = withCamera ? platform::RenderMode::ScreenSpaceCamera : platform::RenderMode::ScreenSpaceOverlay;
+        canvas->renderMode =
+            withCamera ? platform::RenderMode::ScreenSpaceCamera : platform::RenderMode::ScreenSpaceOverlay;
         canvas->UpdateLayout();
         auto* stock = root->AddChild("Stock");
         auto& rect = platform::RectTransform::Of(*stock);
@@ -102,8 +107,8 @@ TEST_F(RectTransToolsTest, StockRectangleAgainstScreenPoints) {
             Vec2 point;
             bool inside;
         };
-        const Case cases[] = {{{140, 1660}, true}, {{90.5f, 1600}, true}, {{89, 1600}, false},
-                              {{191, 1660}, false}, {{140, 1725}, false}, {{140, 1597}, true}};
+        const Case cases[] = {{{140, 1660}, true},  {{90.5f, 1600}, true}, {{89, 1600}, false},
+                              {{191, 1660}, false}, {{140, 1725}, false},  {{140, 1597}, true}};
         for (const Case& c : cases) {
             SCOPED_TRACE(std::to_string(c.point.x) + "," + std::to_string(c.point.y));
             EXPECT_EQ(RectTransTools::RectangleContainsScreenPoint(stock, c.point), c.inside);
@@ -178,11 +183,11 @@ TEST_F(DeviceOrientationChangeTest, ScriptedReadings) {
         D stored;
     };
     const Frame frames[] = {
-        {D::FaceUp, {}, D::Portrait},               // lying flat raises nothing
+        {D::FaceUp, {}, D::Portrait},  // lying flat raises nothing
         {D::Portrait, {}, D::Portrait},
         {D::PortraitUpsideDown, {}, D::Portrait},  // upside down is ignored
         {D::Portrait, {}, D::Portrait},
-        {D::LandscapeLeft, {}, D::Portrait},       // seen: confirmed on the next frame
+        {D::LandscapeLeft, {}, D::Portrait},  // seen: confirmed on the next frame
         {D::LandscapeLeft, {"turn"}, D::LandscapeLeft},
         {D::LandscapeLeft, {"turn"}, D::LandscapeLeft},  // only once
         {D::Portrait, {"turn"}, D::LandscapeLeft},

@@ -5,16 +5,15 @@
 #include <vector>
 
 #include "foundation/PlayerSettings.h"
-
 #include "foundation/ScreenTemplates.h"
 #include "foundation/UIManager.h"
+#include "platform/log/HostLog.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
-#include "platform/log/HostLog.h"
 #include "support/Frames.h"
 #include "support/LogCapture.h"
 

@@ -5,6 +5,7 @@
 
 #include "foundation/LocalizationManager.h"
 #include "foundation/PlayerSettings.h"
+#include "foundation/RectTransTools.h"
 #include "foundation/ScreenFixture.h"
 #include "foundation/UIAddNumber.h"
 #include "foundation/UIButtonTools.h"
@@ -14,6 +15,8 @@
 #include "foundation/UIToast.h"
 #include "foundation/UITooltip.h"
 #include "platform/device/StorePage.h"
+#include "platform/input/EventSystem.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 
@@ -53,7 +56,8 @@ TEST_F(ScreenTemplatesTest, MessageBoxesBindTheirButtonsInTheirOrder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(UIMessageBox::TemplateOf(c.style));
         std::vector<std::string> ran;
-        UIMessageBox::Show(c.style, "Question", [&] { ran.push_back("ok"); }, [&] { ran.push_back("cancel"); });
+        UIMessageBox::Show(
+            c.style, "Question", [&] { ran.push_back("ok"); }, [&] { ran.push_back("cancel"); });
         auto* box = dynamic_cast<UIMessageBox*>(UIManager::GetUIView(UIMessageBox::TemplateOf(c.style)));
         ASSERT_NE(box, nullptr);
         StepFrames(20);
@@ -61,7 +65,8 @@ TEST_F(ScreenTemplatesTest, MessageBoxesBindTheirButtonsInTheirOrder) {
         std::vector<std::pair<float, std::string>> labels;
         for (const char* name : {"Box/OkButton", "Box/CancelButton"})
             if (auto* b = box->gameObject().Find(name))
-                labels.emplace_back(platform::RectTransform::Of(*b).anchoredPosition().x, TextAt(box, (std::string(name) + "/Label").c_str()));
+                labels.emplace_back(platform::RectTransform::Of(*b).anchoredPosition().x,
+                                    TextAt(box, (std::string(name) + "/Label").c_str()));
         std::sort(labels.begin(), labels.end());
         std::vector<std::string> shown;
         for (auto& l : labels) shown.push_back(l.second);
@@ -69,7 +74,8 @@ TEST_F(ScreenTemplatesTest, MessageBoxesBindTheirButtonsInTheirOrder) {
         QVSdk::UIButtonTools::Click(box->gameObject().Find("Mask"));
         EXPECT_EQ(ran, std::vector<std::string>{"cancel"});
         StepFrames(31);
-        UIMessageBox::Show(c.style, "Again", [&] { ran.push_back("ok"); }, nullptr);
+        UIMessageBox::Show(
+            c.style, "Again", [&] { ran.push_back("ok"); }, nullptr);
         QVSdk::UIButtonTools::Click(box->gameObject().Find("Box/OkButton"));
         EXPECT_EQ(ran, (std::vector<std::string>{"cancel", "ok"}));
         StepFrames(31);
@@ -93,7 +99,8 @@ TEST_F(ScreenTemplatesTest, ToastTooltipRateCurtainAndFloatingNumberComeUp) {
     EXPECT_EQ(platform::StorePage::openedURLs().size(), 1u);
 
     bool covered = false, open = false;
-    scene.manager->Show<UILoadSceneAni>(UILoadSceneAni::UILoadSceneAniData{[&] { covered = true; }, [&] { open = true; }});
+    scene.manager->Show<UILoadSceneAni>(
+        UILoadSceneAni::UILoadSceneAniData{[&] { covered = true; }, [&] { open = true; }});
     StepFrames(31);
     EXPECT_TRUE(covered);
     EXPECT_FALSE(open);
@@ -107,6 +114,51 @@ TEST_F(ScreenTemplatesTest, ToastTooltipRateCurtainAndFloatingNumberComeUp) {
     EXPECT_EQ(floating->contentText->text(), "+ 25");
     StepFrames(61);
     EXPECT_EQ(coins->childCount(), 0u);
+}
+
+TEST_F(ScreenTemplatesTest, PlayersTapTheButtonsWhereTheyAreDrawn) {
+    platform::Screen::SetSize(1080, 1920);
+    scene.canvas->UpdateLayout();
+    platform::EventSystem::Instance().AttachToWorld();
+    std::vector<std::string> ran;
+    UIMessageBox::Show(
+        UIMessageBoxStyle::YN, "Question", [&] { ran.push_back("ok"); }, [&] { ran.push_back("cancel"); });
+    UIView* box = UIManager::GetUIView("UIMessageBoxYN");
+    StepFrames(20);
+    auto centre = [&](const char* path) {
+        return Tervalo::RectTransTools::RectTransformToScreenSpace(
+                   platform::RectTransform::Of(*box->gameObject().Find(path)))
+            .center();
+    };
+    auto tap = [](platform::Vec2 at) {
+        platform::EventSystem::Instance().PointerDown(0, at);
+        platform::EventSystem::Instance().PointerUp(0, at);
+    };
+    struct Case {
+        std::string what;
+        platform::Vec2 at;
+        std::vector<std::string> ran;
+    };
+    const Case cases[] = {
+        {"the box itself", centre("Box/Content"), {}},
+        {"Yes", centre("Box/OkButton"), {"ok"}},
+        {"outside the box", {540, 200}, {"ok", "cancel"}},
+        {"No", centre("Box/CancelButton"), {"ok", "cancel", "cancel"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!box->isActived) {
+            UIMessageBox::Show(
+                UIMessageBoxStyle::YN, "Question", [&] { ran.push_back("ok"); },
+                [&] { ran.push_back("cancel"); });
+            StepFrames(20);
+        }
+        tap(c.at);
+        EXPECT_EQ(ran, c.ran);
+        StepFrames(31);
+    }
+    platform::EventSystem::Reset();
+    platform::Screen::Reset();
 }
 
 }  // namespace

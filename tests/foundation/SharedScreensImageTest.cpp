@@ -12,6 +12,7 @@
 #include "foundation/MyOrientation.h"
 #include "foundation/ScreenFixture.h"
 #include "foundation/UILoadSceneAni.h"
+#include "foundation/UILoading.h"
 #include "foundation/UIMessageBox.h"
 #include "foundation/UIRate.h"
 #include "foundation/UIToast.h"
@@ -32,13 +33,25 @@ struct Shot {
 };
 
 const Shot kShots[] = {
-    {"MessageBoxOK", [](auto&) { UIMessageBox::Show("Your game was saved. You can carry on later from the home page.", nullptr); }, 30},
-    {"MessageBoxYN", [](auto&) { UIMessageBox::Show(UIMessageBoxStyle::YN, "Start a new game? This game will count as lost.", nullptr, nullptr); }, 30},
-    {"MessageBoxNY", [](auto&) { UIMessageBox::Show(UIMessageBoxStyle::NY, "Leave the daily challenge?", nullptr, nullptr); }, 30},
+    {"MessageBoxOK",
+     [](auto&) {
+         UIMessageBox::Show("Your game was saved. You can carry on later from the home page.", nullptr);
+     },
+     30},
+    {"MessageBoxYN",
+     [](auto&) {
+         UIMessageBox::Show(UIMessageBoxStyle::YN, "Start a new game? This game will count as lost.", nullptr,
+                            nullptr);
+     },
+     30},
+    {"MessageBoxNY",
+     [](auto&) { UIMessageBox::Show(UIMessageBoxStyle::NY, "Leave the daily challenge?", nullptr, nullptr); },
+     30},
     {"Toast", [](auto&) { UIToast::Show("No more moves: try undoing the previous step"); }, 10},
     {"Tooltip", [](auto&) { UITooltip::Show("Tap the stock to draw a card"); }, 10},
     {"Rate", [](auto&) { UIRate::Show(nullptr, nullptr); }, 30},
     {"Curtain", [](auto& ui) { ui.template Show<UILoadSceneAni>(); }, 27},  // fully closed, before it opens
+    {"Loading", [](auto& ui) { ui.template Show<UILoading>(); }, 2},
 };
 
 struct Param {
@@ -55,13 +68,15 @@ TEST_P(SharedScreensImageTest, MatchesItsReferencePicture) {
     const int w = p.landscape ? 960 : 540, h = p.landscape ? 540 : 960;
     auto renderer = platform::Renderer::CreateOffscreen(w, h);
     ASSERT_TRUE(renderer);
-    platform::Screen::SetOrientation(p.landscape ? platform::ScreenOrientation::LandscapeLeft : platform::ScreenOrientation::Portrait);
+    platform::Screen::SetOrientation(p.landscape ? platform::ScreenOrientation::LandscapeLeft
+                                                 : platform::ScreenOrientation::Portrait);
     ShareData::referenceScreenWidth = ShareData::referenceScreenHeight = 0;
     ShareData::SetGameTableSize(p.landscape ? MyOrientation::Landscape : MyOrientation::Portrait, 0, 0, 0, 0);
     LocalizationManager::SetLanguage("English");
     {
         testsupport::ScreenScene scene;
-        scene.canvas->referenceResolution = p.landscape ? platform::Vec2{1920, 1080} : platform::Vec2{1080, 1920};
+        scene.canvas->referenceResolution =
+            p.landscape ? platform::Vec2{1920, 1080} : platform::Vec2{1080, 1920};
         scene.canvas->UpdateLayout();
         auto* backdrop = scene.canvasObject->AddChild("Backdrop");
         scene.canvasObject->child(scene.canvasObject->childCount() - 1)->SetAsFirstSibling();
@@ -75,7 +90,8 @@ TEST_P(SharedScreensImageTest, MatchesItsReferencePicture) {
         SDL_Surface* actual = renderer->ReadPixels();
         ASSERT_TRUE(actual);
         const std::string name = std::string(p.shot->name) + (p.landscape ? "-Landscape" : "-Portrait");
-        const auto refFile = std::filesystem::path(KLONDIKE_TEST_DATA) / "foundation" / "screens" / (name + ".png");
+        const auto refFile =
+            std::filesystem::path(KLONDIKE_TEST_DATA) / "foundation" / "screens" / (name + ".png");
         const char* update = std::getenv("KLONDIKE_UPDATE_REFERENCES");
         if (update && std::string(update) == "1") {
             IMG_SavePNG(actual, refFile.string().c_str());
@@ -98,7 +114,8 @@ TEST_P(SharedScreensImageTest, MatchesItsReferencePicture) {
                 differing += worst > 24;
             }
         }
-        EXPECT_LT(static_cast<double>(differing) / (w * h), 0.003) << differing << " pixels differ from " << refFile;
+        EXPECT_LT(static_cast<double>(differing) / (w * h), 0.003)
+            << differing << " pixels differ from " << refFile;
         if (HasFailure()) {
             const auto out = std::filesystem::temp_directory_path() / (name + "-actual.png");
             IMG_SavePNG(actual, out.string().c_str());
@@ -118,8 +135,10 @@ std::vector<Param> AllShots() {
     return out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, SharedScreensImageTest, ::testing::ValuesIn(AllShots()), [](const auto& info) {
-    return std::string(info.param.shot->name) + (info.param.landscape ? "Landscape" : "Portrait");
-});
+INSTANTIATE_TEST_SUITE_P(Screens, SharedScreensImageTest, ::testing::ValuesIn(AllShots()),
+                         [](const auto& info) {
+                             return std::string(info.param.shot->name) +
+                                    (info.param.landscape ? "Landscape" : "Portrait");
+                         });
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "foundation/ToggleGroupExtension.h"
 #include "foundation/ToggleGroupHelper.h"
 #include "foundation/UnderLineText.h"
+#include "platform/input/EventSystem.h"
 #include "platform/input/PointerEventData.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
@@ -112,7 +114,9 @@ TEST(PageViewTest, MarksAndArrowsFollowThePage) {
         std::string marks;
     };
     const Case cases[] = {
-        {3, 0, "*.. ->"}, {3, 1, ".*. <>"}, {3, 2, "..* <-"},
+        {3, 0, "*.. ->"},
+        {3, 1, ".*. <>"},
+        {3, 2, "..* <-"},
         {1, 0, "* --"},  // one toggle: both arrows off at the ends
     };
     for (const Case& c : cases) {
@@ -155,7 +159,8 @@ TEST(PageViewTest, ADragSnapsToTheNearestPageTiesGoingLower) {
         int page;
     };
     // Sensitivity 1: the projection is end + (end - start); 0.25 lies halfway between pages 0 and 1.
-    const Case cases[] = {{0, 0.125f, 0}, {0, 0.13f, 1}, {0, 0.1f, 0}, {0.5f, 0.625f, 1}, {0.5f, 0.7f, 2}, {0.9f, 0.95f, 2}};
+    const Case cases[] = {{0, 0.125f, 0},    {0, 0.13f, 1},   {0, 0.1f, 0},
+                          {0.5f, 0.625f, 1}, {0.5f, 0.7f, 2}, {0.9f, 0.95f, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.start) + " -> " + std::to_string(c.end));
         Pages pages(3);
@@ -170,6 +175,30 @@ TEST(PageViewTest, ADragSnapsToTheNearestPageTiesGoingLower) {
         StepFrames(16);
         EXPECT_NEAR(pages.At(), pages.pager->posList[static_cast<size_t>(c.page)], 1e-4);
     }
+}
+
+TEST(PageViewTest, AFingerDragAcrossThePagesSnapsThroughTheScroller) {
+    platform::Screen::SetSize(1080, 1920);
+    Pages pages(3);
+    pages.pager->rect->inertia = false;  // the snap, not the glide, decides where it stops
+    pages.view->AddComponent<platform::Image>()->color = platform::Color{0, 0, 0, 0};  // what the finger hits
+    pages.pager->pageTo(0);
+    platform::Canvas::UpdateAll();
+    auto& input = platform::EventSystem::Instance();
+    input.AttachToWorld();
+    input.SetPixelDragThreshold(5);
+    // The view is 500 wide at the screen's centre; a swipe of 260 pixels to the left.
+    input.PointerDown(0, {700, 960});
+    for (float x = 690; x >= 440; x -= 10) input.PointerMove(0, {x, 960});
+    EXPECT_TRUE(pages.pager->isDrag);
+    input.PointerUp(0, {440, 960});
+    EXPECT_FALSE(pages.pager->isDrag);
+    EXPECT_EQ(pages.pager->currentPageIndex, 1);
+    StepFrames(16);
+    EXPECT_NEAR(pages.At(), 0.5, 1e-3);
+    EXPECT_EQ(pages.Marks(), ".*. <>");
+    platform::EventSystem::Reset();
+    platform::Screen::Reset();
 }
 
 TEST(PageViewTest, BecomingActiveGoesBackToTheFirstPage) {
@@ -189,9 +218,10 @@ protected:
         auto* root = Canvas();
         auto* object = root->AddChild("Score");
         RectTransform::Of(*object);
-        for (int d = 0; d <= 10; ++d) sprites.push_back(std::make_shared<platform::Sprite>(
-                                         d < 10 ? std::to_string(d) : "x", nullptr, platform::Rect{0, 0, 40, 60},
-                                         platform::Vec2{0.5f, 0.5f}, 1.0f));
+        for (int d = 0; d <= 10; ++d)
+            sprites.push_back(std::make_shared<platform::Sprite>(d < 10 ? std::to_string(d) : "x", nullptr,
+                                                                 platform::Rect{0, 0, 40, 60},
+                                                                 platform::Vec2{0.5f, 0.5f}, 1.0f));
         auto* prefab = object->AddChild("Digit");
         prefab->AddComponent<platform::Image>();
         numbers = object->AddComponent<ArtNumbers>();
@@ -224,7 +254,7 @@ TEST_F(ArtNumbersTest, PicturesMoveBetweenRowAndPool) {
     for (auto& child : numbers->gameObject().children()) active += child->activeSelf();
     EXPECT_EQ(active, 1u);
     EXPECT_EQ(numbers->gameObject().childCount(), 4u);  // none destroyed, none made beyond four
-    numbers->SetNumber(-5);  // symbols off: the minus shows as 0
+    numbers->SetNumber(-5);                             // symbols off: the minus shows as 0
     EXPECT_EQ(Shown(), "05");
     EXPECT_EQ(numbers->gameObject().childCount(), 4u);
 }

@@ -46,7 +46,9 @@ SceneObject* BuildPanelScreen(SceneObject* parent, const char* name, bool closeB
     mask->AddComponent<platform::Image>()->color = platform::Color{0, 0, 0, 1};
     auto* panel = Child(root, "Panel", {960, 1300});
     RectTransform::Of(*panel).SetAnchoredPosition({0, 40});
-    if (closeButton) Child(Child(panel, "TopBar", {960, 140}), "CloseButton", {120, 120})->AddComponent<platform::Button>();
+    if (closeButton)
+        Child(Child(panel, "TopBar", {960, 140}), "CloseButton", {120, 120})
+            ->AddComponent<platform::Button>();
     root->AddComponent<View>();
     return root;
 }
@@ -112,7 +114,8 @@ protected:
 };
 
 TEST_F(TransitionTest, DialogSlidesInOverItsDurationWhileTheMaskDarkens) {
-    TemplateGuard guard("Prefabs/DialogView", [](SceneObject* p) { return BuildPanelScreen<DialogView>(p, "DialogView", true); });
+    TemplateGuard guard("Prefabs/DialogView",
+                        [](SceneObject* p) { return BuildPanelScreen<DialogView>(p, "DialogView", true); });
     auto* dialog = static_cast<DialogView*>(scene.manager->Show<DialogView>());
     ASSERT_NE(dialog, nullptr);
     auto& rect = RectTransform::Of(dialog->gameObject());
@@ -150,7 +153,8 @@ TEST_F(TransitionTest, DialogSlidesInOverItsDurationWhileTheMaskDarkens) {
 }
 
 TEST_F(TransitionTest, AShowDuringTheSlideOutIsNeverHiddenByIt) {
-    TemplateGuard guard("Prefabs/DialogView", [](SceneObject* p) { return BuildPanelScreen<DialogView>(p, "DialogView", true); });
+    TemplateGuard guard("Prefabs/DialogView",
+                        [](SceneObject* p) { return BuildPanelScreen<DialogView>(p, "DialogView", true); });
     UIView* dialog = scene.manager->Show<DialogView>();
     StepFrames(20);
     EXPECT_TRUE(scene.manager->CloseTop());
@@ -164,7 +168,8 @@ TEST_F(TransitionTest, AShowDuringTheSlideOutIsNeverHiddenByIt) {
 }
 
 TEST_F(TransitionTest, ClosingDuringTheSlideOutRunsTheCloseAgainFromWhereTheDialogIs) {
-    TemplateGuard guard("Prefabs/Counting", [](SceneObject* p) { return BuildPanelScreen<Counting>(p, "Counting", true); });
+    TemplateGuard guard("Prefabs/Counting",
+                        [](SceneObject* p) { return BuildPanelScreen<Counting>(p, "Counting", true); });
     auto* dialog = static_cast<Counting*>(scene.manager->Show<Counting>());
     StepFrames(20);
     dialog->Hide();
@@ -180,7 +185,8 @@ TEST_F(TransitionTest, ClosingDuringTheSlideOutRunsTheCloseAgainFromWhereTheDial
 }
 
 TEST_F(TransitionTest, DialogPanelFollowsTheOrientationAndReturnsToPortrait) {
-    TemplateGuard guard("Prefabs/DialogView", [](SceneObject* p) { return BuildPanelScreen<DialogView>(p, "DialogView", true); });
+    TemplateGuard guard("Prefabs/DialogView",
+                        [](SceneObject* p) { return BuildPanelScreen<DialogView>(p, "DialogView", true); });
     auto* dialog = static_cast<DialogView*>(scene.manager->Show<DialogView>());
     auto& panel = RectTransform::Of(*dialog->uiPanel);
     const platform::Vec3 portraitAt = panel.localPosition();
@@ -199,7 +205,8 @@ TEST_F(TransitionTest, DialogPanelFollowsTheOrientationAndReturnsToPortrait) {
 }
 
 TEST_F(TransitionTest, DialogWithoutACloseButtonClosesOnlyByCodeOrTheBackKey) {
-    TemplateGuard guard("Prefabs/BareDialog", [](SceneObject* p) { return BuildPanelScreen<BareDialog>(p, "BareDialog", false); });
+    TemplateGuard guard("Prefabs/BareDialog",
+                        [](SceneObject* p) { return BuildPanelScreen<BareDialog>(p, "BareDialog", false); });
     UIView* dialog = scene.manager->Show("BareDialog");
     ASSERT_NE(dialog, nullptr);
     StepFrames(20);
@@ -209,8 +216,10 @@ TEST_F(TransitionTest, DialogWithoutACloseButtonClosesOnlyByCodeOrTheBackKey) {
 }
 
 TEST_F(TransitionTest, SlideAndPopPanels) {
-    TemplateGuard slide("Prefabs/Slide", [](SceneObject* p) { return BuildPanelScreen<SlideView>(p, "Slide", false); });
-    TemplateGuard pop("Prefabs/Pop", [](SceneObject* p) { return BuildPanelScreen<PopView>(p, "Pop", false); });
+    TemplateGuard slide("Prefabs/Slide",
+                        [](SceneObject* p) { return BuildPanelScreen<SlideView>(p, "Slide", false); });
+    TemplateGuard pop("Prefabs/Pop",
+                      [](SceneObject* p) { return BuildPanelScreen<PopView>(p, "Pop", false); });
 
     UIView* s = scene.manager->Show("Slide");
     SceneObject* slideMask = s->gameObject().Find("Mask");
@@ -315,8 +324,19 @@ TEST_F(TransitionTest, AnOkCallbackThatReopensTheBoxKeepsTheNewShowUp) {
     EXPECT_TRUE(box->gameObject().activeSelf());
 }
 
+TEST_F(TransitionTest, AMessageBoxUnderASwitchedOffLayerClosesAtOnce) {
+    TemplateGuard ok("Prefabs/UIMessageBoxOK", [](SceneObject* p) { return BuildMessageBox(p, false); });
+    UIMessageBox::Show("Question", nullptr);
+    UIView* box = UIManager::GetUIView("UIMessageBoxOK");
+    scene.manager->popupRoot->SetActive(false);
+    EXPECT_TRUE(scene.manager->CloseTop());
+    EXPECT_FALSE(box->isActived);
+    EXPECT_FALSE(scene.manager->IsShowDialog());
+}
+
 TEST_F(TransitionTest, ToastHidesAfterItsDelay) {
-    TemplateGuard toast("Prefabs/UIToast", [](SceneObject* p) { return BuildTextScreen(p, "UIToast", false); });
+    TemplateGuard toast("Prefabs/UIToast",
+                        [](SceneObject* p) { return BuildTextScreen(p, "UIToast", false); });
     struct Case {
         double delay;  // < 0: the one-argument show
         int frames;    // frames it stays up
@@ -342,7 +362,8 @@ TEST_F(TransitionTest, ToastHidesAfterItsDelay) {
 }
 
 TEST_F(TransitionTest, AToastShownTwiceStaysForTheSecondDelayAndCallsBackOnce) {
-    TemplateGuard toast("Prefabs/UIToast", [](SceneObject* p) { return BuildTextScreen(p, "UIToast", false); });
+    TemplateGuard toast("Prefabs/UIToast",
+                        [](SceneObject* p) { return BuildTextScreen(p, "UIToast", false); });
     UIToast::Show("One", 1.5, Note("one"));
     UIView* view = UIManager::GetUIView("UIToast");
     StepFrames(60);
@@ -381,7 +402,8 @@ TEST_F(TransitionTest, ToastTextIsCutToThreeHundredCharactersAndInsetPerOrientat
     };
     for (const Case& c : cases) EXPECT_EQ(UIToast::CutToLimit(c.text), c.shown);
 
-    TemplateGuard toast("Prefabs/UIToast", [](SceneObject* p) { return BuildTextScreen(p, "UIToast", false); });
+    TemplateGuard toast("Prefabs/UIToast",
+                        [](SceneObject* p) { return BuildTextScreen(p, "UIToast", false); });
     UIToast::Show(std::string(301, 'b'));
     auto* view = static_cast<UIToast*>(UIManager::GetUIView("UIToast"));
     EXPECT_EQ(view->messageText->text(), std::string(300, 'b'));
@@ -393,7 +415,8 @@ TEST_F(TransitionTest, ToastTextIsCutToThreeHundredCharactersAndInsetPerOrientat
 }
 
 TEST_F(TransitionTest, TooltipHidesAfterTwoSecondsOfFrameTimeFromItsLastShow) {
-    TemplateGuard tip("Prefabs/UITooltip", [](SceneObject* p) { return BuildTextScreen(p, "UITooltip", true); });
+    TemplateGuard tip("Prefabs/UITooltip",
+                      [](SceneObject* p) { return BuildTextScreen(p, "UITooltip", true); });
     UITooltip::Show("Tap a card to move it");
     auto* view = static_cast<UITooltip*>(UIManager::GetUIView("UITooltip"));
     ASSERT_NE(view, nullptr);

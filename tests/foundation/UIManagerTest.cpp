@@ -75,7 +75,8 @@ protected:
     std::string ActiveText() const {
         std::string out;
         for (auto* name : {"A", "B", "D", "F", "P"})
-            if (UIView* v = UIManager::GetUIView(name); v && v->isActived) out += (out.empty() ? "" : " ") + std::string(name);
+            if (UIView* v = UIManager::GetUIView(name); v && v->isActived)
+                out += (out.empty() ? "" : " ") + std::string(name);
         return out;
     }
     std::string Journal() {
@@ -141,7 +142,8 @@ TEST_F(UIManagerTest, ScriptedShowsClosesAndTurns) {
         }
         bool result = false;
         if (words[0] == "show") {
-            result = words.size() > 2 ? ui.Show(words[1], std::string(words[2])) != nullptr : ui.Show(words[1]) != nullptr;
+            result = words.size() > 2 ? ui.Show(words[1], std::string(words[2])) != nullptr
+                                      : ui.Show(words[1]) != nullptr;
         } else if (words[0] == "top") {
             result = ui.CloseTop();
         } else if (words[0] == "close") {
@@ -302,6 +304,22 @@ TEST_F(UIManagerTest, TwoPlacedScreensOfOneNameStopTheRegistration) {
     EXPECT_THROW(scene.manager->PreLoad(scene.manager->normalRoot.get()), std::runtime_error);
     EXPECT_EQ(&UIManager::GetUIView("Twice")->gameObject(), placed[0]);
     EXPECT_EQ(Journal(), "Twice.Init");
+}
+
+TEST(UIViewTest, AScreenMadeBeforeTheManagerStartsStaysPutUntilItsInit) {
+    testsupport::ScreenScene scene;  // the manager has not started yet
+    auto* placed = scene.canvasObject->AddChild("Early");
+    auto& rect = platform::RectTransform::Of(*placed);
+    rect.SetSizeDelta({300, 200});
+    rect.SetAnchoredPosition({10, 20});
+    auto* view = placed->AddComponent<ProbeView>();
+    EXPECT_EQ(placed->parent(), scene.canvasObject);
+    scene.Begin();
+    view->Init();
+    // Under its layer root now, with the layout it had.
+    EXPECT_EQ(placed->parent(), scene.manager->normalRoot.get());
+    EXPECT_EQ(rect.sizeDelta(), (platform::Vec2{300, 200}));
+    EXPECT_EQ(rect.anchoredPosition(), (platform::Vec2{10, 20}));
 }
 
 TEST_F(UIManagerTest, TheCurrentInstanceFollowsTheManagersObject) {
