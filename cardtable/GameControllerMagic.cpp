@@ -20,10 +20,12 @@
 #include "foundation/SoundRes.h"
 #include "foundation/TextFormat.h"
 #include "gamescene/GameManager.h"
+#include "gamescene/PlayerManager.h"
 #include "platform/log/HostLog.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/ui/RectTransform.h"
+#include "services/MyGameAnalytics.h"
 
 namespace Tervalo {
 
@@ -36,6 +38,11 @@ constexpr double kRevealSeconds = 0.95;
 
 bool AutoCompleteRunning() {
     return GameManager::Instance && GameManager::Instance->isAutoComplete;
+}
+
+// The first-game analytics event of a wand use (only during the player's first game).
+void LogFirstGameWandUse() {
+    if (PlayerManager::Instance().PlayTime == 1) MyGameAnalytics::LogEvent("Game1_classic_props_magic");
 }
 
 std::optional<GameVirtualSelectInfo> AskSolver() {
@@ -192,6 +199,7 @@ bool GameController::MakeMagicMove(bool isCoro, Card* card, Stack* destination, 
 void GameController::UseMagicRefreshUI(bool isRefresUI) {
     if (!isUseMagicNumber) return;
     isUseMagicNumber = false;
+    LogFirstGameWandUse();
     EventManager::Instance().PostMessageData(MsgType::UI_Menu_UseMagicRefreshData, isRefresUI);
     EventManager::Instance().PostMessageData(
         MsgType::UI_Top_ShowDialogPop, std::string(LocalizationManager::Localize("tobrin_Used magic wand")));
@@ -242,6 +250,7 @@ void GameController::StopMagicMoveAnimAndOperation() {
         magicMovedStackId_ = -1;
         magicMoveAnim->EndUse(stackId);
     }
+    if (ShareData::gameLogic) ShareData::gameLogic->Save();
 }
 
 void GameController::OnQuitGameMagicMoveCardNew0731() {

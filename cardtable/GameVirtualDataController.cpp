@@ -11,36 +11,11 @@
 namespace Tervalo {
 
 namespace {
-
-constexpr int kLastTableau = 6;
-constexpr int kFirstFoundation = 7;
-constexpr int kLastFoundation = 10;
-constexpr int kFirstWaste = 11;
-constexpr int kStock = 14;
-
-// The follow-ups of one look-ahead step. Only the two cards of the needed rank and colour can continue a
-// tableau run and one card a foundation, so a few entries always suffice.
-struct FollowUps {
-    std::array<GameVirtualSelectInfo, 4> items;
-    int count = 0;
-    void Add(const GameVirtualCard& card, int destination) {
-        if (count < static_cast<int>(items.size())) items[static_cast<size_t>(count++)] = {card, destination};
-    }
-};
-
-// Every card of the waste slots and the stock, bottom to top and whatever its face, that fits pile d.
-void AddWasteAndStockFollowUps(const GameVirtualTable& table, const GameVirtualTable::TopTest& fits, int d,
-                               FollowUps& next) {
-    if (table.StackCount() <= kFirstWaste) return;
-    const size_t from = table.start[kFirstWaste];
-    const size_t to =
-        table.start[static_cast<size_t>(std::min(kStock + 1, static_cast<int>(table.StackCount())))];
-    for (size_t k = from; k < to; ++k) {
-        const GameVirtualCard& c = table.Card(table.order[k]);
-        if (fits(c)) next.Add(c, d);
-    }
-}
-
+constexpr int kLastTableau = GameVirtualTable::kLastTableau;
+constexpr int kFirstFoundation = GameVirtualTable::kFirstFoundation;
+constexpr int kLastFoundation = GameVirtualTable::kLastFoundation;
+constexpr int kFirstWaste = GameVirtualTable::kSlot11;
+constexpr int kStock = GameVirtualTable::kStock;
 }  // namespace
 
 GameVirtualDataController& GameVirtualDataController::Instance() {
@@ -174,6 +149,20 @@ GameVirtualDataController::ScoreList GameVirtualDataController::CheckMoveAfterIs
     return out;
 }
 
+// Every card of the waste slots and the stock, bottom to top and whatever its face, that fits pile d.
+void GameVirtualDataController::AddWasteAndStockFollowUps(const GameVirtualTable::TopTest& fits, int d,
+                                                          FollowUps& next) const {
+    const GameVirtualTable& table = table_;
+    if (table.StackCount() <= kFirstWaste) return;
+    const size_t from = table.start[kFirstWaste];
+    const size_t to =
+        table.start[static_cast<size_t>(std::min(kStock + 1, static_cast<int>(table.StackCount())))];
+    for (size_t k = from; k < to; ++k) {
+        const GameVirtualCard& c = table.Card(table.order[k]);
+        if (fits(c)) next.Add(c, d);
+    }
+}
+
 int GameVirtualDataController::CheckAnotherStackIsHaveCardsConnect_TransferZone(
     int deep, const GameVirtualSelectInfo& lastMoveInfo) {
     const int d = lastMoveInfo.DestinationStackID;
@@ -184,25 +173,10 @@ int GameVirtualDataController::CheckAnotherStackIsHaveCardsConnect_TransferZone(
         const GameVirtualCard* c = table_.Stack(i).GetFirstUpCard();
         if (c && fits(*c)) next.Add(*c, d);
     }
-    AddWasteAndStockFollowUps(table_, fits, d, next);
+    AddWasteAndStockFollowUps(fits, d, next);
 
-    if (next.count == 0) return deep;
-    ++deep;
-    if (deep > kMaxDeep) return deep;
-    int best = 0;
-    for (int k = 0; k < next.count; ++k) {
-        const GameVirtualSelectInfo& follow = next.items[static_cast<size_t>(k)];
-        const GameVirtualTable snapshot = CacheStacks();
-        if (follow.CardOriStackID >= 0 && follow.CardOriStackID <= kLastTableau) {
-            const SmallIdList run = table_.Stack(follow.CardOriStackID).GetCardAndAfterCards(follow.CardID);
-            table_.MoveToStack(run.span(), d);
-        } else {
-            table_.MoveToStack(follow.CardID, d);
-        }
-        best = std::max(best, CheckAnotherStackIsHaveCardsConnect_TransferZone(deep, follow));
-        Restore(snapshot);
-    }
-    return best;
+    return LookDeeper(deep, next, true,
+                      &GameVirtualDataController::CheckAnotherStackIsHaveCardsConnect_TransferZone);
 }
 
 int GameVirtualDataController::CheckAnotherStackIsHaveCardsConnect_RecoveryZone(
@@ -214,17 +188,28 @@ int GameVirtualDataController::CheckAnotherStackIsHaveCardsConnect_RecoveryZone(
         const GameVirtualCard* c = table_.Stack(i).GetTopCard();
         if (c && fits(*c)) next.Add(*c, d);
     }
-    AddWasteAndStockFollowUps(table_, fits, d, next);
+    AddWasteAndStockFollowUps(fits, d, next);
 
+    return LookDeeper(deep, next, false,
+                      &GameVirtualDataController::CheckAnotherStackIsHaveCardsConnect_RecoveryZone);
+}
+
+int GameVirtualDataController::LookDeeper(int deep, const FollowUps& next, bool withRuns, LookAhead func) {
     if (next.count == 0) return deep;
     ++deep;
     if (deep > kMaxDeep) return deep;
     int best = 0;
     for (int k = 0; k < next.count; ++k) {
         const GameVirtualSelectInfo& follow = next.items[static_cast<size_t>(k)];
+        const int d = follow.DestinationStackID;
         const GameVirtualTable snapshot = CacheStacks();
-        table_.MoveToStack(follow.CardID, d);
-        best = std::max(best, CheckAnotherStackIsHaveCardsConnect_RecoveryZone(deep, follow));
+        if (withRuns && follow.CardOriStackID >= 0 && follow.CardOriStackID <= kLastTableau) {
+            const SmallIdList run = table_.Stack(follow.CardOriStackID).GetCardAndAfterCards(follow.CardID);
+            table_.MoveToStack(run.span(), d);
+        } else {
+            table_.MoveToStack(follow.CardID, d);
+        }
+        best = std::max(best, (this->*func)(deep, follow));
         Restore(snapshot);
     }
     return best;

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -51,6 +52,23 @@ public:
     GameVirtualTable& Table() { return table_; }
 
 private:
+    // The follow-ups of one look-ahead step. Only the two cards of the needed rank and colour can continue a
+    // tableau run and one card a foundation, so a few entries always suffice.
+    struct FollowUps {
+        std::array<GameVirtualSelectInfo, 4> items;
+        int count = 0;
+        void Add(const GameVirtualCard& card, int destination) {
+            if (count < static_cast<int>(items.size()))
+                items[static_cast<size_t>(count++)] = {card, destination};
+        }
+    };
+
+    // Every card of the waste slots and the stock, bottom to top and whatever its face, that fits pile d.
+    void AddWasteAndStockFollowUps(const GameVirtualTable::TopTest& fits, int d, FollowUps& next) const;
+    // What both look-aheads do once their follow-ups are listed: one step deeper, then the best follow-up,
+    // each tried on a snapshot. A tableau follow-up takes the cards above it along when withRuns is set.
+    int LookDeeper(int deep, const FollowUps& next, bool withRuns, LookAhead func);
+
     GameVirtualTable table_;
 };
 

@@ -20,7 +20,9 @@ void GameVirtualSelectInfo::SetCardInfo(const GameVirtualCard& card) {
 }
 
 const GameVirtualCard& GameVirtualSelectInfo::SelectCard() const {
-    return GameVirtualDataController::Instance().Table().Card(CardID);
+    static const GameVirtualCard none;
+    const GameVirtualTable& table = GameVirtualDataController::Instance().Table();
+    return CardID >= 0 && CardID < table.CardCount() ? table.Card(CardID) : none;
 }
 
 GameVirtualStack GameVirtualSelectInfo::Destination() const {

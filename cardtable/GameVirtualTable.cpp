@@ -4,16 +4,6 @@
 
 namespace Tervalo {
 
-namespace {
-constexpr int kFirstTableau = 0;
-constexpr int kLastTableau = 6;
-constexpr int kFirstFoundation = 7;
-constexpr int kLastFoundation = 10;
-constexpr int kSlot11 = 11;
-constexpr int kSlot12 = 12;
-constexpr int kSlot13 = 13;
-}  // namespace
-
 void GameVirtualTable::Reset(int cards, int stacks) {
     cardLen = static_cast<int8_t>(std::clamp(cards, 0, kMaxCards));
     stackCount = static_cast<int8_t>(std::clamp(stacks, 0, kMaxStacks));
@@ -21,7 +11,7 @@ void GameVirtualTable::Reset(int cards, int stacks) {
     order.fill(-1);
     start.fill(0);
     stackTypes.fill(0);
-    stockMask = 1u << 14;
+    stockMask = 1u << kStock;
     wasteMask = (1u << kSlot11) | (1u << kSlot12) | (1u << kSlot13);
 }
 

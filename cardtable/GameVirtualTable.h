@@ -13,6 +13,15 @@ namespace Tervalo {
 struct GameVirtualTable {
     static constexpr int kMaxCards = 52;
     static constexpr int kMaxStacks = 15;
+    // Pile ids by kind, as the real table numbers them.
+    static constexpr int kFirstTableau = 0;
+    static constexpr int kLastTableau = 6;
+    static constexpr int kFirstFoundation = 7;
+    static constexpr int kLastFoundation = 10;
+    static constexpr int kSlot11 = 11;
+    static constexpr int kSlot12 = 12;
+    static constexpr int kSlot13 = 13;
+    static constexpr int kStock = 14;
 
     std::array<GameVirtualCard, kMaxCards> Cards{};
     std::array<int8_t, kMaxCards> order{};        // card ids of all piles, pile 0 first

@@ -229,6 +229,8 @@ void MagicMoveAnim::GetAnimLen() const {
     for (const auto& name : names) platform::HostLog::Error("MagicMoveAnim clip: " + name);
 }
 
+void MagicMoveAnim::OnApplicationQuit() { platform::Tweens::KillAll(false); }
+
 void MagicMoveAnim::SetDimAlpha(float alpha) {
     if (BgImage) BgImage->SetAlpha(alpha);
 }

@@ -48,6 +48,8 @@ public:
     void FlipAnimBack();
     void Relsease();
     void GetAnimLen() const;
+    // Leaving the app ends every running tween without its completion.
+    void OnApplicationQuit() override;
 
     // A return flight has started and not yet landed.
     bool IsReturnFlying() const { return returnFlights_ > 0; }

@@ -316,7 +316,9 @@ TEST(GameSaveTest, SavePointsWriteTheRecordOnlyWhilePlaying) {
     EXPECT_EQ(CardTableDriver::Logic().GetGameState(), GameState::UnStart);
 }
 
-TEST(GameSaveTest, PauseAndQuitAreSavePointsButNotDuringAutomaticPlay) {
+// The scene controller skips its save during automatic play, but the card table's own pause handling (which
+// also ends a wand use) saves whenever the flow exists, so a pause always leaves a record.
+TEST(GameSaveTest, PauseAndQuitAreSavePoints) {
     Quiet quiet;
     for (const char* when : {"pause", "pause during automatic play", "quit"}) {
         SCOPED_TRACE(when);
@@ -331,7 +333,7 @@ TEST(GameSaveTest, PauseAndQuitAreSavePointsButNotDuringAutomaticPlay) {
         } else {
             platform::World::Instance().SetPaused(true);
         }
-        EXPECT_EQ(QVPlayerPrefs::HasKey(PrefsKey::GameData_Stacks), !automatic);
+        EXPECT_TRUE(QVPlayerPrefs::HasKey(PrefsKey::GameData_Stacks));
         CardTableDriver::Rules().SetAutoPlay(false);
     }
 }

@@ -191,6 +191,10 @@ TEST(WandSolverTest, RecordTextAndResolution) {
     EXPECT_FALSE(info->SelectCard().IsUp);
     EXPECT_EQ(info->Destination().Id, 0);
     EXPECT_EQ(info->Destination().GetSize(), 1);
+    // A record naming no card resolves to an empty entry and no pile.
+    const GameVirtualSelectInfo none;
+    EXPECT_TRUE(none.SelectCard().IsEmptyEntry());
+    EXPECT_TRUE(none.Destination().IsEmpty());
 }
 
 // The virtual moves against a plain model of piles: random moves of single cards and of runs, with the

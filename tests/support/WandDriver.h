@@ -6,6 +6,7 @@
 //   testsupport::WandDriver wand(table);
 //   wand.Use();                 // the in-game bar's wand button
 //   wand.RunToEnd();            // steps frames until the use has ended
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "foundation/MsgType.h"
 #include "foundation/SpriteAtlasTools.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/SpriteAtlas.h"
 #include "support/CardTableDriver.h"
@@ -38,6 +40,11 @@ public:
     explicit WandDriver(CardTableDriver& table) : table_(table) {
         auto* root = platform::World::Instance().CreateObject("MagicRoot");
         anim = Tervalo::MagicMoveAnim::Create(root);
+        // The cached pictures must go before the textures' own bookkeeping at the program's end: registered
+        // once the caches and the first textures exist, this runs before their destructors.
+        static const bool clearAtExit =
+            (Tervalo::MagicMoveCard::GetCardBackSprite(), std::atexit(ClearPictureCaches), true);
+        (void)clearAtExit;
         table_.controller->Layout(
             table_.controller->IsLandscape());  // finds the animation, gives it the card size
         using Tervalo::MsgType;
@@ -63,12 +70,6 @@ public:
         }
     }
 
-    // The card pictures stay cached for the run otherwise, past the renderer's own end.
-    ~WandDriver() {
-        Tervalo::SpriteAtlasTools::ResetForTests();
-        platform::SpriteAtlas::ClearCache();
-        platform::Sprite::ClearCache();
-    }
     WandDriver(const WandDriver&) = delete;
     WandDriver& operator=(const WandDriver&) = delete;
 
@@ -118,6 +119,11 @@ public:
     int frame = 0;
 
 private:
+    static void ClearPictureCaches() {
+        Tervalo::SpriteAtlasTools::ResetForTests();
+        platform::SpriteAtlas::ClearCache();
+        platform::Sprite::ClearCache();
+    }
     CardTableDriver& table_;
 };
 
