@@ -78,7 +78,7 @@ public:
         std::vector<int> ids;
         int faceDown = 0;  // how many of the lowest cards lie face down
     };
-    void Arrange(const std::vector<Placed>& piles, int drawMode = 1) {
+    static void Arrange(const std::vector<Placed>& piles, int drawMode = 1) {
         for (auto* s : Tervalo::ShareData::stacks) s->Reset();
         for (auto* c : Tervalo::ShareData::cards) {
             c->stack = nullptr;
