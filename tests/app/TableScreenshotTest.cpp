@@ -5,17 +5,15 @@
 #include "platform/log/HostLog.h"
 #include "platform/render/Renderer.h"
 #include "support/GameSceneDriver.h"
+#include "support/KnownDeal.h"
 #include "support/ReferencePicture.h"
 
 using testsupport::GameSceneDriver;
 
 namespace {
 
-// A fixed deck order (first id at the stock's bottom), so the pictures do not change between runs.
-const std::vector<int> kOrder{
-    48, 29, 0,  36, 41, 38, 3, 51, 35, 49, 37, 18, 14, 23, 6, 21, 4,  50, 47, 33, 10, 9, 28, 11, 25, 20,
-    1,  24, 40, 42, 17, 15, 8, 26, 39, 30, 7,  13, 46, 12, 5, 45, 44, 16, 19, 27, 32, 2, 22, 34, 43, 31,
-};
+// A fixed deck order, so the pictures do not change between runs.
+using testsupport::known::kOrder;
 
 struct Shot {
     const char* name;

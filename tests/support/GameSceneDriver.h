@@ -116,6 +116,13 @@ public:
         StepFrames(1);
     }
 
+    // Drags the card (and those above it) so that its centre lands on the pile's top card.
+    void DropOn(const Tervalo::Card* card, const Tervalo::Stack* pile, int steps = 8) {
+        const platform::Vec2 from = CardPoint(card);
+        const platform::Vec2 centre = ScreenRect(card->Rect()).center();
+        Drag(from, PilePoint(pile) + (from - centre), steps);
+    }
+
     static constexpr int kMouse = -1;
 
 private:
