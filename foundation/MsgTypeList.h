@@ -1,0 +1,60 @@
+#pragma once
+// The message names, in table order: X(field, posted text). MsgType.h declares one field per row; keeping
+// the table in one place lets the tests walk every name.
+// clang-format off
+#define KLONDIKE_MSG_TYPES(X) \
+    X(Game_Card_Move, "Game_Card_Move") \
+    X(Game_Undo, "Game_Undo") \
+    X(Game_CardBackStyleChange, "Game_CardBackStyleChange") \
+    X(Game_CardFrontStyleChange, "Game_CardFrontStyleChange") \
+    X(Game_StateChange, "Game_StateChange") \
+    X(Game_ShowAutoComplete, "Game_ShowAutoComplete") \
+    X(Game_AutoComplete, "Game_AutoComplete") \
+    X(Game_BgMusic, "Game_BgMusic") \
+    X(Game_MenuPortrait, "Game_MenuPortrait") \
+    X(Game_MenuPlayUndoJumpAnim, "Game_MenuPlayUndoJumpAnim") \
+    X(UI_Menu_NewGame, "UI_Menu_NewGame") \
+    X(UI_Menu_NewWinableGame, "UI_Menu_NewWinableGame") \
+    X(UI_Menu_Undo, "UI_Menu_Undo") \
+    X(UI_Menu_Replay, "UI_Menu_Replay") \
+    X(UI_Menu_Hit, "UI_Menu_Hit") \
+    X(UI_Menu_DailyGame, "UI_Menu_DailyGame") \
+    X(UI_Menu_UseMagicRefreshData, "UI_Menu_UseMagicRefreshData") \
+    X(UI_Menu_UseUndoRefreshData, "UI_Menu_UseUndoRefreshData") \
+    X(UI_Menu_UseHintRefreshData, "UI_Menu_UseHintRefreshData") \
+    X(UI_Menu_RefreshAddPropertyData, "UI_Menu_RefreshPropertyData") \
+    X(UI_Menu_GamingUseMagicEvent, "UI_Menu_GamingUseMagicEvent") \
+    X(UI_Menu_AddMagicNumberAfertGameingUseMagicEvent, "AddMagicNumberAfertGameingUseMagicEvent") \
+    X(UI_Menu_SetUndoBtnState, "UI_Menu_SetUndoBtnState") \
+    X(UI_Top_ShowDialogPop, "UI_Top_ShowDialogPop") \
+    X(UI_Top_PlayGetDogFoodTweenAnim, "UI_Top_PlayGetDogFoodTweenAnim") \
+    X(UI_Top_RefreshPropertyAndFoodNumberSlider, "UI_Top_RefreshPropertyIcon") \
+    X(UI_Top_DogPlayVietory, "UI_Top_DogPlayVietory") \
+    X(UI_Setting_Orientation_Changed, "UI_Setting_Orientation_Changed") \
+    X(UI_Setting_LeftHand_Changed, "UI_Setting_LeftHand_Changed") \
+    X(UI_Setting_AutoHint_Changed, "UI_Setting_AutoHint_Changed") \
+    X(UI_Setting_AutoCollection_Changed, "UI_Setting_AutoCollection_Changed") \
+    X(UI_Backdrop_Changed, "UI_Backdrop_Changed") \
+    X(UI_EverTaskSetFillUI, "UI_EverTaskSetFillUI") \
+    X(UI_Daily_Open, "UI_Daily_Open") \
+    X(UI_RestrictedDeal_Tip, "UI_RestrictedDeal_Tip") \
+    X(UI_Menu_State, "UI_Menu_State") \
+    X(UI_Menu_HandleMagicMoveStart, "UI_Menu_HandleMagicMoveStart") \
+    X(UI_Menu_HandleMagicMoveEnd, "UI_Menu_HandleMagicMoveEnd") \
+    X(Close_Level_Up, "Close_Level_Up") \
+    X(Close_Unlock_Room, "Close_Unlock_Room") \
+    X(New_Store_Red, "New_Store_Red") \
+    X(Buy_Store_Success, "Buy_Store_Success") \
+    X(New_cardStyle, "New_cardStyle") \
+    X(Update_PetState, "Update_PetState") \
+    X(Reward_Time, "Reward_Time") \
+    X(AddCoin_HomepageAni, "AddCoin_HomepageAni") \
+    X(AddFoodNumber, "AddFoodNumber") \
+    X(AddShowerNumber, "AddShowerNumber") \
+    X(AddMoodNumber, "AddMoodNumber") \
+    X(ChooseScen, "ChooseScen") \
+    X(NewGetItem, "NewGetItem") \
+    X(UIGameComplete_ShowMissonPanelBtn, "UIGameComplete_ShowMissonPanelBtn") \
+    X(UIGameComplete_HideMissonPanelBtn, "UIGameComplete_HideMissonPanelBtn")
+
+// clang-format on
