@@ -13,6 +13,27 @@ DealtTable Lay(const DealOrder& order) {
     return t;
 }
 
+std::optional<DealOrder> Unlay(const DealtTable& table) {
+    DealOrder order{};
+    std::array<bool, kCards> seen{};
+    auto put = [&](int at, uint8_t card) {
+        if (card >= kCards || seen[card]) return false;
+        seen[card] = true;
+        order[static_cast<size_t>(at)] = card;
+        return true;
+    };
+    for (int p = 0; p < kTableau; ++p)
+        if (table.tableau[p].size() != static_cast<size_t>(p + 1)) return std::nullopt;
+    if (table.stockDrawOrder.size() != kStockCards) return std::nullopt;
+    int next = kCards - 1;
+    for (int row = 0; row < kTableau; ++row)
+        for (int pile = row; pile < kTableau; ++pile)
+            if (!put(next--, table.tableau[pile][static_cast<size_t>(row)])) return std::nullopt;
+    for (uint8_t card : table.stockDrawOrder)
+        if (!put(next--, card)) return std::nullopt;
+    return order;
+}
+
 std::optional<DealOrder> ParseDeal(std::string_view text) {
     DealOrder order{};
     std::array<bool, kCards> seen{};

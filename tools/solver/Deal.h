@@ -37,6 +37,9 @@ struct DealtTable {
     std::vector<uint8_t> stockDrawOrder;                 // entry 0 is drawn first
 };
 DealtTable Lay(const DealOrder& order);
+// The deal order that lays out this table; nothing unless the piles hold 1..7 cards and, with the stock,
+// each card exactly once.
+std::optional<DealOrder> Unlay(const DealtTable& table);
 
 // "3,0,51,..." -> a deal order; nothing unless it holds each of the 52 ids exactly once.
 std::optional<DealOrder> ParseDeal(std::string_view text);

@@ -186,7 +186,7 @@ int Reachable(const State& s, int draw, Reach* out) {
 
 class Search {
 public:
-    Search(const SolveOptions& o) : draw_(o.draw == 3 ? 3 : 1), budget_(o.budget) {
+    Search(const SolveOptions& o) : draw_(o.draw == 3 ? 3 : 1), budget_(o.budget), returns_(o.foundationReturns) {
         table_.assign(1u << 16, 0);
         mask_ = table_.size() - 1;
     }
@@ -377,7 +377,7 @@ private:
             for (int j = 0; j < kTableau; ++j)
                 if (accepts(j, card)) push(Kind::WasteTab, 0, j, 1, q, (s.t[j].n ? 45 : 35) - cost);
         }
-        for (int suit = 0; suit < 4; ++suit) {
+        for (int suit = 0; suit < 4 && returns_; ++suit) {
             int r = s.found[suit];
             if (r < 3) continue;  // an Ace or a Two on the tableau helps nothing
             int card = CardOf(suit, r);
@@ -424,6 +424,7 @@ private:
 
     int draw_;
     uint64_t budget_;
+    bool returns_;
     bool aborted_ = false;
     std::vector<uint64_t> table_;
     size_t mask_ = 0;
