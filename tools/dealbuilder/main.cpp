@@ -104,7 +104,7 @@ int Usage() {
 int main(int argc, char** argv) {
     int draw = 0, count = 0;
     unsigned threads = std::thread::hardware_concurrency();
-    uint64_t budget = 300000;
+    uint64_t budget = 400000;
     std::string out, levelData;
     for (int i = 1; i < argc; i += 2) {
         std::string a = argv[i];

@@ -1,6 +1,7 @@
 #include "Solver.h"
 
 #include <algorithm>
+#include <queue>
 #include <stdexcept>
 
 #include "TokenTable.h"
@@ -67,12 +68,16 @@ struct State {
     }
     // Tableau piles are added up, so two states that differ only in the order of their piles meet in the
     // table as one.
-    // With draw one every stock card can be brought up at any time, so where the stock stands does not
-    // change what can still be won.
+    // Where the stock stands counts only as far as it changes which cards can still be brought up: with draw
+    // one every card can, at any time.
     uint64_t Hash(int draw) const {
         uint64_t h = talonHash;
         for (int i = 0; i < kTableau; ++i) h += pileHash[i];
-        return draw == 1 ? Mix(h) : Mix(h) ^ TheKeys().pos[pos];
+        if (draw == 1) return Mix(h);
+        // With draw three a stock at a multiple of three (or at its end) reaches the same cards as a fresh
+        // turn-back: the positions 3, 6, 9 ... and the end.
+        int at = (pos % 3 == 0 || pos == tn) ? 0 : pos;
+        return Mix(h) ^ TheKeys().pos[at];
     }
     int Home() const { return found[0] + found[1] + found[2] + found[3]; }
     bool Fits(int card) const { return found[SuitOf(card)] == RankOf(card) - 1; }
@@ -191,13 +196,79 @@ public:
         mask_ = table_.size() - 1;
     }
 
-    Outcome Run(State& root) {
+    Outcome Run(const State& root) {
         states_.reserve(1024);
         states_.resize(1);
         states_[0] = root;
         bool won = Dfs(0);
         if (won) return Outcome::Won;
         return aborted_ ? Outcome::Unknown : Outcome::Lost;
+    }
+
+    // Best-first over the same moves: the state with the fewest face-down cards and cards away from home
+    // goes first. Finds the wins that a depth-first dive misses when it commits early to a bad line.
+    Outcome RunBestFirst(const State& root, uint64_t budget) {
+        struct Node {
+            State s;
+            int32_t parent;
+            uint32_t movesBegin;
+            uint32_t movesCount;
+        };
+        std::vector<Node> tree;
+        std::vector<Move> edges;
+        using Entry = std::pair<int64_t, int32_t>;  // (key, node), smallest first
+        std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
+        auto key = [&](const State& s, int32_t index) {
+            int down = 0;
+            for (int i = 0; i < kTableau; ++i) down += s.t[i].down;
+            int64_t h = 6 * down + (kCards - s.Home());
+            return (h << 32) + index;
+        };
+        auto finish = [&](int32_t index) {
+            std::vector<Move> tail = path;
+            path.clear();
+            std::vector<int32_t> chain;
+            for (int32_t i = index; i >= 0; i = tree[static_cast<size_t>(i)].parent) chain.push_back(i);
+            for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+                const Node& n = tree[static_cast<size_t>(*it)];
+                path.insert(path.end(), edges.begin() + n.movesBegin, edges.begin() + n.movesBegin + n.movesCount);
+            }
+            path.insert(path.end(), tail.begin(), tail.end());
+            return Outcome::Won;
+        };
+        uint64_t stop = nodes + budget;
+        path.clear();
+        State start = root;
+        AutoHome(start);
+        if (start.Home() == kCards || PlayOut(start)) return finish(-1);
+        Insert(start.Hash(draw_));
+        tree.push_back({start, -1, 0, static_cast<uint32_t>(path.size())});
+        edges = path;
+        open.push({key(start, 0), 0});
+        std::vector<Move> moves;
+        while (!open.empty()) {
+            int32_t index = open.top().second;
+            open.pop();
+            moves.clear();
+            mark_ = 0;
+            Generate(tree[static_cast<size_t>(index)].s, moves);
+            for (const Move& m : moves) {
+                if (nodes >= stop) return Outcome::Unknown;
+                ++nodes;
+                State child = tree[static_cast<size_t>(index)].s;
+                Apply(child, m);
+                path.clear();
+                path.push_back(m);
+                AutoHome(child);
+                if (child.Home() == kCards || PlayOut(child)) return finish(index);
+                if (!Insert(child.Hash(draw_))) continue;
+                auto at = static_cast<int32_t>(tree.size());
+                tree.push_back({child, index, static_cast<uint32_t>(edges.size()), static_cast<uint32_t>(path.size())});
+                edges.insert(edges.end(), path.begin(), path.end());
+                open.push({key(child, at), at});
+            }
+        }
+        return Outcome::Lost;
     }
 
     std::vector<Move> path;
@@ -294,21 +365,23 @@ private:
     }
 
     // Whether a card of this colour and rank could come and lie on a card, in a move that makes progress:
-    // from the talon, off face-down cards, or off a card that can then go home.
+    // from the talon, off face-down cards, out of a pile that it empties, or off a card that can then go home.
     bool UsefulTaker(const State& s, bool wantRed, int wantRank, const Reach* reach, int nReach, int skipPile,
                      int skipTalon) const {
-        for (int k = 0; k < nReach; ++k) {
-            if (reach[k].q - 1 == skipTalon) continue;
-            int c = s.talon[reach[k].q - 1];
-            if (RankOf(c) == wantRank && IsRed(c) == wantRed) return true;
-        }
         for (int i = 0; i < kTableau; ++i) {
             if (i == skipPile) continue;
             const Pile& p = s.t[i];
             for (int k = p.down; k < p.n; ++k) {
                 if (RankOf(p.c[k]) != wantRank || IsRed(p.c[k]) != wantRed) continue;
-                if (k == p.down ? p.down > 0 : s.Fits(p.c[k - 1])) return true;
+                if (k == p.down ? (p.down > 0 || RankOf(p.c[k]) != 13) : s.Fits(p.c[k - 1])) return true;
             }
+        }
+        for (int k = 0; k < nReach; ++k) {
+            int at = reach[k].q - 1;
+            if (at == skipTalon) continue;
+            int c = s.talon[at];
+            if (RankOf(c) != wantRank || IsRed(c) != wantRed) continue;
+            return true;
         }
         return false;
     }
@@ -499,12 +572,23 @@ void WriteTokens(const DealOrder& deal, int draw, const std::vector<Move>& path,
 
 SolveResult Solve(const DealOrder& deal, const SolveOptions& options) {
     SolveResult r;
-    State root = Initial(deal);
-    Search search(options);
-    r.outcome = search.Run(root);
-    r.nodes = search.nodes;
-    r.peakTableEntries = search.entries;
-    if (r.outcome == Outcome::Won) WriteTokens(deal, options.draw == 3 ? 3 : 1, search.path, r);
+    const State root = Initial(deal);
+    // A quarter of the budget goes to a depth-first dive, which wins most deals at once or proves them lost;
+    // the rest to a best-first search, which finds the wins the dive missed by committing early.
+    SolveOptions dive = options;
+    dive.budget = options.budget / 4;
+    Search dfs(dive);
+    r.outcome = dfs.Run(root);
+    Search* used = &dfs;
+    Search bfs(options);
+    if (r.outcome == Outcome::Unknown) {
+        bfs.nodes = dfs.nodes;
+        r.outcome = bfs.RunBestFirst(root, options.budget - dfs.nodes);
+        used = &bfs;
+    }
+    r.nodes = used->nodes;
+    r.peakTableEntries = std::max(dfs.entries, bfs.entries);
+    if (r.outcome == Outcome::Won) WriteTokens(deal, options.draw == 3 ? 3 : 1, used->path, r);
     return r;
 }
 
