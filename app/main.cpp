@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/host/Host.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/World.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
     }
     platform::Host host(*options);
     if (!host.Init()) return 1;
+    auto renderer = platform::Renderer::Install(host);
+    if (!renderer) return 1;
     platform::World::Instance().RegisterScene("Game", [] { platform::World::Instance().CreateObject("Main Camera"); });
     return host.Run("Game");
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -38,6 +39,10 @@ public:
     // strs followed by saveString, stored under key and flushed; no duplicate test.
     static std::vector<std::string> AddToUse(std::string_view key, std::span<const std::string> strs,
                                              std::string_view saveString);
+    static std::vector<std::string> AddToUse(std::string_view key, std::initializer_list<std::string> strs,
+                                             std::string_view saveString) {
+        return AddToUse(key, std::span<const std::string>(strs.begin(), strs.size()), saveString);
+    }
     // Removes the first item equal to saveString (if any), stores the rest under key and flushes, matching
     // or not. The list form edits the caller's list itself; the text form splits the stored text first.
     static std::vector<std::string> DeleToUse(std::string_view key, std::span<const std::string> strs,
@@ -46,6 +51,12 @@ public:
                                               std::string_view saveString);
     static std::vector<std::string> DeleToUse(std::string_view key, std::string_view listText,
                                               std::string_view saveString);
+    // A braced list of items is an array, never the text form (whose view would take two literals as a
+    // range of characters).
+    static std::vector<std::string> DeleToUse(std::string_view key, std::initializer_list<std::string> strs,
+                                              std::string_view saveString) {
+        return DeleToUse(key, std::span<const std::string>(strs.begin(), strs.size()), saveString);
+    }
 
     // Integer lists. An item that is not a decimal integer throws std::invalid_argument. The empty text is
     // the empty list, so SetInts(key, {}) reads back as an empty list.

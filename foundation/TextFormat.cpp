@@ -56,12 +56,12 @@ std::string Fixed(double v, int decimals) {
     return std::string(buf.data());
 }
 
-std::string FormatInteger(int64_t value, bool isUnsigned, uint64_t uvalue, char spec, int precision,
+std::string FormatInteger(int64_t value, bool isUnsigned, uint64_t uvalue, char fmt, int precision,
                           bool hasPrecision) {
     const bool negative = !isUnsigned && value < 0;
     const uint64_t magnitude =
         isUnsigned ? uvalue : (negative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value));
-    switch (spec) {
+    switch (fmt) {
         case 'd': {
             std::string digits = std::to_string(magnitude);
             if (hasPrecision && static_cast<int>(digits.size()) < precision)
@@ -89,21 +89,21 @@ std::string FormatInteger(int64_t value, bool isUnsigned, uint64_t uvalue, char 
     }
 }
 
-std::string FormatOne(const TextFormat::Arg& arg, std::string_view spec) {
+std::string FormatOne(const TextFormat::Arg& arg, std::string_view fmt) {
     char kind = 0;
     bool upper = false;
     int precision = 0;
     bool hasPrecision = false;
-    if (!spec.empty()) {
-        const char c = spec[0];
+    if (!fmt.empty()) {
+        const char c = fmt[0];
         upper = c >= 'A' && c <= 'Z';
         kind = static_cast<char>(upper ? c - 'A' + 'a' : c);
         if (kind != 'd' && kind != 'f' && kind != 'n' && kind != 'x')
-            throw FormatError("format: unsupported specifier \"" + std::string(spec) + "\"");
-        if (spec.size() > 1) {
+            throw FormatError("format: unsupported specifier \"" + std::string(fmt) + "\"");
+        if (fmt.size() > 1) {
             size_t i = 1;
-            precision = ParseNumber(spec, i, false);
-            if (i != spec.size()) throw FormatError("format: bad specifier \"" + std::string(spec) + "\"");
+            precision = ParseNumber(fmt, i, false);
+            if (i != fmt.size()) throw FormatError("format: bad specifier \"" + std::string(fmt) + "\"");
             hasPrecision = true;
         }
     }
@@ -167,11 +167,11 @@ std::string TextFormat::FormatList(std::string_view pattern, std::span<const Arg
             ++i;
             alignment = ParseNumber(pattern, i, true);
         }
-        std::string_view spec;
+        std::string_view fmt;
         if (i < pattern.size() && pattern[i] == ':') {
             const size_t start = ++i;
             while (i < pattern.size() && pattern[i] != '}') ++i;
-            spec = pattern.substr(start, i - start);
+            fmt = pattern.substr(start, i - start);
         }
         if (i >= pattern.size() || pattern[i] != '}')
             throw FormatError("format: unclosed placeholder in \"" + std::string(pattern) + "\"");
@@ -179,7 +179,7 @@ std::string TextFormat::FormatList(std::string_view pattern, std::span<const Arg
         if (index < 0 || static_cast<size_t>(index) >= args.size())
             throw FormatError("format: no argument " + std::to_string(index) + " for \"" +
                               std::string(pattern) + "\"");
-        std::string text = FormatOne(args[static_cast<size_t>(index)], spec);
+        std::string text = FormatOne(args[static_cast<size_t>(index)], fmt);
         const size_t width = static_cast<size_t>(alignment < 0 ? -alignment : alignment);
         const size_t length = CodePoints(text);  // texts are UTF-8: pad by characters, not bytes
         if (length < width) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <stdexcept>
@@ -46,11 +47,12 @@ public:
         return choices.front().first;
     }
 
-    // A uniform double in [0, 1), never 1.
+    // A uniform double in [0, 1). The standard distribution may round up to 1 on some generators; such a
+    // draw is taken as the largest value below 1.
     template <class Generator>
     static double Draw(Generator& generator) {
-        const uint64_t bits = (static_cast<uint64_t>(generator()) << 32) ^ static_cast<uint64_t>(generator());
-        return static_cast<double>(bits >> 11) * 0x1.0p-53;
+        const double r = std::uniform_real_distribution<double>(0.0, 1.0)(generator);
+        return r < 1.0 ? r : std::nextafter(1.0, 0.0);
     }
 
 private:

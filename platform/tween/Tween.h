@@ -64,6 +64,11 @@ protected:
     // A restart loop goes back to its beginning (sequences rewind their parts).
     virtual void RestartLoop() {}
     void SetDuration(double d) { duration_ = d < 0 ? 0 : d; }
+    // The share of the loop shown, 0 to 1, counted from the far end when reversed (a zero-length loop is 1).
+    double Fraction(double loopTime, bool reversed) const {
+        const double f = duration_ > 0 ? loopTime / duration_ : 1.0;
+        return reversed ? 1 - f : f;
+    }
 
 private:
     friend class TweenManager;

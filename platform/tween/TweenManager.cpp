@@ -28,7 +28,8 @@ void TweenManager::KillOne(Tween& t, bool complete) {
         Tween& t;
         ~Mark() { t.killed_ = true; }
     } mark{t};
-    if (complete) t.Finish();
+    // A tween whose object is gone must not write to it, even to complete.
+    if (complete && t.LinkAlive()) t.Finish();
 }
 
 bool TweenManager::Kill(TweenId id, bool complete) {

@@ -53,8 +53,7 @@ protected:
         }
     }
     void Render(double loopTime, bool reversed) override {
-        double f = duration() > 0 ? loopTime / duration() : 1.0;
-        if (reversed) f = 1 - f;
+        const double f = Fraction(loopTime, reversed);
         if (f >= 1) {
             set_(end_);
         } else if (f <= 0) {

@@ -136,6 +136,13 @@ TEST_F(QVPlayerPrefsTest, DeleToUseRemovesTheFirstMatchInEveryFormAndFlushes) {
     }
 }
 
+TEST_F(QVPlayerPrefsTest, BracedItemListsAreArrays) {
+    EXPECT_EQ(QVPlayerPrefs::DeleToUse("k", {"a", "b"}, "a"), (Strings{"b"}));
+    EXPECT_EQ(QVPlayerPrefs::GetString("k"), "b");
+    EXPECT_EQ(QVPlayerPrefs::AddToUse("k", {"a", "b"}, "c"), (Strings{"a", "b", "c"}));
+    EXPECT_EQ(QVPlayerPrefs::GetString("k"), "a,b,c");
+}
+
 TEST_F(QVPlayerPrefsTest, IntegerLists) {
     EXPECT_EQ(QVPlayerPrefs::GetInts("absent"), std::nullopt);
     struct Case {

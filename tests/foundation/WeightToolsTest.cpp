@@ -18,10 +18,18 @@ TEST(WeightToolsTest, DrawPicksTheFirstItemWhoseRunningTotalReachesTheTarget) {
         char expected;
     };
     const Case cases[] = {
-        {&abc, 0.0, 'A'},      {&abc, 0.2499, 'A'},    {&abc, 0.25, 'A'},  // a boundary goes to the earlier
-                                                                           // item
-        {&abc, 0.2501, 'B'},   {&abc, 0.5, 'B'},       {&abc, 0.50001, 'C'},  {&abc, 0.999999, 'C'},
-        {&zeroFive, 0.0, 'x'}, {&zeroFive, 1e-9, 'y'}, {&zeroFive, 0.5, 'y'}, {&zeros, 0.0, 'p'},
+        {&abc, 0.0, 'A'},
+        {&abc, 0.2499, 'A'},
+        {&abc, 0.25, 'A'},  // a boundary goes to the earlier
+                            // item
+        {&abc, 0.2501, 'B'},
+        {&abc, 0.5, 'B'},
+        {&abc, 0.50001, 'C'},
+        {&abc, 0.999999, 'C'},
+        {&zeroFive, 0.0, 'x'},
+        {&zeroFive, 1e-9, 'y'},
+        {&zeroFive, 0.5, 'y'},
+        {&zeros, 0.0, 'p'},
         {&zeros, 0.7, 'p'},  // all zero: the first
         {&single, 0.9, 's'},
     };
@@ -79,9 +87,19 @@ TEST(WeightToolsTest, UnseededCallsDrawIndependently) {
     for (auto& [item, count] : counts) EXPECT_GT(count, 40) << item;
 }
 
+namespace {
+// A generator stuck at its largest value: the draw must still stay below 1.
+struct AllOnes {
+    using result_type = uint32_t;
+    static constexpr uint32_t min() { return 0; }
+    static constexpr uint32_t max() { return 0xFFFFFFFFu; }
+    uint32_t operator()() { return 0xFFFFFFFFu; }
+};
+}  // namespace
+
 TEST(WeightToolsTest, DrawIsBelowOne) {
-    struct AllOnes {
-        uint32_t operator()() { return 0xFFFFFFFFu; }
-    } ones;
+    AllOnes ones;
     EXPECT_LT(WeightTools::Draw(ones), 1.0);
+    const std::vector<std::pair<int, int>> items = {{1, 1}, {2, 0}};
+    EXPECT_EQ(WeightTools::WeightedRandomChoice(items, ones), 1);
 }

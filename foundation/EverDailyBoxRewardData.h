@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+
+namespace Tervalo {
+
+// One row of the daily reward box table "ConfigData/EverDaily/EverDailyBoxReward".
+struct EverDailyBoxRewardData {
+    int32_t ID = 0;
+    int32_t rewardType = 0;
+    int32_t number = 0;
+    float weight = 0;
+
+    template <class V>
+    void Fields(V& v) {
+        v("ID", ID);
+        v("rewardType", rewardType);
+        v("number", number);
+        v("weight", weight);
+    }
+};
+
+}  // namespace Tervalo

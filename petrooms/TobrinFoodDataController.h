@@ -1,0 +1,16 @@
+#pragma once
+
+namespace Tervalo {
+
+// Dog-food progress. So far the food collected on the cards of the deal in play.
+class TobrinFoodDataController {
+public:
+    void AddCurrCardGameDogFoodNumber(int number) { currCardGameDogFoodNumber += number; }
+    void ResetCurrCardGameDogFoodNumber() { currCardGameDogFoodNumber = 0; }
+    int GetCurrCardGameDogFoodNumber() const { return currCardGameDogFoodNumber; }
+
+private:
+    int currCardGameDogFoodNumber = 0;
+};
+
+}  // namespace Tervalo

@@ -1,0 +1,162 @@
+#include "platform/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/host/Host.h"
+#include "platform/log/HostLog.h"
+#include "platform/render/FrameList.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Screen.h"
+
+namespace platform {
+namespace {
+Renderer* g_current = nullptr;
+}
+
+std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height) {
+    std::unique_ptr<Renderer> r(new Renderer());
+    r->ownsRenderer_ = true;
+    r->ResizeOffscreen(width, height);
+    if (!r->renderer_) return nullptr;
+    r->Attach();
+    return r;
+}
+
+std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Renderer* renderer) {
+    if (!renderer) return nullptr;
+    std::unique_ptr<Renderer> r(new Renderer());
+    r->renderer_ = renderer;
+    SDL_GetRendererOutputSize(renderer, &r->width_, &r->height_);
+    r->Attach();
+    return r;
+}
+
+std::unique_ptr<Renderer> Renderer::Install(Host& host) {
+    auto r = host.headless() ? CreateOffscreen(host.width(), host.height()) : ForWindow(host.renderer());
+    if (!r) {
+        HostLog::Error(std::string("Cannot create the drawing surface: ") + SDL_GetError());
+        return nullptr;
+    }
+    if (host.headless()) Screen::Reset();  // the host's size is the screen's
+    r->host_ = &host;
+    Renderer* raw = r.get();
+    host.TakeOverDrawing();
+    host.SetScreenshotter([raw](const std::filesystem::path& file) { return raw->SaveScreenshot(file); });
+    r->hook_ = World::Instance().AddHook(World::Stage::Render, [raw] { raw->RenderFrame(); });
+    return r;
+}
+
+void Renderer::Attach() {
+    last_ = std::make_unique<FrameList>();
+    next_ = std::make_unique<FrameList>();
+    g_current = this;
+}
+
+Renderer::~Renderer() {
+    if (hook_) World::Instance().RemoveHook(hook_);
+    if (host_) host_->SetScreenshotter(nullptr);
+    if (g_current == this) g_current = nullptr;
+    Texture::ReleaseAllGpu();
+    if (ownsRenderer_ && renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+Renderer* Renderer::Current() { return g_current; }
+
+void Renderer::ResizeOffscreen(int width, int height) {
+    if (!ownsRenderer_) return;
+    Texture::ReleaseAllGpu();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    renderer_ = nullptr;
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface_) return;
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    width_ = width;
+    height_ = height;
+    if (!host_) Screen::SetSize(width, height);
+    invalid_ = true;
+}
+
+bool Renderer::RenderFrame(bool force) {
+    if (!renderer_) return false;
+    if (!ownsRenderer_) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        if (w != width_ || h != height_) {
+            width_ = w;
+            height_ = h;
+            invalid_ = true;
+        }
+    } else if (host_ && (host_->width() != width_ || host_->height() != height_)) {
+        ResizeOffscreen(host_->width(), host_->height());
+    }
+    next_->Begin(width_, height_, clearColor);
+    next_->BuildCanvases();
+    if (!force && !invalid_ && *next_ == *last_) return false;
+    Draw(*next_);
+    if (!ownsRenderer_) SDL_RenderPresent(renderer_);
+    std::swap(next_, last_);
+    invalid_ = false;
+    ++drawn_;
+    return true;
+}
+
+void Renderer::Draw(const FrameList& frame) {
+    auto ch = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, ch(frame.clear.r), ch(frame.clear.g), ch(frame.clear.b), ch(frame.clear.a));
+    SDL_RenderClear(renderer_);
+    static_assert(sizeof(FrameVertex) == sizeof(SDL_Vertex));
+    const auto* verts = reinterpret_cast<const SDL_Vertex*>(frame.vertices.data());
+    for (const auto& b : frame.batches) {
+        if (b.count == 0) continue;
+        if (b.clipped) {
+            const SDL_Rect clip{b.clipX, b.clipY, b.clipW, b.clipH};
+            SDL_RenderSetClipRect(renderer_, &clip);
+        } else {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+        }
+        SDL_Texture* tex = b.texture ? b.texture->Get(renderer_) : nullptr;
+        SDL_RenderGeometry(renderer_, tex, verts, static_cast<int>(frame.vertices.size()), frame.indices.data() + b.firstIndex,
+                           b.count);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderFlush(renderer_);
+}
+
+SDL_Surface* Renderer::ReadPixels() {
+    if (!renderer_) return nullptr;
+    if (surface_) {
+        SDL_RenderFlush(renderer_);
+        return SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_ARGB8888, 0);
+    }
+    // A window's back buffer is undefined after presenting: draw the last frame again, read, then present.
+    Draw(*last_);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (s && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) != 0) {
+        SDL_FreeSurface(s);
+        s = nullptr;
+    }
+    SDL_RenderPresent(renderer_);
+    return s;
+}
+
+bool Renderer::SaveScreenshot(const std::filesystem::path& file) {
+    if (drawn_ == 0) RenderFrame(true);
+    SDL_Surface* s = ReadPixels();
+    if (!s) return false;
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    const bool ok = IMG_SavePNG(s, file.string().c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+}  // namespace platform

@@ -1,0 +1,19 @@
+#pragma once
+// Fades and switches off the pointer for a whole subtree.
+#include "platform/scene/Component.h"
+
+namespace platform {
+
+class CanvasGroup : public Component {
+public:
+    std::string TypeName() const override { return "CanvasGroup"; }
+    float alpha = 1.0f;
+    // Off: the widgets below ignore presses (they still block what lies under them).
+    bool interactable = true;
+    // Off: the pointer passes through the subtree to what lies below.
+    bool blocksRaycasts = true;
+    // On: groups above this one have no effect below it.
+    bool ignoreParentGroups = false;
+};
+
+}  // namespace platform

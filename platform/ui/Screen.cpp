@@ -1,0 +1,77 @@
+#include "platform/ui/Screen.h"
+
+#include <SDL.h>
+
+#include "platform/host/Host.h"
+
+namespace platform {
+namespace {
+struct State {
+    std::optional<int> width, height;
+    std::optional<float> dpi;
+    std::optional<Rect> safeArea;
+    std::optional<ScreenOrientation> orientation;
+    std::optional<DeviceOrientation> device;
+};
+State& S() {
+    static State s;
+    return s;
+}
+constexpr float kFallbackDpi = 160.0f;
+}  // namespace
+
+int Screen::width() {
+    if (S().width) return *S().width;
+    if (auto* h = Host::Current()) return h->width();
+    return 1080;
+}
+
+int Screen::height() {
+    if (S().height) return *S().height;
+    if (auto* h = Host::Current()) return h->height();
+    return 1920;
+}
+
+void Screen::SetSize(int w, int h) {
+    S().width = w;
+    S().height = h;
+}
+
+float Screen::dpi() {
+    if (S().dpi) return *S().dpi;
+    float ddpi = 0;
+    // Only a real display knows its density; headless and dummy drivers fall back.
+    if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 && ddpi > 1) {
+        S().dpi = ddpi;
+    } else {
+        S().dpi = kFallbackDpi;
+    }
+    return *S().dpi;
+}
+
+void Screen::SetDpi(float d) { S().dpi = d; }
+
+Rect Screen::safeArea() {
+    if (S().safeArea) return *S().safeArea;
+    return {0, 0, static_cast<float>(width()), static_cast<float>(height())};
+}
+
+void Screen::SetSafeArea(std::optional<Rect> area) { S().safeArea = area; }
+
+ScreenOrientation Screen::orientation() {
+    if (S().orientation) return *S().orientation;
+    return width() > height() ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
+}
+
+void Screen::SetOrientation(std::optional<ScreenOrientation> o) { S().orientation = o; }
+
+DeviceOrientation Screen::deviceOrientation() {
+    if (S().device) return *S().device;
+    return width() > height() ? DeviceOrientation::LandscapeLeft : DeviceOrientation::Portrait;
+}
+
+void Screen::SetDeviceOrientation(std::optional<DeviceOrientation> o) { S().device = o; }
+
+void Screen::Reset() { S() = State{}; }
+
+}  // namespace platform
