@@ -31,7 +31,7 @@ std::string Deal(int id, int rate, int steps, int first = 0) {
 
 void Write(const std::filesystem::path& p, const std::string& text) { std::ofstream(p) << text; }
 
-std::vector<int> CodesOf(const std::vector<LevelHelper::LevelRow>& rows) {
+std::vector<int> CodesOf(const std::vector<Tervalo::Level>& rows) {
     std::vector<int> codes;
     for (const auto& r : rows) codes.push_back(r.Code);
     return codes;
@@ -94,8 +94,8 @@ TEST(LevelHelperOrder, SortsByRateThenStepsThenCode) {
     Write(dir / "d.json", "[" + Deal(31, 1, 12, 12) + "]");
     auto rows = LevelHelper::GetLevelFromFile(dir / "d.json");
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0].Cards.substr(0, 8), "12,0,1,2");
-    EXPECT_EQ(rows[0].Cards.find(' '), std::string::npos);
+    EXPECT_EQ(rows[0].Cards->substr(0, 8), "12,0,1,2");
+    EXPECT_EQ(rows[0].Cards->find(' '), std::string::npos);
     EXPECT_EQ(rows[0].Active, 1);
     EXPECT_EQ(rows[0].Step, 12);
     EXPECT_EQ(rows[0].Code, 31);

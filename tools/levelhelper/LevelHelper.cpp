@@ -93,8 +93,12 @@ void LevelHelper::LoadLevelOriginData() {
                         std::to_string(levelList_3.size()));
 }
 
-std::vector<LevelHelper::LevelRow> LevelHelper::GetLevelFromFile(const std::filesystem::path& path) {
-    auto deals = platform::ReadJson<std::vector<LevelOriginal>>(ReadMaybeCompressed(path));
+std::vector<LevelOriginal> LevelHelper::ReadDesignerFile(const std::filesystem::path& path) {
+    return platform::ReadJson<std::vector<LevelOriginal>>(ReadMaybeCompressed(path));
+}
+
+std::vector<Level> LevelHelper::GetLevelFromFile(const std::filesystem::path& path) {
+    auto deals = ReadDesignerFile(path);
     std::set<int> codes;
     for (const auto& d : deals) {
         CheckDeal(d);
@@ -106,9 +110,16 @@ std::vector<LevelHelper::LevelRow> LevelHelper::GetLevelFromFile(const std::file
         if (a.steps != b.steps) return a.steps < b.steps;
         return a.id < b.id;
     });
-    std::vector<LevelRow> rows;
+    std::vector<Level> rows;
     rows.reserve(deals.size());
-    for (const auto& d : deals) rows.push_back({0, d.id, d.steps, JoinCards(d.cards), 1});
+    for (const auto& d : deals) {
+        Level level;
+        level.Code = d.id;
+        level.Step = d.steps;
+        level.Cards = JoinCards(d.cards);
+        level.Active = 1;
+        rows.push_back(std::move(level));
+    }
     return rows;
 }
 
@@ -161,7 +172,7 @@ void LevelHelper::InsertLevel() {
     InsertInfo("Level_3", levelList_3);
 }
 
-void LevelHelper::InsertInfo(const std::string& tableName, const std::vector<LevelRow>& levels) {
+void LevelHelper::InsertInfo(const std::string& tableName, const std::vector<Level>& levels) {
     std::string sql = "INSERT INTO " + tableName + " (Code, Cards, Active, Step) VALUES (?, ?, ?, ?)";
     QVSdk::QVLog::Debug("sqlInsert : " + sql);
     Exec("BEGIN");
@@ -171,7 +182,8 @@ void LevelHelper::InsertInfo(const std::string& tableName, const std::vector<Lev
             throw std::runtime_error(std::string(sqlite3_errmsg(dbManager_)) + " in: " + sql);
         for (const auto& l : levels) {
             sqlite3_bind_int(st, 1, l.Code);
-            sqlite3_bind_text(st, 2, l.Cards.c_str(), static_cast<int>(l.Cards.size()), SQLITE_TRANSIENT);
+            const std::string cards = l.Cards.value_or("");
+            sqlite3_bind_text(st, 2, cards.c_str(), static_cast<int>(cards.size()), SQLITE_TRANSIENT);
             sqlite3_bind_int(st, 3, l.Active);
             sqlite3_bind_int(st, 4, l.Step);
             if (sqlite3_step(st) != SQLITE_DONE) throw std::runtime_error(std::string(sqlite3_errmsg(dbManager_)) + " in: " + sql);
@@ -187,8 +199,8 @@ void LevelHelper::InsertInfo(const std::string& tableName, const std::vector<Lev
     }
 }
 
-std::vector<LevelHelper::LevelRow> LevelHelper::Query(const std::string& tableName) {
-    std::vector<LevelRow> rows;
+std::vector<Level> LevelHelper::Query(const std::string& tableName) {
+    std::vector<Level> rows;
     if (!dbManager_) return rows;
     std::string sql = "SELECT W.Id, W.Code, W.Step, W.Cards, W.Active FROM " + tableName + " W ORDER BY W.Id";
     sqlite3_stmt* st = nullptr;
@@ -196,7 +208,7 @@ std::vector<LevelHelper::LevelRow> LevelHelper::Query(const std::string& tableNa
         throw std::runtime_error(std::string(sqlite3_errmsg(dbManager_)) + " in: " + sql);
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        LevelRow r;
+        Level r;
         r.Id = sqlite3_column_int(st, 0);
         r.Code = sqlite3_column_int(st, 1);
         r.Step = sqlite3_column_int(st, 2);
@@ -211,7 +223,7 @@ std::vector<LevelHelper::LevelRow> LevelHelper::Query(const std::string& tableNa
 }
 
 void LevelHelper::Check() {
-    auto same = [&](const std::string& table, const std::vector<LevelRow>& want) {
+    auto same = [&](const std::string& table, const std::vector<Level>& want) {
         auto got = Query(table);
         if (got.size() != want.size()) throw std::runtime_error(table + " holds " + std::to_string(got.size()) + " rows, not " + std::to_string(want.size()));
         for (size_t i = 0; i < got.size(); ++i) {

@@ -5,21 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "LevelOriginal.h"
+#include "deals/Level.h"
+
 struct sqlite3;
 
 namespace Tervalo {
 
 class LevelHelper {
 public:
-    // The row of a deal table.
-    struct LevelRow {
-        int Id = 0;
-        int Code = 0;
-        int Step = 0;
-        std::string Cards;
-        int Active = 0;
-    };
-
     // Where the tool reads and writes; on the developer's machine these come from the command line.
     struct Settings {
         std::filesystem::path levelFile_1;       // draw-one designer file
@@ -39,18 +33,21 @@ public:
 
     void Start() { LoadLevelOriginData(); }
     void LoadLevelOriginData();
-    // Reads a designer file (plain or gzip-compressed JSON) and gives its deals as rows, easiest first:
+    // The deals of a designer file (plain or gzip-compressed JSON), in file order; throws when it cannot be
+    // read or parsed.
+    static std::vector<LevelOriginal> ReadDesignerFile(const std::filesystem::path& path);
+    // Reads a designer file and gives its deals as rows, easiest first:
     // by difficulty rate, then by solution length, then by deal code. Throws on an unreadable file or a deal
     // that is not 52 distinct card ids.
-    static std::vector<LevelRow> GetLevelFromFile(const std::filesystem::path& path);
+    static std::vector<Level> GetLevelFromFile(const std::filesystem::path& path);
 
     // Opens a fresh working database (a stale one from a failed run is removed first).
     void OpenWorkingDatabase();
     void BulidLevelTable();
     void CreateTable_Query(const std::string& tableName);
     void InsertLevel();
-    void InsertInfo(const std::string& tableName, const std::vector<LevelRow>& levels);
-    std::vector<LevelRow> Query(const std::string& tableName);
+    void InsertInfo(const std::string& tableName, const std::vector<Level>& levels);
+    std::vector<Level> Query(const std::string& tableName);
     // Reads both tables back and throws unless they hold exactly the converted deals, in order.
     void Check();
     // Counts the rows, closes the working database and moves it over the packaged one in a single rename.
@@ -61,8 +58,8 @@ public:
     // Closes the connection and removes the working file, after a failure.
     void Abandon();
 
-    std::vector<LevelRow> levelList_1;
-    std::vector<LevelRow> levelList_3;
+    std::vector<Level> levelList_1;
+    std::vector<Level> levelList_3;
 
 private:
     void Exec(const std::string& sql);

@@ -1,9 +1,6 @@
 // klondike-solve: solves deals read from standard input, one a line as the 52 card ids in dealing order
 // joined by ",". Prints per deal: result, moves, nodes, microseconds (and the solution with --moves).
 // With --bench N it solves N seeded deals instead and prints the summary figures.
-#include <sys/resource.h>
-
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -11,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Bench.h"
 #include "Deal.h"
 #include "Solver.h"
 
@@ -23,40 +21,18 @@ int Usage() {
     return 2;
 }
 
-long PeakKilobytes() {
-    rusage ru{};
-    getrusage(RUSAGE_SELF, &ru);
-    return ru.ru_maxrss;
-}
-
 int Bench(int count, uint64_t seed, const solver::SolveOptions& options) {
-    std::vector<double> micros;
-    uint64_t nodes = 0;
-    int won = 0, lost = 0;
-    double total = 0;
-    for (int i = 0; i < count; ++i) {
-        solver::DealOrder deal = solver::ShuffledDeal(seed * 1000003ull + static_cast<uint64_t>(i));
-        auto t0 = std::chrono::steady_clock::now();
-        solver::SolveResult r = solver::Solve(deal, options);
-        double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
-        micros.push_back(us);
-        total += us;
-        nodes += r.nodes;
-        won += r.outcome == solver::Outcome::Won;
-        lost += r.outcome == solver::Outcome::Lost;
-    }
-    std::sort(micros.begin(), micros.end());
-    auto pct = [&](double p) { return micros[std::min(micros.size() - 1, static_cast<size_t>(p * static_cast<double>(micros.size())))]; };
+    solver::BenchFigures f = solver::RunSeededDeals(count, seed, options);
     std::printf("draw %d, %d deals, budget %llu nodes\n", options.draw, count,
                 static_cast<unsigned long long>(options.budget));
-    std::printf("decided   %.1f%% (won %d, proven unwinnable %d, unknown %d)\n", 100.0 * (won + lost) / count, won,
-                lost, count - won - lost);
-    std::printf("winnable  %.1f%% of all, %.1f%% of decided\n", 100.0 * won / count,
-                won + lost ? 100.0 * won / (won + lost) : 0.0);
-    std::printf("time      median %.2f ms, p99 %.2f ms, max %.2f ms, total %.2f s\n", pct(0.5) / 1000,
-                pct(0.99) / 1000, micros.back() / 1000, total / 1e6);
-    std::printf("speed     %.0f nodes/s\n", total > 0 ? static_cast<double>(nodes) / (total / 1e6) : 0.0);
-    std::printf("memory    peak %.1f MB\n", static_cast<double>(PeakKilobytes()) / 1024.0);
+    std::printf("decided   %.1f%% (won %d, proven unwinnable %d, unknown %d)\n", f.DecidedPercent(), f.won, f.lost,
+                count - f.won - f.lost);
+    std::printf("winnable  %.1f%% of all, %.1f%% of decided\n", f.WinnablePercent(),
+                f.won + f.lost ? 100.0 * f.won / (f.won + f.lost) : 0.0);
+    std::printf("time      median %.2f ms, p99 %.2f ms, max %.2f ms, total %.2f s\n", f.medianMs, f.p99Ms, f.maxMs,
+                f.totalSeconds);
+    std::printf("speed     %.0f nodes/s\n", f.nodesPerSecond);
+    std::printf("memory    peak %.1f MB\n", f.peakMegabytes);
     return 0;
 }
 
