@@ -32,7 +32,14 @@ void NewLevelManager::Load() {
     levelDateDic_.clear();
     const std::string* text = platform::Resources::LoadText(kLevelDataPath);
     if (!text) return;
-    auto data = platform::ReadJson<Ll>(*text);
+    Ll data;
+    try {
+        platform::ReadJson(*text, data);
+    } catch (const platform::JsonError& e) {
+        // A damaged asset must not stop the game scene from starting; this source serves no deal anyway.
+        platform::HostLog::Error(std::string(kLevelDataPath) + " unreadable: " + e.what());
+        return;
+    }
     QVSdk::QVLog::Debug("  levelData.Length=== " + std::to_string(data.levelDate.size()));
     for (size_t n = 0; n < data.levelDate.size(); ++n) {
         std::vector<int> ids;

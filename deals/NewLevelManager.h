@@ -44,7 +44,7 @@ public:
     // The deal's card ids, last code of the file first; nothing (and an error line) for an unknown deal.
     std::optional<std::vector<int>> GetCardIds(int levelID) const;
 
-    // Reads the deal file again (creation does it once).
+    // Reads the deal file again (creation does it once). Unreadable JSON is an error line and no deals.
     void Load();
 
     const std::map<int, std::vector<int>>& levelDateDic() const { return levelDateDic_; }

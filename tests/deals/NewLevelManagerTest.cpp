@@ -69,6 +69,14 @@ TEST_F(NewLevelManagerFile, WithoutTheFileHoldsNothing) {
     EXPECT_EQ(log.Count(platform::LogLevel::Error), 3u);
 }
 
+TEST_F(NewLevelManagerFile, ADamagedFileIsAnErrorLineAndNoDeals) {
+    WriteLevelData(R"({"levelDate":[{"seedStrArr":["01")");
+    testsupport::LogCapture log;
+    auto& m = NewLevelManager::Instance();
+    EXPECT_TRUE(m.levelDateDic().empty());
+    EXPECT_TRUE(log.Contains("Level/LevelData unreadable"));
+}
+
 TEST(NewLevelManagerShipped, EveryPackagedDealIsAFullDeck) {
     testsupport::WorldFixtureGuard world;
     platform::Resources::SetRoots({KLONDIKE_ASSETS_DIR, KLONDIKE_GENERATED_DIR});
