@@ -284,3 +284,34 @@ TEST(DealBuilder, WritesTheSameFileWithAnyNumberOfThreads) {
     EXPECT_EQ(outputs[0], outputs[1]);
     EXPECT_EQ(outputs[0].find("709394"), std::string::npos);
 }
+
+TEST(SolveCommand, PrintsOneLinePerDealAndFlagsBadLines) {
+    testsupport::TempDir dir;
+    {
+        std::ofstream in(dir / "deals.txt");
+        in << FormatDeal(ShuffledDeal(7)) << "\n" << "1,2,3\n";
+    }
+    std::string cmd = std::string(KLONDIKE_SOLVE) + " --draw 3 --budget 20000 --moves < " + (dir / "deals.txt").string() +
+                      " > " + (dir / "out.txt").string();
+    EXPECT_NE(std::system(cmd.c_str()), 0);  // a bad line makes the exit status fail
+    std::ifstream out(dir / "out.txt");
+    std::string first, second;
+    std::getline(out, first);
+    std::getline(out, second);
+    SolveResult r = Solve(ShuffledDeal(7), {3, 20000});
+    std::istringstream words(first);
+    std::string outcome;
+    size_t moves = 0;
+    uint64_t nodes = 0;
+    long long micros = -1;
+    words >> outcome >> moves >> nodes >> micros;
+    EXPECT_EQ(outcome, OutcomeName(r.outcome));
+    EXPECT_EQ(moves, r.moves.size());
+    EXPECT_EQ(nodes, r.nodes);
+    EXPECT_GE(micros, 0);
+    std::vector<std::string> tokens;
+    for (std::string t; words >> t;) tokens.push_back(t);
+    EXPECT_EQ(tokens, r.moves);
+    EXPECT_EQ(second.rfind("error", 0), 0u);
+    EXPECT_NE(std::system((std::string(KLONDIKE_SOLVE) + " --draw 2 < /dev/null 2>/dev/null").c_str()), 0);
+}
