@@ -143,7 +143,8 @@ private:
     bool FindMagicMoveAnim();
     bool MakeMagicMove(bool isCoro, Card* card, Stack* destination, bool isRefresUI);
     void InitMagicMoveAnim();
-    int magicMovedStackId_ = -1;  // the pile the current use laid its card on, -1 before its move
+    int magicMovedStackId_ = -1;       // the pile the current use laid its card on, -1 before its move
+    int magicEndPendingStackId_ = -1;  // a use cut short by a pause, ended when the app comes back
 
     void FindSceneParts();
     void GameTime();

@@ -244,12 +244,10 @@ void GameController::StopMagicMoveAnimAndOperation() {
         ShareData::recordList->Reset();
     }
     isMagicMoving = false;
-    // A use cut short still ends as a use: the end messages run the win test and give the menu back.
-    if (wasInUse && !returnFlying && magicMovedStackId_ >= 0 && magicMoveAnim) {
-        const int stackId = magicMovedStackId_;
-        magicMovedStackId_ = -1;
-        magicMoveAnim->EndUse(stackId);
-    }
+    // A use cut short still ends as a use when the app comes back: its end messages run the win test and
+    // give the menu back. A flight under way posts them itself when it lands.
+    if (wasInUse && !returnFlying && magicMovedStackId_ >= 0) magicEndPendingStackId_ = magicMovedStackId_;
+    magicMovedStackId_ = -1;
     if (ShareData::gameLogic) ShareData::gameLogic->Save();
 }
 
@@ -270,9 +268,14 @@ void GameController::OnQuitGameMagicMoveCardNew0731() {
 void GameController::OnApplicationPause(bool paused) {
     if (paused) {
         StopMagicMoveAnimAndOperation();
-    } else if (ShareData::gameLogic) {
-        ShareData::gameLogic->CheckForAutoCompleteButton();
+        return;
     }
+    if (magicEndPendingStackId_ >= 0 && magicMoveAnim) {
+        const int stackId = magicEndPendingStackId_;
+        magicEndPendingStackId_ = -1;
+        magicMoveAnim->EndUse(stackId);
+    }
+    if (ShareData::gameLogic) ShareData::gameLogic->CheckForAutoCompleteButton();
 }
 
 }  // namespace Tervalo

@@ -131,13 +131,17 @@ TEST_P(WandPause, EveryPhaseEndsTheUseOnce) {
     wand.Step(pauseFrame);
     const bool flying = wand.anim->IsReturnFlying();
     EXPECT_EQ(flying, pauseFrame > kRevealStarts + 9) << "only the last phase pauses a flight under way";
-    wand.Pause();
+    platform::World::Instance().SetPaused(true);
     EXPECT_FALSE(wand.Controller().IsMagicMoving());
     EXPECT_EQ(C("8C")->GetStackId(), 0);
     EXPECT_TRUE(C("8C")->IsShown()) << "the real card shows at its place at once";
     EXPECT_TRUE(wand.AtRest() || flying);
+    EXPECT_FALSE(CardTableDriver::Records().CheckCanUndo());
+    EXPECT_EQ(wand.Count(MsgType::UI_Menu_HandleMagicMoveEnd), 0) << "nothing is reported while paused";
+    platform::World::Instance().SetPaused(false);
     if (!flying) {
-        EXPECT_EQ(wand.Count(MsgType::UI_Menu_HandleMagicMoveEnd), 1) << "a use cut short ends at the pause";
+        EXPECT_EQ(wand.Count(MsgType::UI_Menu_HandleMagicMoveEnd), 1)
+            << "a use cut short ends on coming back";
     }
 
     wand.RunToEnd();

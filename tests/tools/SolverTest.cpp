@@ -1,0 +1,317 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "Deal.h"
+#include "Solver.h"
+#include "TokenTable.h"
+#include "support/TempDir.h"
+
+using namespace solver;
+
+namespace {
+
+int C(int suit, int rank) { return CardOf(suit, rank); }
+enum { Clubs, Hearts, Spades, Diamonds };
+
+// A table from its piles and its stock; the cards not named fill the face-down places and then the stock,
+// lowest id first.
+DealOrder Table(std::array<std::vector<int>, kTableau> piles, std::vector<int> stock = {}) {
+    std::array<bool, kCards> used{};
+    for (auto& p : piles)
+        for (int c : p) used[static_cast<size_t>(c)] = true;
+    for (int c : stock) used[static_cast<size_t>(c)] = true;
+    std::vector<int> rest;
+    for (int c = 0; c < kCards; ++c)
+        if (!used[static_cast<size_t>(c)]) rest.push_back(c);
+    size_t next = 0;
+    DealtTable t;
+    for (int p = 0; p < kTableau; ++p) {
+        auto& want = piles[static_cast<size_t>(p)];
+        // The named cards are the top ones; fill below them.
+        std::vector<int> pile;
+        for (size_t k = want.size(); k < static_cast<size_t>(p + 1); ++k) pile.push_back(rest.at(next++));
+        pile.insert(pile.end(), want.begin(), want.end());
+        for (int c : pile) t.tableau[static_cast<size_t>(p)].push_back(static_cast<uint8_t>(c));
+    }
+    for (int c : stock) t.stockDrawOrder.push_back(static_cast<uint8_t>(c));
+    while (t.stockDrawOrder.size() < kStockCards) t.stockDrawOrder.push_back(static_cast<uint8_t>(rest.at(next++)));
+    auto order = Unlay(t);
+    EXPECT_TRUE(order.has_value());
+    return *order;
+}
+
+DealOrder Identity() {
+    DealOrder d{};
+    for (int i = 0; i < kCards; ++i) d[static_cast<size_t>(i)] = static_cast<uint8_t>(i);
+    return d;
+}
+
+}  // namespace
+
+TEST(DealText, ParsesOnlyFiftyTwoDistinctIds) {
+    std::string all = FormatDeal(Identity());
+    struct Case {
+        std::string text;
+        bool ok;
+    } cases[] = {
+        {all, true},
+        {" " + std::string(all).replace(all.find(','), 1, " , "), true},  // white space around a number
+        {all + ",", false},                                              // trailing comma
+        {all.substr(0, all.rfind(',')), false},                          // 51 ids
+        {all + ",0", false},                                             // 53 ids
+        {std::string(all).replace(0, 1, "1"), false},                    // 1 twice, 0 missing
+        {std::string(all).replace(0, 1, "x"), false},
+        {std::string(all).replace(0, 1, "52"), false},
+        {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ParseDeal(c.text).has_value(), c.ok) << c.text;
+    EXPECT_EQ(FormatDeal(*ParseDeal(all)), all);
+}
+
+TEST(DealLayout, LastCardsOfTheOrderAreDealtFirst) {
+    // Entry 0 lies at the bottom of the stock, so entry 51 is dealt first, onto pile 0.
+    DealtTable t = Lay(Identity());
+    EXPECT_EQ(t.tableau[0], (std::vector<uint8_t>{51}));
+    EXPECT_EQ(t.tableau[1], (std::vector<uint8_t>{50, 44}));
+    EXPECT_EQ(t.tableau[6].front(), 45);
+    EXPECT_EQ(t.tableau[6].back(), 24);
+    ASSERT_EQ(t.stockDrawOrder.size(), 24u);
+    EXPECT_EQ(t.stockDrawOrder.front(), 23);  // the stock's top card
+    EXPECT_EQ(t.stockDrawOrder.back(), 0);
+    EXPECT_EQ(Unlay(t), Identity());
+}
+
+TEST(SeededDeal, IsAPermutationAndTheSameEveryTime) {
+    DealOrder a = ShuffledDeal(42), b = ShuffledDeal(42), c = ShuffledDeal(43);
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, c);
+    std::sort(a.begin(), a.end());
+    EXPECT_EQ(a, Identity());
+}
+
+TEST(TokenTableStock, DrawOneFansTheNewestCardsOverThreeSlots) {
+    DealOrder d = Identity();  // stock draws 23, 22, 21, ...
+    TokenTable t(d, 1);
+    std::string err;
+    ASSERT_TRUE(t.Apply("M:14", &err)) << err;
+    EXPECT_EQ(t.Pile(11), (std::vector<uint8_t>{23}));
+    EXPECT_TRUE(t.Pile(12).empty());
+    ASSERT_TRUE(t.Apply("M:14", &err));
+    ASSERT_TRUE(t.Apply("M:14", &err));
+    ASSERT_TRUE(t.Apply("M:14", &err));
+    EXPECT_EQ(t.Pile(11), (std::vector<uint8_t>{20}));
+    EXPECT_EQ(t.Pile(12), (std::vector<uint8_t>{21}));
+    EXPECT_EQ(t.Pile(13), (std::vector<uint8_t>{23, 22}));
+    EXPECT_EQ(t.Pile(14).size(), 20u);
+}
+
+TEST(TokenTableStock, DrawThreeSpreadsTheCardsAndTheShiftFillsGaps) {
+    TokenTable t(Identity(), 3);
+    std::string err;
+    ASSERT_TRUE(t.Apply("M:14", &err));
+    EXPECT_EQ(t.Pile(13), (std::vector<uint8_t>{23}));
+    EXPECT_EQ(t.Pile(12), (std::vector<uint8_t>{22}));
+    EXPECT_EQ(t.Pile(11), (std::vector<uint8_t>{21}));
+    for (int i = 0; i < 7; ++i) ASSERT_TRUE(t.Apply("M:14", &err));
+    EXPECT_TRUE(t.Pile(14).empty());
+    EXPECT_EQ(t.Pile(11), (std::vector<uint8_t>{0}));
+    EXPECT_EQ(t.Pile(12), (std::vector<uint8_t>{1}));
+    EXPECT_EQ(t.Pile(13).size(), 22u);
+    // Turn-back: the stock gets its old order, the card drawn first on top again.
+    ASSERT_TRUE(t.Apply("M:14", &err));
+    EXPECT_EQ(t.TurnBacks(), 1);
+    EXPECT_TRUE(t.Pile(11).empty() && t.Pile(12).empty() && t.Pile(13).empty());
+    ASSERT_EQ(t.Pile(14).size(), 24u);
+    EXPECT_EQ(t.Pile(14).back(), 23);
+    EXPECT_EQ(t.Pile(14).front(), 0);
+    EXPECT_FALSE(t.FaceUp(23));
+}
+
+TEST(TokenTableStock, TwoLastCardsOfADrawOfThreeEndOnSlotsTwelveAndEleven) {
+    // The Ace drawn third goes home, which leaves 20 cards: six draws of three, then a draw of two.
+    DealOrder d = Table({{{}, {}, {}, {}, {}, {}, {}}}, {C(Hearts, 5), C(Hearts, 6), C(Clubs, 1)});
+    auto stock = Lay(d).stockDrawOrder;
+    TokenTable t(d, 3);
+    std::string err;
+    ASSERT_TRUE(t.Apply("M:14", &err));
+    EXPECT_FALSE(t.Apply("T:13-0-7", &err));  // the first card of the three is covered
+    EXPECT_EQ(err, "waste card is covered");
+    ASSERT_TRUE(t.Apply("T:11-0-7", &err)) << err;
+    EXPECT_EQ(t.Pile(11), (std::vector<uint8_t>{static_cast<uint8_t>(C(Hearts, 6))}));
+    EXPECT_EQ(t.Pile(12), (std::vector<uint8_t>{static_cast<uint8_t>(C(Hearts, 5))}));
+    for (int i = 0; i < 7; ++i) ASSERT_TRUE(t.Apply("M:14", &err));
+    EXPECT_TRUE(t.Pile(14).empty());
+    EXPECT_EQ(t.Pile(11).back(), stock[23]);
+    EXPECT_EQ(t.Pile(12).back(), stock[22]);
+    EXPECT_EQ(t.Pile(12).size(), 1u);
+}
+
+TEST(TokenTableRules, RefusesWhatTheGameRefuses) {
+    // Pile 0: 2 of clubs; pile 1: 3 of hearts on top; stock: Ace of clubs first.
+    DealOrder d = Table({{{C(Clubs, 2)}, {C(Hearts, 3)}, {C(Spades, 13)}, {}, {}, {}, {}}}, {C(Clubs, 1)});
+    struct Case {
+        const char* token;
+        bool ok;
+    } cases[] = {
+        {"T:0-0-7", false},  // a 2 onto an empty foundation
+        {"T:1-1-0", false},  // hearts 3 on clubs 2: rank goes the wrong way
+        {"T:0-0-1", true},   // clubs 2 on hearts 3
+        {"T:1-0-2", false},  // face-down card
+        {"T:1-1-2", false},  // a run onto a King: 3 is not a Queen
+        {"M:13", false},
+        {"X:1", false},
+        {"T:1-1", false},
+        {"T:14-23-0", false},  // the stock is not taken from
+        {"T:1-9-0", false},    // no such index
+    };
+    for (const auto& c : cases) {
+        TokenTable t(d, 1);
+        std::string err;
+        EXPECT_EQ(t.Apply(c.token, &err), c.ok) << c.token << ": " << err;
+    }
+    // A run of two is never taken by a foundation.
+    TokenTable t(d, 1);
+    std::string err;
+    ASSERT_TRUE(t.Apply("T:0-0-1", &err));
+    ASSERT_TRUE(t.Apply("M:14", &err));
+    ASSERT_TRUE(t.Apply("T:11-0-7", &err)) << err;
+    EXPECT_FALSE(t.Apply("T:1-1-8", &err));
+    EXPECT_TRUE(t.Apply("T:1-2-7", &err)) << err;  // the 2 alone goes up
+    EXPECT_TRUE(t.Pile(0).empty());
+    EXPECT_TRUE(t.Apply("T:2-2-0", &err)) << err;  // a King onto the empty pile
+}
+
+TEST(Solver, ProvesAHandMadeBlockedDealUnwinnable) {
+    // Every Ace and Queen lies face down; the Twos and three Kings on top take nothing that can come.
+    DealOrder d = Table({{{C(Clubs, 2)},
+                          {C(Clubs, 1), C(Hearts, 2)},
+                          {C(Hearts, 1), C(Spades, 1), C(Spades, 2)},
+                          {C(Diamonds, 1), C(Clubs, 12), C(Hearts, 12), C(Diamonds, 2)},
+                          {C(Spades, 12), C(Diamonds, 12), C(Clubs, 3), C(Hearts, 3), C(Clubs, 13)},
+                          {C(Spades, 13)},
+                          {C(Hearts, 13)}}},
+                        {C(Diamonds, 13)});
+    for (int draw : {1, 3}) {
+        SolveResult r = Solve(d, {draw, 100000});
+        EXPECT_EQ(r.outcome, Outcome::Lost) << "draw " << draw;
+        EXPECT_TRUE(r.moves.empty());
+    }
+}
+
+TEST(Solver, SolvesADealThatNeedsACardBackFromAFoundation) {
+    // Without taking a card back from a foundation this draw-three deal is lost.
+    auto d = ParseDeal("33,49,51,18,39,40,41,5,46,25,23,37,16,36,27,28,32,47,24,10,44,3,50,34,43,20,42,8,45,22,15,48,"
+                       "13,14,19,26,21,1,30,9,38,35,0,7,17,31,12,6,4,29,2,11");
+    ASSERT_TRUE(d);
+    SolveOptions noReturns{3, 300000, false};
+    EXPECT_EQ(Solve(*d, noReturns).outcome, Outcome::Lost);
+    SolveResult r = Solve(*d, {3, 300000});
+    ASSERT_EQ(r.outcome, Outcome::Won);
+    EXPECT_GT(r.foundationReturns, 0);
+    // The solution plays on the table model and takes a card off a foundation on the way.
+    TokenTable t(*d, 3);
+    std::string err;
+    bool fromFoundation = false;
+    for (const auto& m : r.moves) {
+        ASSERT_TRUE(t.Apply(m, &err)) << m << ": " << err;
+        int from = -1;
+        if (std::sscanf(m.c_str(), "T:%d-", &from) == 1 && from >= 7 && from <= 10) fromFoundation = true;
+    }
+    EXPECT_TRUE(fromFoundation);
+    EXPECT_TRUE(t.Won());
+}
+
+TEST(Solver, GivesTheSameAnswerEveryTimeAndStopsAtItsBudget) {
+    for (uint64_t seed : {1u, 2u, 3u, 4u}) {
+        DealOrder d = ShuffledDeal(seed);
+        SolveResult a = Solve(d, {3, 20000}), b = Solve(d, {3, 20000});
+        EXPECT_EQ(a.outcome, b.outcome);
+        EXPECT_EQ(a.nodes, b.nodes);
+        EXPECT_EQ(a.moves, b.moves);
+        EXPECT_LE(a.nodes, 20000u);
+        SolveResult tiny = Solve(d, {3, 3});
+        EXPECT_LE(tiny.nodes, 3u);
+        if (tiny.outcome != Outcome::Won) {
+            EXPECT_EQ(tiny.outcome, Outcome::Unknown);
+        }
+    }
+}
+
+TEST(Solver, EverySolutionPlaysToTheEndOnTheTable) {
+    int won = 0;
+    for (int draw : {1, 3})
+        for (uint64_t seed = 100; seed < 130; ++seed) {
+            DealOrder d = ShuffledDeal(seed);
+            SolveResult r = Solve(d, {draw, 20000});
+            if (r.outcome != Outcome::Won) continue;
+            ++won;
+            TokenTable t(d, draw);
+            std::string err;
+            for (const auto& m : r.moves) ASSERT_TRUE(t.Apply(m, &err)) << m << ": " << err;
+            EXPECT_TRUE(t.Won());
+            EXPECT_EQ(t.TurnBacks(), r.turnBacks);
+        }
+    EXPECT_GT(won, 30);
+}
+
+namespace {
+std::string ReadAll(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+}  // namespace
+
+TEST(DealBuilder, WritesTheSameFileWithAnyNumberOfThreads) {
+    testsupport::TempDir dir;
+    std::string outputs[2];
+    int threads[2] = {1, 4};
+    for (int i = 0; i < 2; ++i) {
+        auto out = dir / ("deals" + std::to_string(i) + ".json");
+        std::string cmd = std::string(KLONDIKE_DEALBUILDER) + " --draw 3 --count 12 --budget 5000 --threads " +
+                          std::to_string(threads[i]) + " --out " + out.string() + " 2>/dev/null";
+        ASSERT_EQ(std::system(cmd.c_str()), 0);
+        outputs[i] = ReadAll(out);
+    }
+    EXPECT_FALSE(outputs[0].empty());
+    EXPECT_EQ(outputs[0], outputs[1]);
+    EXPECT_EQ(outputs[0].find("709394"), std::string::npos);
+}
+
+TEST(SolveCommand, PrintsOneLinePerDealAndFlagsBadLines) {
+    testsupport::TempDir dir;
+    {
+        std::ofstream in(dir / "deals.txt");
+        in << FormatDeal(ShuffledDeal(7)) << "\n" << "1,2,3\n";
+    }
+    std::string cmd = std::string(KLONDIKE_SOLVE) + " --draw 3 --budget 20000 --moves < " + (dir / "deals.txt").string() +
+                      " > " + (dir / "out.txt").string();
+    EXPECT_NE(std::system(cmd.c_str()), 0);  // a bad line makes the exit status fail
+    std::ifstream out(dir / "out.txt");
+    std::string first, second;
+    std::getline(out, first);
+    std::getline(out, second);
+    SolveResult r = Solve(ShuffledDeal(7), {3, 20000});
+    std::istringstream words(first);
+    std::string outcome;
+    size_t moves = 0;
+    uint64_t nodes = 0;
+    long long micros = -1;
+    words >> outcome >> moves >> nodes >> micros;
+    EXPECT_EQ(outcome, OutcomeName(r.outcome));
+    EXPECT_EQ(moves, r.moves.size());
+    EXPECT_EQ(nodes, r.nodes);
+    EXPECT_GE(micros, 0);
+    std::vector<std::string> tokens;
+    for (std::string t; words >> t;) tokens.push_back(t);
+    EXPECT_EQ(tokens, r.moves);
+    EXPECT_EQ(second.rfind("error", 0), 0u);
+    EXPECT_NE(std::system((std::string(KLONDIKE_SOLVE) + " --draw 2 < /dev/null 2>/dev/null").c_str()), 0);
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The solver's figures over a run of seeded deals, for the benchmark and `klondike-solve --bench`.
+#include <cstdint>
+
+#include "Solver.h"
+
+namespace solver {
+
+struct BenchFigures {
+    int deals = 0, won = 0, lost = 0;
+    double medianMs = 0, p99Ms = 0, maxMs = 0, totalSeconds = 0;
+    double nodesPerSecond = 0;
+    double peakMegabytes = 0;  // of the whole process
+    double DecidedPercent() const { return deals ? 100.0 * (won + lost) / deals : 0; }
+    double WinnablePercent() const { return deals ? 100.0 * won / deals : 0; }
+};
+
+// Deal i is the shuffle of seed * 1000003 + i.
+BenchFigures RunSeededDeals(int count, uint64_t seed, const SolveOptions& options);
+
+}  // namespace solver

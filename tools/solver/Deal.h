@@ -1,0 +1,63 @@
+#pragma once
+// Cards, deal orders and seeded shuffles as the game uses them.
+//
+// A card id is 0..51: suit block id / 13 (clubs, hearts, spades, diamonds), rank id % 13 + 1.
+// A deal order lists the 52 ids in the order they go into the stock: entry 0 at the bottom. The deal then
+// takes cards off the top of the stock, so entry 51 lands on tableau pile 0 and the last 24 cards dealt
+// are not dealt at all: entries 23..0 stay in the stock, entry 23 on top (drawn first).
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace solver {
+
+constexpr int kCards = 52;
+constexpr int kTableau = 7;
+constexpr int kStockCards = 24;
+
+// Game pile ids.
+constexpr int kFirstFoundationPile = 7;
+constexpr int kFirstWastePile = 11;
+constexpr int kStockPile = 14;
+constexpr int kPiles = 15;
+
+inline int SuitOf(int card) { return card / 13; }     // 0..3
+inline int RankOf(int card) { return card % 13 + 1; } // 1 ace .. 13 king
+inline bool IsRed(int card) { return (card / 13) % 2 == 1; }
+inline int CardOf(int suit, int rank) { return suit * 13 + rank - 1; }
+
+using DealOrder = std::array<uint8_t, kCards>;
+
+// Where each card goes when a deal order is dealt: tableau piles bottom first, the stock in draw order.
+struct DealtTable {
+    std::array<std::vector<uint8_t>, kTableau> tableau;  // last entry face up
+    std::vector<uint8_t> stockDrawOrder;                 // entry 0 is drawn first
+};
+DealtTable Lay(const DealOrder& order);
+// The deal order that lays out this table; nothing unless the piles hold 1..7 cards and, with the stock,
+// each card exactly once.
+std::optional<DealOrder> Unlay(const DealtTable& table);
+
+// "3,0,51,..." -> a deal order; nothing unless it holds each of the 52 ids exactly once.
+std::optional<DealOrder> ParseDeal(std::string_view text);
+std::string FormatDeal(const DealOrder& order);
+
+// A platform-independent generator (SplitMix64), so seeded deals are the same everywhere.
+class Rng {
+public:
+    explicit Rng(uint64_t seed) : state_(seed) {}
+    uint64_t Next();
+    // Uniform in [0, bound) without modulo bias.
+    uint32_t Below(uint32_t bound);
+
+private:
+    uint64_t state_;
+};
+
+// The deal of a seed: a Fisher-Yates shuffle of the ids 0..51.
+DealOrder ShuffledDeal(uint64_t seed);
+
+}  // namespace solver

@@ -1,0 +1,650 @@
+#include "Solver.h"
+
+#include <algorithm>
+#include <queue>
+#include <stdexcept>
+
+#include "TokenTable.h"
+
+namespace solver {
+
+const char* OutcomeName(Outcome o) {
+    switch (o) {
+        case Outcome::Won: return "won";
+        case Outcome::Lost: return "lost";
+        case Outcome::Unknown: break;
+    }
+    return "unknown";
+}
+
+namespace {
+
+constexpr int kMaxPile = 20;  // 6 face-down cards and a run from King to Ace
+
+uint64_t Mix(uint64_t z) {
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+struct Keys {
+    uint64_t talon[kCards];
+    uint64_t pos[kStockCards + 1];
+    Keys() {
+        Rng rng(0x6b6c6f6e64696b65ull);
+        for (auto& k : talon) k = rng.Next();
+        for (auto& k : pos) k = rng.Next();
+    }
+};
+const Keys& TheKeys() {
+    static const Keys keys;
+    return keys;
+}
+
+struct Pile {
+    uint8_t c[kMaxPile];
+    uint8_t n = 0;
+    uint8_t down = 0;  // cards [0, down) lie face down
+    uint8_t Top() const { return c[n - 1]; }
+};
+
+// The talon is the stock and the waste as one list in drawing order: talon[0, pos) is the waste with
+// talon[pos - 1] its playable card, talon[pos, size) the stock. Drawing only moves pos, a turn-back sets it
+// to 0, playing the waste card removes talon[pos - 1].
+struct State {
+    Pile t[kTableau];
+    uint8_t talon[kStockCards];
+    uint8_t tn = 0;
+    uint8_t pos = 0;
+    uint8_t found[4] = {0, 0, 0, 0};
+    uint64_t pileHash[kTableau];
+    uint64_t talonHash = 0;
+
+    void RehashPile(int i) {
+        const Pile& p = t[i];
+        uint64_t h = 0x9ae16a3b2f90404full + p.down;
+        for (int k = 0; k < p.n; ++k) h = (h ^ (p.c[k] + 1u)) * 0x100000001b3ull;
+        pileHash[i] = Mix(h + p.n);
+    }
+    // Tableau piles are added up, so two states that differ only in the order of their piles meet in the
+    // table as one.
+    // Where the stock stands counts only as far as it changes which cards can still be brought up: with draw
+    // one every card can, at any time.
+    uint64_t Hash(int draw) const {
+        uint64_t h = talonHash;
+        for (int i = 0; i < kTableau; ++i) h += pileHash[i];
+        if (draw == 1) return Mix(h);
+        // With draw three a stock at a multiple of three (or at its end) reaches the same cards as a fresh
+        // turn-back: the positions 3, 6, 9 ... and the end.
+        int at = (pos % 3 == 0 || pos == tn) ? 0 : pos;
+        return Mix(h) ^ TheKeys().pos[at];
+    }
+    int Home() const { return found[0] + found[1] + found[2] + found[3]; }
+    bool Fits(int card) const { return found[SuitOf(card)] == RankOf(card) - 1; }
+    void RemoveTalon(int index) {
+        talonHash ^= TheKeys().talon[talon[index]];
+        for (int k = index; k + 1 < tn; ++k) talon[k] = talon[k + 1];
+        --tn;
+    }
+    void PopTableau(int i, int count) {
+        Pile& p = t[i];
+        p.n = static_cast<uint8_t>(p.n - count);
+        if (p.n < p.down) p.down = p.n;
+        if (p.n > 0 && p.down == p.n) --p.down;  // the newly exposed card turns up
+        RehashPile(i);
+    }
+    void PushTableau(int i, const uint8_t* cards, int count) {
+        Pile& p = t[i];
+        for (int k = 0; k < count; ++k) p.c[p.n++] = cards[k];
+        RehashPile(i);
+    }
+};
+
+enum class Kind : uint8_t { TabFound, TabTab, WasteFound, WasteTab, FoundTab };
+
+struct Move {
+    Kind kind;
+    uint8_t from;   // tableau pile, suit (FoundTab)
+    uint8_t to;     // tableau pile
+    uint8_t count;  // cards moved (TabTab)
+    uint8_t q;      // talon position that puts the card on top (waste moves)
+    int8_t score;
+};
+
+void Apply(State& s, const Move& m) {
+    switch (m.kind) {
+        case Kind::TabFound: {
+            int card = s.t[m.from].Top();
+            s.found[SuitOf(card)]++;
+            s.PopTableau(m.from, 1);
+            break;
+        }
+        case Kind::TabTab: {
+            const Pile& p = s.t[m.from];
+            uint8_t buf[kMaxPile];
+            std::copy(p.c + p.n - m.count, p.c + p.n, buf);
+            s.PopTableau(m.from, m.count);
+            s.PushTableau(m.to, buf, m.count);
+            break;
+        }
+        case Kind::WasteFound:
+        case Kind::WasteTab: {
+            uint8_t card = s.talon[m.q - 1];
+            s.RemoveTalon(m.q - 1);
+            s.pos = static_cast<uint8_t>(m.q - 1);
+            if (m.kind == Kind::WasteFound)
+                s.found[SuitOf(card)]++;
+            else
+                s.PushTableau(m.to, &card, 1);
+            break;
+        }
+        case Kind::FoundTab: {
+            uint8_t card = static_cast<uint8_t>(CardOf(m.from, s.found[m.from]));
+            s.found[m.from]--;
+            s.PushTableau(m.to, &card, 1);
+            break;
+        }
+    }
+}
+
+// No card could ever need this one on the tableau: the cards that could lie on it, and those that could lie
+// on them, are home already.
+bool SafeHome(const State& s, int card) {
+    int r = RankOf(card);
+    if (r <= 2) return true;
+    int suit = SuitOf(card);
+    int o1 = (suit + 1) % 4, o2 = (suit + 3) % 4, same = (suit + 2) % 4;
+    return s.found[o1] >= r - 1 && s.found[o2] >= r - 1 && s.found[same] >= r - 2;
+}
+
+struct Reach {
+    uint8_t q;
+    uint8_t cost;  // stock touches
+};
+
+// Every talon position the stock can be brought to, with the touches it takes.
+int Reachable(const State& s, int draw, Reach* out) {
+    int n = 0;
+    bool seen[kStockCards + 1] = {};
+    auto add = [&](int q, int cost) {
+        if (q >= 1 && !seen[q]) {
+            seen[q] = true;
+            out[n++] = {static_cast<uint8_t>(q), static_cast<uint8_t>(cost)};
+        }
+    };
+    add(s.pos, 0);
+    int p = s.pos, cost = 0;
+    while (p < s.tn) {
+        p = std::min<int>(p + draw, s.tn);
+        add(p, ++cost);
+    }
+    if (s.tn > 0) {
+        p = 0;
+        ++cost;  // the turn-back
+        while (p < s.tn) {
+            p = std::min<int>(p + draw, s.tn);
+            add(p, ++cost);
+        }
+    }
+    return n;
+}
+
+class Search {
+public:
+    Search(const SolveOptions& o) : draw_(o.draw == 3 ? 3 : 1), budget_(o.budget), returns_(o.foundationReturns) {
+        table_.assign(1u << 16, 0);
+        mask_ = table_.size() - 1;
+    }
+
+    Outcome Run(const State& root) {
+        states_.reserve(1024);
+        states_.resize(1);
+        states_[0] = root;
+        bool won = Dfs(0);
+        if (won) return Outcome::Won;
+        return aborted_ ? Outcome::Unknown : Outcome::Lost;
+    }
+
+    // Best-first over the same moves: the state with the fewest face-down cards and cards away from home
+    // goes first. Finds the wins that a depth-first dive misses when it commits early to a bad line.
+    Outcome RunBestFirst(const State& root, uint64_t budget) {
+        struct Node {
+            State s;
+            int32_t parent;
+            uint32_t movesBegin;
+            uint32_t movesCount;
+        };
+        std::vector<Node> tree;
+        std::vector<Move> edges;
+        using Entry = std::pair<int64_t, int32_t>;  // (key, node), smallest first
+        std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
+        auto key = [&](const State& s, int32_t index) {
+            int down = 0;
+            for (int i = 0; i < kTableau; ++i) down += s.t[i].down;
+            int64_t h = 6 * down + (kCards - s.Home());
+            return (h << 32) + index;
+        };
+        auto finish = [&](int32_t index) {
+            std::vector<Move> tail = path;
+            path.clear();
+            std::vector<int32_t> chain;
+            for (int32_t i = index; i >= 0; i = tree[static_cast<size_t>(i)].parent) chain.push_back(i);
+            for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+                const Node& n = tree[static_cast<size_t>(*it)];
+                path.insert(path.end(), edges.begin() + n.movesBegin, edges.begin() + n.movesBegin + n.movesCount);
+            }
+            path.insert(path.end(), tail.begin(), tail.end());
+            return Outcome::Won;
+        };
+        uint64_t stop = nodes + budget;
+        path.clear();
+        State start = root;
+        AutoHome(start);
+        if (start.Home() == kCards || PlayOut(start)) return finish(-1);
+        Insert(start.Hash(draw_));
+        tree.push_back({start, -1, 0, static_cast<uint32_t>(path.size())});
+        edges = path;
+        open.push({key(start, 0), 0});
+        std::vector<Move> moves;
+        while (!open.empty()) {
+            int32_t index = open.top().second;
+            open.pop();
+            moves.clear();
+            mark_ = 0;
+            Generate(tree[static_cast<size_t>(index)].s, moves);
+            for (const Move& m : moves) {
+                if (nodes >= stop) return Outcome::Unknown;
+                ++nodes;
+                State child = tree[static_cast<size_t>(index)].s;
+                Apply(child, m);
+                path.clear();
+                path.push_back(m);
+                AutoHome(child);
+                if (child.Home() == kCards || PlayOut(child)) return finish(index);
+                if (!Insert(child.Hash(draw_))) continue;
+                auto at = static_cast<int32_t>(tree.size());
+                tree.push_back({child, index, static_cast<uint32_t>(edges.size()), static_cast<uint32_t>(path.size())});
+                edges.insert(edges.end(), path.begin(), path.end());
+                open.push({key(child, at), at});
+            }
+        }
+        return Outcome::Lost;
+    }
+
+    std::vector<Move> path;
+    uint64_t nodes = 0;
+    uint64_t entries = 0;
+
+private:
+    bool Insert(uint64_t h) {
+        if (h == 0) h = 1;
+        if ((entries + 1) * 2 > table_.size()) Grow();
+        size_t i = h & mask_;
+        while (table_[i] != 0) {
+            if (table_[i] == h) return false;
+            i = (i + 1) & mask_;
+        }
+        table_[i] = h;
+        ++entries;
+        return true;
+    }
+    void Grow() {
+        std::vector<uint64_t> old;
+        old.swap(table_);
+        table_.assign(old.size() * 2, 0);
+        mask_ = table_.size() - 1;
+        for (uint64_t h : old) {
+            if (!h) continue;
+            size_t i = h & mask_;
+            while (table_[i] != 0) i = (i + 1) & mask_;
+            table_[i] = h;
+        }
+    }
+
+    // Safe cards go home at once; each is a move of the path.
+    void AutoHome(State& s) {
+        bool again = true;
+        while (again) {
+            again = false;
+            for (int i = 0; i < kTableau; ++i) {
+                const Pile& p = s.t[i];
+                if (p.n && s.Fits(p.Top()) && SafeHome(s, p.Top())) {
+                    Move m{Kind::TabFound, static_cast<uint8_t>(i), 0, 1, 0, 0};
+                    Apply(s, m);
+                    path.push_back(m);
+                    again = true;
+                }
+            }
+            // Taking a card out of the talon changes which cards a draw of three reaches, so only draw
+            // one sends the waste card home unasked.
+            if (draw_ == 1 && s.pos > 0) {
+                int card = s.talon[s.pos - 1];
+                if (s.Fits(card) && SafeHome(s, card)) {
+                    Move m{Kind::WasteFound, 0, 0, 1, s.pos, 0};
+                    Apply(s, m);
+                    path.push_back(m);
+                    again = true;
+                }
+            }
+        }
+    }
+
+    // With every tableau card face up the game is usually won by sending cards home one by one; trying that
+    // first saves searching the many orders of an open end game.
+    bool PlayOut(const State& start) {
+        for (int i = 0; i < kTableau; ++i)
+            if (start.t[i].down) return false;
+        State s = start;
+        size_t mark = path.size();
+        int idle = 0;
+        while (s.Home() < kCards) {
+            bool moved = false;
+            for (int i = 0; i < kTableau; ++i)
+                if (s.t[i].n && s.Fits(s.t[i].Top())) {
+                    Move m{Kind::TabFound, static_cast<uint8_t>(i), 0, 1, 0, 0};
+                    Apply(s, m);
+                    path.push_back(m);
+                    moved = true;
+                }
+            if (moved) continue;
+            // Bring up the next talon card that fits, if a pass through the stock has one.
+            Reach reach[2 * kStockCards + 2];
+            int n = Reachable(s, draw_, reach);
+            int best = -1;
+            for (int k = 0; k < n; ++k)
+                if (s.Fits(s.talon[reach[k].q - 1]) && (best < 0 || reach[k].cost < reach[best].cost)) best = k;
+            if (best < 0 || ++idle > kCards) {
+                path.resize(mark);
+                return false;
+            }
+            Move m{Kind::WasteFound, 0, 0, 1, reach[best].q, 0};
+            Apply(s, m);
+            path.push_back(m);
+        }
+        return true;
+    }
+
+    // Whether a card of this colour and rank could come and lie on a card, in a move that makes progress:
+    // from the talon, off face-down cards, out of a pile that it empties, or off a card that can then go home.
+    bool UsefulTaker(const State& s, bool wantRed, int wantRank, const Reach* reach, int nReach, int skipPile,
+                     int skipTalon) const {
+        for (int i = 0; i < kTableau; ++i) {
+            if (i == skipPile) continue;
+            const Pile& p = s.t[i];
+            for (int k = p.down; k < p.n; ++k) {
+                if (RankOf(p.c[k]) != wantRank || IsRed(p.c[k]) != wantRed) continue;
+                if (k == p.down ? (p.down > 0 || RankOf(p.c[k]) != 13) : s.Fits(p.c[k - 1])) return true;
+            }
+        }
+        for (int k = 0; k < nReach; ++k) {
+            int at = reach[k].q - 1;
+            if (at == skipTalon) continue;
+            int c = s.talon[at];
+            if (RankOf(c) != wantRank || IsRed(c) != wantRed) continue;
+            return true;
+        }
+        return false;
+    }
+
+    void Generate(const State& s, std::vector<Move>& out) {
+        Reach reach[2 * kStockCards + 2];
+        int nReach = Reachable(s, draw_, reach);
+        int firstEmpty = -1;
+        for (int i = 0; i < kTableau; ++i)
+            if (s.t[i].n == 0) {
+                firstEmpty = i;
+                break;
+            }
+        // A King that could use an empty pile: in the talon, or on top of face-down cards.
+        bool kingWaiting = false;
+        for (int k = 0; k < s.tn && !kingWaiting; ++k) kingWaiting = RankOf(s.talon[k]) == 13;
+        for (int i = 0; i < kTableau && !kingWaiting; ++i)
+            for (int k = 1; k < s.t[i].n && !kingWaiting; ++k) kingWaiting = RankOf(s.t[i].c[k]) == 13;
+        auto push = [&](Kind k, int from, int to, int count, int q, int score) {
+            out.push_back({k, static_cast<uint8_t>(from), static_cast<uint8_t>(to), static_cast<uint8_t>(count),
+                           static_cast<uint8_t>(q), static_cast<int8_t>(std::clamp(score, -100, 120))});
+        };
+        auto accepts = [&](int pile, int card) {
+            const Pile& p = s.t[pile];
+            if (p.n == 0) return RankOf(card) == 13 && pile == firstEmpty;
+            int top = p.Top();
+            return IsRed(top) != IsRed(card) && RankOf(top) == RankOf(card) + 1;
+        };
+
+        for (int i = 0; i < kTableau; ++i) {
+            const Pile& p = s.t[i];
+            if (!p.n) continue;
+            if (s.Fits(p.Top())) push(Kind::TabFound, i, 0, 1, 0, (p.n - 1 == p.down && p.down) ? 110 : 60);
+            for (int base = p.down; base < p.n; ++base) {
+                int card = p.c[base];
+                int count = p.n - base;
+                int score;
+                if (base == p.down) {
+                    if (p.down > 0)
+                        score = 80 + p.down;
+                    else if (RankOf(card) == 13 || !kingWaiting)
+                        continue;  // emptying a pile pays only when a King can take it
+                    else
+                        score = 20;
+                } else {
+                    // Splitting a run only pays when the card it uncovers can go home or take a card.
+                    int under = p.c[base - 1];
+                    if (s.Fits(under))
+                        score = 50;
+                    else if (RankOf(under) > 1 && UsefulTaker(s, !IsRed(under), RankOf(under) - 1, reach, nReach, i, -1))
+                        score = 10;
+                    else
+                        continue;
+                }
+                for (int j = 0; j < kTableau; ++j)
+                    if (j != i && accepts(j, card)) push(Kind::TabTab, i, j, count, 0, score - (s.t[j].n == 0 ? 5 : 0));
+            }
+        }
+        for (int k = 0; k < nReach; ++k) {
+            int q = reach[k].q, cost = reach[k].cost;
+            int card = s.talon[q - 1];
+            if (s.Fits(card)) push(Kind::WasteFound, 0, 0, 1, q, 70 - cost);
+            // With draw one the card stays within reach, so it goes down only for a card that will lie on it.
+            if (draw_ == 1 && (RankOf(card) == 1 || !UsefulTaker(s, !IsRed(card), RankOf(card) - 1, reach, nReach, -1, q - 1)))
+                continue;
+            for (int j = 0; j < kTableau; ++j)
+                if (accepts(j, card)) push(Kind::WasteTab, 0, j, 1, q, (s.t[j].n ? 45 : 35) - cost);
+        }
+        for (int suit = 0; suit < 4 && returns_; ++suit) {
+            int r = s.found[suit];
+            if (r < 3) continue;  // an Ace or a Two on the tableau helps nothing
+            int card = CardOf(suit, r);
+            if (!UsefulTaker(s, !IsRed(card), r - 1, reach, nReach, -1, -1)) continue;
+            for (int j = 0; j < kTableau; ++j)
+                if (accepts(j, card)) push(Kind::FoundTab, suit, j, 1, 0, 0);
+        }
+        std::stable_sort(out.begin() + static_cast<long>(mark_), out.end(),
+                         [](const Move& a, const Move& b) { return a.score > b.score; });
+    }
+
+    bool Dfs(size_t depth) {
+        if (nodes >= budget_) {
+            aborted_ = true;
+            return false;
+        }
+        ++nodes;
+        State& s = states_[depth];
+        size_t pathMark = path.size();
+        AutoHome(s);
+        if (s.Home() == kCards || PlayOut(s)) return true;
+        if (!Insert(s.Hash(draw_))) {
+            path.resize(pathMark);
+            return false;
+        }
+        size_t first = moves_.size();
+        mark_ = first;
+        Generate(s, moves_);
+        size_t last = moves_.size();
+        if (states_.size() <= depth + 1) states_.resize(depth + 2);
+        for (size_t k = first; k < last; ++k) {
+            Move m = moves_[k];
+            states_[depth + 1] = states_[depth];
+            Apply(states_[depth + 1], m);
+            path.push_back(m);
+            if (Dfs(depth + 1)) return true;
+            path.pop_back();
+            if (aborted_) break;
+        }
+        moves_.resize(first);
+        path.resize(pathMark);
+        return false;
+    }
+
+    int draw_;
+    uint64_t budget_;
+    bool returns_;
+    bool aborted_ = false;
+    std::vector<uint64_t> table_;
+    size_t mask_ = 0;
+    size_t mark_ = 0;
+    std::vector<Move> moves_;
+    std::vector<State> states_;
+};
+
+State Initial(const DealOrder& deal) {
+    DealtTable d = Lay(deal);
+    State s;
+    for (int i = 0; i < kTableau; ++i) {
+        Pile& p = s.t[i];
+        p.n = static_cast<uint8_t>(d.tableau[i].size());
+        std::copy(d.tableau[i].begin(), d.tableau[i].end(), p.c);
+        p.down = static_cast<uint8_t>(p.n - 1);
+        s.RehashPile(i);
+    }
+    s.tn = static_cast<uint8_t>(d.stockDrawOrder.size());
+    std::copy(d.stockDrawOrder.begin(), d.stockDrawOrder.end(), s.talon);
+    for (int k = 0; k < s.tn; ++k) s.talonHash ^= TheKeys().talon[s.talon[k]];
+    return s;
+}
+
+// Writes the solver's path as the game's tokens, playing each one on the table model.
+void WriteTokens(const DealOrder& deal, int draw, const std::vector<Move>& path, SolveResult& r) {
+    TokenTable table(deal, draw);
+    State s = Initial(deal);
+    std::string error;
+    auto play = [&](const std::string& token) {
+        if (!table.Apply(token, &error)) throw std::logic_error("solver wrote an illegal move " + token + ": " + error);
+        r.moves.push_back(token);
+    };
+    for (const Move& m : path) {
+        switch (m.kind) {
+            case Kind::TabFound: {
+                int card = s.t[m.from].Top();
+                play(TokenTable::MoveToken(m.from, s.t[m.from].n - 1, table.FoundationFor(card)));
+                break;
+            }
+            case Kind::TabTab:
+                play(TokenTable::MoveToken(m.from, s.t[m.from].n - m.count, m.to));
+                break;
+            case Kind::WasteFound:
+            case Kind::WasteTab: {
+                int card = s.talon[m.q - 1];
+                for (int guard = 0;; ++guard) {
+                    int slot = table.PlayableWastePile();
+                    if (slot >= 0 && table.Pile(slot).back() == card) break;
+                    if (guard > 2 * kStockCards + 2) throw std::logic_error("waste card never came up");
+                    play(TokenTable::TouchToken());
+                }
+                int slot = table.PlayableWastePile();
+                int to = m.kind == Kind::WasteFound ? table.FoundationFor(card) : m.to;
+                play(TokenTable::MoveToken(slot, static_cast<int>(table.Pile(slot).size()) - 1, to));
+                break;
+            }
+            case Kind::FoundTab: {
+                int f = table.FoundationOfSuit(m.from);
+                play(TokenTable::MoveToken(f, static_cast<int>(table.Pile(f).size()) - 1, m.to));
+                ++r.foundationReturns;
+                break;
+            }
+        }
+        Apply(s, m);
+    }
+    if (!table.Won()) throw std::logic_error("solution does not end with every card home");
+    r.turnBacks = table.TurnBacks();
+}
+
+}  // namespace
+
+SolveResult Solve(const DealOrder& deal, const SolveOptions& options) {
+    SolveResult r;
+    const State root = Initial(deal);
+    // A quarter of the budget goes to a depth-first dive, which wins most deals at once or proves them lost;
+    // the rest to a best-first search, which finds the wins the dive missed by committing early.
+    SolveOptions dive = options;
+    dive.budget = options.budget / 4;
+    Search dfs(dive);
+    r.outcome = dfs.Run(root);
+    Search* used = &dfs;
+    Search bfs(options);
+    if (r.outcome == Outcome::Unknown) {
+        bfs.nodes = dfs.nodes;
+        r.outcome = bfs.RunBestFirst(root, options.budget - dfs.nodes);
+        used = &bfs;
+    }
+    r.nodes = used->nodes;
+    r.peakTableEntries = std::max(dfs.entries, bfs.entries);
+    if (r.outcome == Outcome::Won) WriteTokens(deal, options.draw == 3 ? 3 : 1, used->path, r);
+    return r;
+}
+
+int GreedyCardsHome(const DealOrder& deal, int draw) {
+    draw = draw == 3 ? 3 : 1;
+    State s = Initial(deal);
+    int idleTouches = 0;
+    for (int guard = 0; guard < 2000 && s.Home() < kCards; ++guard) {
+        bool moved = false;
+        for (int i = 0; i < kTableau && !moved; ++i)
+            if (s.t[i].n && s.Fits(s.t[i].Top())) {
+                Apply(s, {Kind::TabFound, static_cast<uint8_t>(i), 0, 1, 0, 0});
+                moved = true;
+            }
+        if (!moved && s.pos > 0 && s.Fits(s.talon[s.pos - 1])) {
+            Apply(s, {Kind::WasteFound, 0, 0, 1, s.pos, 0});
+            moved = true;
+        }
+        // A run that turns a card, or a King off face-down cards onto an empty pile.
+        for (int i = 0; i < kTableau && !moved; ++i) {
+            const Pile& p = s.t[i];
+            if (!p.n || !p.down) continue;
+            int card = p.c[p.down];
+            for (int j = 0; j < kTableau && !moved; ++j) {
+                if (j == i) continue;
+                const Pile& d = s.t[j];
+                bool fits = d.n ? (IsRed(d.Top()) != IsRed(card) && RankOf(d.Top()) == RankOf(card) + 1)
+                                : RankOf(card) == 13;
+                if (fits) {
+                    Apply(s, {Kind::TabTab, static_cast<uint8_t>(i), static_cast<uint8_t>(j),
+                              static_cast<uint8_t>(p.n - p.down), 0, 0});
+                    moved = true;
+                }
+            }
+        }
+        if (!moved && s.pos > 0) {
+            int card = s.talon[s.pos - 1];
+            for (int j = 0; j < kTableau && !moved; ++j) {
+                const Pile& d = s.t[j];
+                bool fits = d.n ? (IsRed(d.Top()) != IsRed(card) && RankOf(d.Top()) == RankOf(card) + 1)
+                                : RankOf(card) == 13;
+                if (fits) {
+                    Apply(s, {Kind::WasteTab, 0, static_cast<uint8_t>(j), 1, s.pos, 0});
+                    moved = true;
+                }
+            }
+        }
+        if (moved) {
+            idleTouches = 0;
+            continue;
+        }
+        if (s.tn == 0 || idleTouches > s.tn / draw + 2) break;
+        s.pos = s.pos >= s.tn ? 0 : static_cast<uint8_t>(std::min<int>(s.pos + draw, s.tn));
+        ++idleTouches;
+    }
+    return s.Home();
+}
+
+}  // namespace solver
