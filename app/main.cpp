@@ -3,9 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "foundation/QVTools.h"
 #include "platform/host/Host.h"
+#include "platform/input/EventSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Screen.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -23,6 +27,14 @@ int main(int argc, char** argv) {
     if (!host.Init()) return 1;
     auto renderer = platform::Renderer::Install(host);
     if (!renderer) return 1;
-    platform::World::Instance().RegisterScene("Game", [] { platform::World::Instance().CreateObject("Main Camera"); });
+    platform::EventSystem::Install(host);
+    QVSdk::QVTools::SetScreenInput(
+        [] { return platform::Screen::dpi(); },
+        [](int px) { platform::EventSystem::Instance().SetPixelDragThreshold(px); });
+    platform::World::Instance().RegisterScene("Game", [] {
+        auto* camera = platform::World::Instance().CreateObject("Main Camera");
+        camera->SetTag("MainCamera");
+        camera->AddComponent<platform::Camera>();
+    });
     return host.Run("Game");
 }

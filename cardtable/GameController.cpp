@@ -1,23 +1,59 @@
 #include "cardtable/GameController.h"
 
+#include <cstdlib>
+#include <exception>
 #include <memory>
+#include <string>
 
 #include "cardtable/AutoComplete.h"
 #include "cardtable/Card.h"
 #include "cardtable/GameLogic.h"
 #include "cardtable/GameScore.h"
 #include "cardtable/Hint.h"
+#include "cardtable/HintAuto.h"
+#include "cardtable/HintCards.h"
 #include "cardtable/Klondike.h"
 #include "cardtable/MovingCards.h"
 #include "cardtable/RecordList.h"
 #include "cardtable/ShareData.h"
 #include "cardtable/Stack.h"
+#include "foundation/EventManager.h"
+#include "foundation/LocalizationManager.h"
+#include "foundation/MsgType.h"
 #include "foundation/MyOrientation.h"
+#include "foundation/QVLog.h"
 #include "foundation/SoundManager.h"
 #include "foundation/SoundRes.h"
+#include "gamescene/GameManager.h"
+#include "gamescene/SettingManager.h"
+#include "platform/log/HostLog.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/World.h"
 #include "platform/time/Time.h"
 
 namespace Tervalo {
+
+namespace {
+
+// Rank on top of each suit's foundation, by suit - 1; 0 for an empty one.
+std::array<int, 4> FoundationRanks() {
+    std::array<int, 4> ranks{};
+    for (int f : GameController::targetStackIds)
+        if (const Card* top = ShareData::StackAt(f)->GetTopCard())
+            ranks[static_cast<size_t>(top->Color - 1)] = top->Rank;
+    return ranks;
+}
+
+bool IsBlack(int suit) {
+    return suit % 2 == 1;
+}
+
+// The lower foundation of the colour other than this suit's.
+int OtherColourLow(const std::array<int, 4>& ranks, int suit) {
+    return IsBlack(suit) ? std::min(ranks[1], ranks[3]) : std::min(ranks[0], ranks[2]);
+}
+
+}  // namespace
 
 void GameController::Init(bool isLandscape) {
     ShareData::currentGame = std::make_unique<Klondike>();
@@ -26,8 +62,14 @@ void GameController::Init(bool isLandscape) {
     ShareData::gameScore = std::make_unique<GameScore>();
     ShareData::gameLogic = std::make_unique<GameLogic>();
     ShareData::recordList = std::make_unique<RecordList>();
-    ShareData::hint = std::make_unique<Hint>();
+    ShareData::hint = std::make_unique<Tervalo::Hint>(this);
+    ShareData::hintAuto = std::make_unique<HintAuto>(this);
     ShareData::currentGame->InitCardAndStack(&gameObject());
+    hintParent_ = platform::World::Instance().FindWithTag(HintParentTag);
+    if (!hintParent_) {
+        hintParent_ = gameObject().AddChild("HintCardParent");
+        hintParent_->SetTag(HintParentTag);
+    }
     if (ShareData::gameTableWidth == 0) ShareData::SetGameTableSize(MyOrientation::Portrait, 0, 0, 0, 0);
     Layout(isLandscape);
 }
@@ -45,6 +87,7 @@ void GameController::Layout(bool isLandscape) {
     }
     game.ApplyDirectionBorders(isLandscape);
     ShareData::UpdateStackSpacing();
+    InitMagicMoveAnim();
 }
 
 void GameController::Update() {
@@ -55,6 +98,7 @@ void GameController::Update() {
             ShareData::gameScore->AddTime(1);
         }
     }
+    if (ShareData::hintAuto) ShareData::hintAuto->Update(static_cast<float>(platform::Time::deltaTime()));
     if (ShareData::currentGame) ShareData::currentGame->MonoUpdate();
 }
 
@@ -64,11 +108,170 @@ bool GameController::IsCardMoving() const {
     return false;
 }
 
+bool GameController::IsUpdateGamePlay() const {
+    return ShareData::currentGame && ShareData::currentGame->IsUpdateGamePlay();
+}
+
+GameState GameController::GetGameState() const {
+    return ShareData::gameLogic ? ShareData::gameLogic->GetGameState() : GameState::UnStart;
+}
+
 void GameController::CardMoveRecoveryZoneComb(double soundDelay, bool playSound) {
     moveRecoveryZoneCombTime = moveRecoveryZoneCombTime % MAX_COMB + 1;
     if (playSound)
         SoundManager::Instance().PlaySoundDalay(
             soundDelay, std::string(SoundRes::chargeCard) + std::to_string(moveRecoveryZoneCombTime));
+}
+
+void GameController::Hint() {
+    const GameState state = GetGameState();
+    if (state == GameState::UnStart || state == GameState::Complete) return;
+    if (!ShareData::hint || ShareData::hint->isRunning || IsUpdateGamePlay()) return;
+    try {
+        StopAutoHint();
+        ShareData::hint->Start();
+        EventManager::Instance().PostMessage(MsgType::UI_Menu_UseHintRefreshData);
+        EventManager::Instance().PostMessageData(MsgType::UI_Top_ShowDialogPop,
+                                                 LocalizationManager::Localize("tobrin_Hints used"));
+    } catch (const std::exception& e) {
+        QVSdk::QVLog::Error(e.what());
+    }
+}
+
+void GameController::HintMove(const std::vector<Card*>& cards, Stack* destination,
+                              std::function<void()> callback, bool isDelete, float addY) {
+    if (cards.empty() || !destination) return;
+    platform::HostLog::Log("[Hint] move card " + std::to_string(cards.front()->Id) + " (" +
+                           std::to_string(cards.size()) + ") to pile " + std::to_string(destination->Id()));
+    userHint = HintCards::Create(hintParent_);
+    userHint->MoveCards(cards, destination, std::move(callback), isDelete, addY);
+}
+
+void GameController::HintMainStack(Stack* destination, std::function<void()> callback) {
+    userHint = HintCards::Create(hintParent_);
+    userHint->MainStack(destination, std::move(callback));
+}
+
+void GameController::HintAutoCards(const std::vector<Card*>& cards) {
+    if (autoHint || IsUpdateGamePlay() || !SettingManager::Instance().IsAutoHint()) return;
+    autoHint = HintCards::Create(hintParent_);
+    autoHint->Auto(cards, [this] { autoHint = nullptr; });
+}
+
+void GameController::HintAutoStack(Stack* destinationStack) {
+    if (autoHint || IsUpdateGamePlay() || !SettingManager::Instance().IsAutoHint()) return;
+    autoHint = HintCards::Create(hintParent_);
+    autoHint->Auto(destinationStack, [this] { autoHint = nullptr; });
+}
+
+void GameController::StartAutoHint() {
+    if (SettingManager::Instance().IsAutoHint() && ShareData::hintAuto) ShareData::hintAuto->Start();
+}
+
+void GameController::StopAutoHint() {
+    if (autoHint) {
+        autoHint->Hide();
+        autoHint = nullptr;
+    }
+    if (ShareData::hintAuto) ShareData::hintAuto->Stop();
+}
+
+void GameController::StopUserHint() {
+    if (ShareData::hint && ShareData::hint->isRunning && userHint) {
+        userHint->Hide();
+        userHint = nullptr;
+    }
+    if (ShareData::hint) ShareData::hint->Stop();
+}
+
+void GameController::StopAllHint() {
+    StopAutoHint();
+    StopUserHint();
+}
+
+void GameController::ClearHintGos() {
+    if (!hintParent_) return;
+    for (const auto& child : hintParent_->children()) platform::World::Instance().Destroy(child.get());
+    userHint = nullptr;
+}
+
+bool GameController::CheckAutomaticCollectionCard() {
+    if (onTapped) return false;
+    auto* game = ShareData::currentGame.get();
+    if (!game) return false;
+    for (int p : checkStackIds) {
+        Card* card = ShareData::StackAt(p)->GetTopCard();
+        if (!card) continue;
+        for (int f : targetStackIds) {
+            if (!card->Test(*ShareData::StackAt(f)) || !CheckThisCardIsCanAutomaticCollectionCard(*card) ||
+                !game->AddCardToMovementTest(*card))
+                continue;
+            onTapped = CardAndStack(card->Id, p);
+            if (DoubleTapCalculation()) {
+                if (GameManager::Instance) GameManager::Instance->isCardMoving = true;
+                SoundManager::Instance().PlaySound(SoundRes::place_card);
+                if (ShareData::gameScore) ShareData::gameScore->AddStep();
+            }
+            ResetTappedCard();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool GameController::CheckThisCardIsCanAutomaticCollectionCard(const Card& card) const {
+    const int m = OtherColourLow(FoundationRanks(), card.Color);
+    return std::abs(card.Rank - m) < 3;
+}
+
+bool GameController::CheckIsStartAutomaticCollectionCard1() const {
+    const auto ranks = FoundationRanks();
+    int lowest = -1;
+    int suit = 1;  // with no card, the other colour is red
+    for (int p : checkStackIds)
+        if (const Card* top = ShareData::StackAt(p)->GetTopCard();
+            top && (lowest < 0 || top->Rank < lowest)) {
+            lowest = top->Rank;
+            suit = top->Color;
+        }
+    return std::abs(lowest - OtherColourLow(ranks, suit)) < 3;
+}
+
+bool GameController::CheckIsStartAutomaticCollectionCard() const {
+    const auto ranks = FoundationRanks();
+    int highest = -1;
+    int suit = 0;
+    for (int f : targetStackIds)
+        if (const Card* top = ShareData::StackAt(f)->GetTopCard(); top && top->Rank > highest) {
+            highest = top->Rank;
+            suit = top->Color;
+        }
+    const int m = highest < 0 ? 0 : OtherColourLow(ranks, suit);
+    return std::abs(highest - m) < 3;
+}
+
+bool GameController::DoubleTapCalculation() {
+    if (!onTapped) return false;
+    auto* game = ShareData::currentGame.get();
+    Card* card = onTapped->GetCard();
+    if (!game || !card) return false;
+    if (card->GetStackId() > game->GetLastTableauId()) {
+        if (!game->AddCardToMovementTest(*card)) return false;
+    } else if (!game->HasFoundationStacks()) {
+        return false;
+    }
+    const auto target = game->DoubleTap(*card);
+    if (!target) return false;
+    auto& moving = *ShareData::movingCards;
+    moving.Reset();
+    moving.Add(card);
+    moving.MoveToDestination(target->GetStack(), true);
+    return true;
+}
+
+void GameController::ResetTappedCard() {
+    onTapped.reset();
+    if (ShareData::movingCards) ShareData::movingCards->Reset();
 }
 
 }  // namespace Tervalo

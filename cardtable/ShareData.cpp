@@ -10,6 +10,7 @@
 #include "cardtable/GameScore.h"
 #include "cardtable/HandleEventAfterCardMoveData.h"
 #include "cardtable/Hint.h"
+#include "cardtable/HintAuto.h"
 #include "cardtable/MovingCards.h"
 #include "cardtable/RecordList.h"
 #include "cardtable/Stack.h"
@@ -63,6 +64,7 @@ std::unique_ptr<GameLogic> ShareData::gameLogic;
 std::unique_ptr<RecordList> ShareData::recordList;
 std::unique_ptr<GameScore> ShareData::gameScore;
 std::unique_ptr<Hint> ShareData::hint;
+std::unique_ptr<HintAuto> ShareData::hintAuto;
 std::unique_ptr<AutoComplete> ShareData::autoComplete;
 
 void ShareData::Clear() {
@@ -71,6 +73,9 @@ void ShareData::Clear() {
     gameTableWidth = 0;
     gameTableHeight = 0;
     autoComplete.reset();
+    hintAuto.reset();
+    allOneScoreTimeArr.reset();
+    allThreeScoreTimeArr.reset();
     hint.reset();
     gameScore.reset();
     recordList.reset();

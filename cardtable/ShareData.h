@@ -1,8 +1,10 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "cardtable/Card.h"
+#include "cardtable/GameScoreTime.h"
 
 namespace Tervalo {
 
@@ -13,6 +15,7 @@ class GameLogic;
 class RecordList;
 class GameScore;
 class Hint;
+class HintAuto;
 class AutoComplete;
 enum class MyOrientation;
 
@@ -51,6 +54,10 @@ public:
     static std::unique_ptr<GameScore> gameScore;
     static std::unique_ptr<Hint> hint;
     static std::unique_ptr<AutoComplete> autoComplete;
+    static std::unique_ptr<HintAuto> hintAuto;
+    // The best-ten lists of draw one and draw three (nothing until read or first won).
+    static inline std::optional<std::vector<ScroeTime>> allOneScoreTimeArr;
+    static inline std::optional<std::vector<ScroeTime>> allThreeScoreTimeArr;
 
     // Drops every shared object and cached size (a new table, or a test's fresh start).
     static void Clear();

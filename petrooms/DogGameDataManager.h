@@ -1,4 +1,6 @@
 #pragma once
+#include "foundation/PrefsKey.h"
+#include "foundation/QVPlayerPrefs.h"
 #include "foundation/SingletonComponent.h"
 #include "petrooms/TobrinFoodDataController.h"
 
@@ -15,7 +17,24 @@ public:
         oneCardGameTriggerDogGetPropertyNumber = DEAL_DOG_PRIZES;
     }
 
+    // The home page's continue offer and whether the deal to continue is classic.
+    bool GetIsShowUIContinueTheGame() const {
+        return QVSdk::QVPlayerPrefs::GetBool(PrefsKey::GameData_IsShowUIContinueTheGame, false);
+    }
+    void SetIsShowUIContinueTheGame(bool b) { QVSdk::QVPlayerPrefs::SetBool(PrefsKey::GameData_IsShowUIContinueTheGame, b); }
+    void SetIsContinueClassicGame(bool b) { QVSdk::QVPlayerPrefs::SetBool(PrefsKey::GameData_IsContinueClassicGame, b); }
+    // The draw count of a saved daily deal.
+    void SavaDailyDiffculty(int diff) { QVSdk::QVPlayerPrefs::SetInt(PrefsKey::GameData_DailyDiffculty, diff); }
+    int LoadDailyDiffculty() const { return QVSdk::QVPlayerPrefs::GetInt(PrefsKey::GameData_DailyDiffculty, 1); }
+    // Writes the pet data; so far only the deal's food can be dropped first. Counted for the card table's
+    // save points.
+    void Save(bool isResetCardGameDogFood) {
+        if (isResetCardGameDogFood) tobrinFoodDataController.ResetCurrCardGameDogFoodNumber();
+        ++saveCount;
+    }
+
     TobrinFoodDataController tobrinFoodDataController;
+    int saveCount = 0;
     int oneCardGameTriggerDogGetPropertyNumber = DEAL_DOG_PRIZES;
 };
 

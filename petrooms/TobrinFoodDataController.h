@@ -8,6 +8,8 @@ public:
     void AddCurrCardGameDogFoodNumber(int number) { currCardGameDogFoodNumber += number; }
     void ResetCurrCardGameDogFoodNumber() { currCardGameDogFoodNumber = 0; }
     int GetCurrCardGameDogFoodNumber() const { return currCardGameDogFoodNumber; }
+    // The food levels come with the pet game; the display level has nothing to reset yet.
+    void ResetIgnoreDogFoodNumber() {}
 
 private:
     int currCardGameDogFoodNumber = 0;

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "gamescene/PlayerManager.h"
 #include "services/MyGameAnalytics.h"
 
 namespace Tervalo {
@@ -15,6 +16,16 @@ void LogEventManager::GameScorePlayLogEvent(int score) {
         if (m <= score) mark = m;
     if (mark < 0 || !loggedMarks_.insert(mark).second) return;
     MyGameAnalytics::LogEvent("Score_" + std::to_string(mark));
+}
+
+void LogEventManager::FirstSixFramesStartLogEvent() {
+    static constexpr std::array<const char*, 8> kNamed{"Second_game_start", "Third_game_start", "Forth_game_start",
+                                                       "Fifth_game_start",  "Sixth_game_start", "Seventh_game_start",
+                                                       "Eighth_game_start", "Ninth_game_start"};
+    const int n = PlayerManager::Instance().ClassicPlayTime;
+    if (n < 2 || n > 40) return;
+    if (n <= 9) MyGameAnalytics::LogEvent(kNamed[static_cast<size_t>(n - 2)]);
+    MyGameAnalytics::LogEvent("Game_start_" + std::to_string(n));
 }
 
 }  // namespace Tervalo

@@ -9,6 +9,9 @@ namespace Tervalo {
 class MyGameAnalytics {
 public:
     static void LogEvent(const std::string& name) { sent().push_back(name); }
+    // Level events; their parameters ("Type", "Code", "Suit") travel once the analytics service is here.
+    static void LogLevelStart(int /*type*/, int /*code*/, int /*difficulty*/) { LogEvent("Level_Start"); }
+    static void LogLevelReplay(int /*type*/, int /*code*/, int /*difficulty*/) { LogEvent("Level_Replay"); }
     static const std::vector<std::string>& Sent() { return sent(); }
     static void ClearSent() { sent().clear(); }
 

@@ -8,6 +8,7 @@ struct Mix_Chunk;
 namespace platform {
 
 // A loaded sound: the resource path it came from, its length, and the mixer's samples when a mixer is open.
+// Clips live until the program ends, device resets included, so a pointer held anywhere stays valid.
 class AudioClip {
 public:
     AudioClip(std::string name, double length, Mix_Chunk* chunk);

@@ -16,6 +16,8 @@ namespace {
 constexpr size_t kMaxEvents = 4096;
 
 struct Slot {
+    // Clips of reset devices; declared first so they go after the device at exit (the mixer closes first).
+    std::vector<std::unique_ptr<AudioClip>> retired;
     std::unique_ptr<AudioDevice> device;
     bool forceSilent = false;
 };
@@ -49,6 +51,11 @@ AudioDevice& AudioDevice::Instance() {
 
 void AudioDevice::Reset(bool forceSilent) {
     auto& s = slot();
+    // Sources and caches elsewhere may still point at the old clips: they stay, the device goes.
+    if (s.device) {
+        for (auto& [path, clip] : s.device->clips_) s.retired.push_back(std::move(clip));
+        s.device->clips_.clear();
+    }
     s.device.reset();
     s.forceSilent = forceSilent;
 }

@@ -61,8 +61,6 @@ protected:
     virtual void VoiceVolume(VoiceId voice, float volume) = 0;
     virtual void StopAllVoices() = 0;
     void Record(AudioEvent event);
-    // Frees every clip; the mixer does it before it closes.
-    void ClearClips() { clips_.clear(); }
 
 private:
     std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips_;

@@ -10,7 +10,8 @@ namespace platform {
 
 // A sound output on a scene object: its own clip (background music: looped, played from the start,
 // stopped), plus one-shot effects that overlap. A one-shot keeps the volume it started with.
-// Disabling the component or deactivating its object silences it.
+// Disabling the component or deactivating its object silences it; with playOnAwake, enabling it (or
+// activating its object) plays the clip from the start.
 class AudioSource : public Component {
 public:
     std::string TypeName() const override { return "AudioSource"; }
@@ -22,6 +23,7 @@ public:
     // 0 to 1; reaches the clip now playing and one-shots started later.
     void SetVolume(float volume);
     float volume() const { return volume_; }
+    bool playOnAwake = false;
 
     // The clip from its start, replacing what the clip voice played.
     void Play();
@@ -36,6 +38,9 @@ public:
     // The source on the first active object with the tag; nullptr when none.
     static AudioSource* FindWithTag(std::string_view tag);
 
+    void OnEnable() override {
+        if (playOnAwake && clip_) Play();
+    }
     void OnDisable() override { Stop(); }
     void OnDestroy() override { Stop(); }
 

@@ -29,7 +29,6 @@ MixerAudioDevice::MixerAudioDevice() {
 
 MixerAudioDevice::~MixerAudioDevice() {
     Mix_HaltChannel(-1);
-    ClearClips();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

@@ -50,10 +50,12 @@ public:
     // How many frames were actually drawn.
     uint64_t drawnFrames() const { return drawn_; }
     SDL_Renderer* sdl() const { return renderer_; }
+    // Used when there is no main camera (whose background colour clears the screen otherwise).
     Color clearColor{0.0627f, 0.3216f, 0.1882f, 1};
 
 private:
     Renderer() = default;
+    void Build(FrameList& frame);
     void Draw(const FrameList& frame);
     void Attach();
     SDL_Renderer* renderer_ = nullptr;

@@ -8,9 +8,10 @@
 
 namespace platform {
 namespace {
+// Never destroyed: textures held by caches that outlive this file's statics still unregister at exit.
 std::vector<Texture*>& Live() {
-    static std::vector<Texture*> list;
-    return list;
+    static auto* list = new std::vector<Texture*>();
+    return *list;
 }
 uint64_t g_serial = 0;
 }  // namespace
@@ -64,7 +65,11 @@ SDL_Texture* Texture::Get(SDL_Renderer* renderer) {
     if (gpu_) SDL_DestroyTexture(gpu_);
     gpu_ = SDL_CreateTextureFromSurface(renderer, surface_);
     owner_ = renderer;
-    if (gpu_) SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
+    if (gpu_) {
+        SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
+        // Art is drawn at twice the layout size and shown smaller: filter it rather than drop pixels.
+        SDL_SetTextureScaleMode(gpu_, SDL_ScaleModeLinear);
+    }
     return gpu_;
 }
 

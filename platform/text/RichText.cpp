@@ -6,10 +6,13 @@
 
 namespace platform {
 namespace {
-bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool IsHex(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
 }  // namespace
 
-std::vector<StyledChar> ParseRichText(std::string_view text, Color base, bool rich) {
+std::vector<StyledChar> ParseRichText(std::string_view text, Color base, bool rich, bool* tagged) {
+    if (tagged) *tagged = false;
     std::vector<StyledChar> out;
     std::vector<Color> stack{base};
     const auto cps = DecodeUtf8(text);
@@ -28,6 +31,7 @@ std::vector<StyledChar> ParseRichText(std::string_view text, Color base, bool ri
                 if ((n == 6 || n == 8) && 8 + n < rest.size() && rest[8 + n] == '>') {
                     const std::string hex(rest.substr(7, n + 1));
                     stack.push_back(Color::FromHex(hex.c_str()));
+                    if (tagged) *tagged = true;
                     i += 8 + n;  // all ASCII: one code point per byte
                     continue;
                 }

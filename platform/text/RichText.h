@@ -14,6 +14,7 @@ struct StyledChar {
     Color color;
 };
 
-std::vector<StyledChar> ParseRichText(std::string_view text, Color base, bool rich);
+// tagged (when given) tells whether any colour tag took effect.
+std::vector<StyledChar> ParseRichText(std::string_view text, Color base, bool rich, bool* tagged = nullptr);
 
 }  // namespace platform

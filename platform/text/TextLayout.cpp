@@ -16,7 +16,9 @@ bool IsCjk(char32_t c) {
     return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
            (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
 }
-bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000; }
+bool IsSpace(char32_t c) {
+    return c == ' ' || c == '\t' || c == 0x3000;
+}
 
 std::string Utf8Of(const std::vector<StyledChar>& chars, size_t first, size_t last) {
     std::string s;
@@ -24,10 +26,13 @@ std::string Utf8Of(const std::vector<StyledChar>& chars, size_t first, size_t la
     return s;
 }
 
-bool SameColor(const Color& a, const Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+bool SameColor(const Color& a, const Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b;
+}
 
 // Runs of one font and colour, measured as they will be drawn (shaped).
-void BuildRuns(const std::vector<StyledChar>& chars, const std::vector<int>& fonts, TextLine& line, const TextLayoutParams& p) {
+void BuildRuns(const std::vector<StyledChar>& chars, const std::vector<int>& fonts, TextLine& line,
+               const TextLayoutParams& p) {
     auto& chain = FontChain::Instance();
     float x = 0;
     size_t i = line.first;
@@ -46,23 +51,28 @@ void BuildRuns(const std::vector<StyledChar>& chars, const std::vector<int>& fon
     }
     line.width = x;
 }
-float MeasureRange(const std::vector<StyledChar>& chars, const std::vector<int>& fonts, size_t first, size_t last,
-                   const TextLayoutParams& p) {
+float MeasureRange(const std::vector<StyledChar>& chars, const std::vector<int>& fonts, size_t first,
+                   size_t last, const TextLayoutParams& p) {
     TextLine line;
     line.first = first;
     line.last = last;
     BuildRuns(chars, fonts, line, p);
     return line.width;
 }
+// Line height and ascent from the primary font; false when no font is installed.
+bool LineMetrics(const TextLayoutParams& p, TextLayoutResult& out) {
+    TTF_Font* primary = FontChain::Instance().Face(0, p.pixelSize, p.style);
+    if (!primary) return false;
+    out.lineHeight = static_cast<float>(TTF_FontLineSkip(primary)) * p.lineSpacing;
+    out.ascent = static_cast<float>(TTF_FontAscent(primary));
+    return true;
+}
 }  // namespace
 
 TextLayoutResult LayoutText(const std::vector<StyledChar>& chars, const TextLayoutParams& p) {
     TextLayoutResult out;
     auto& chain = FontChain::Instance();
-    TTF_Font* primary = chain.Face(0, p.pixelSize, p.style);
-    if (!primary) return out;
-    out.lineHeight = static_cast<float>(TTF_FontLineSkip(primary)) * p.lineSpacing;
-    out.ascent = static_cast<float>(TTF_FontAscent(primary));
+    if (!LineMetrics(p, out)) return out;
 
     const size_t n = chars.size();
     std::vector<int> fonts(n, 0);
@@ -78,7 +88,8 @@ TextLayoutResult LayoutText(const std::vector<StyledChar>& chars, const TextLayo
         fonts[i] = f;
         int adv = 0;
         if (TTF_Font* face = chain.Face(f, p.pixelSize, p.style))
-            TTF_GlyphMetrics32(face, static_cast<Uint32>(c == '\t' ? U' ' : c), nullptr, nullptr, nullptr, nullptr, &adv);
+            TTF_GlyphMetrics32(face, static_cast<Uint32>(c == '\t' ? U' ' : c), nullptr, nullptr, nullptr,
+                               nullptr, &adv);
         advance[i] = static_cast<float>(adv);
     }
 
@@ -86,7 +97,8 @@ TextLayoutResult LayoutText(const std::vector<StyledChar>& chars, const TextLayo
         TextLine line;
         line.first = first;
         // The first line starts at the text's start, tags before its first character included.
-        line.startOffset = out.lines.empty() ? 0 : (first < n ? chars[first].offset : (n ? chars[n - 1].offset + 1 : 0));
+        line.startOffset =
+            out.lines.empty() ? 0 : (first < n ? chars[first].offset : (n ? chars[n - 1].offset + 1 : 0));
         // Spaces at the break do not take room.
         while (last > first && IsSpace(chars[last - 1].cp)) --last;
         line.last = last;
@@ -132,8 +144,30 @@ TextLayoutResult LayoutText(const std::vector<StyledChar>& chars, const TextLayo
     return out;
 }
 
-SDL_Surface* RasteriseText(const std::vector<StyledChar>& chars, const TextLayoutResult& layout, const TextLayoutParams& p,
-                           HAlign align) {
+TextLayoutResult ScaleLayout(const std::vector<StyledChar>& chars, const TextLayoutResult& layout,
+                             const TextLayoutParams& p) {
+    TextLayoutResult out;
+    auto& chain = FontChain::Instance();
+    if (!LineMetrics(p, out)) return out;
+    out.missingGlyphs = layout.missingGlyphs;
+    std::vector<int> fonts(chars.size(), 0);
+    for (size_t i = 0; i < chars.size(); ++i)
+        fonts[i] = std::max(0, chain.FontFor(chars[i].cp == '\t' ? U' ' : chars[i].cp, p.style));
+    for (const auto& l : layout.lines) {
+        TextLine line;
+        line.first = l.first;
+        line.last = l.last;
+        line.startOffset = l.startOffset;
+        BuildRuns(chars, fonts, line, p);
+        out.width = std::max(out.width, line.width);
+        out.lines.push_back(std::move(line));
+    }
+    out.height = out.lineHeight * static_cast<float>(out.lines.size());
+    return out;
+}
+
+SDL_Surface* RasteriseText(const std::vector<StyledChar>& chars, const TextLayoutResult& layout,
+                           const TextLayoutParams& p, HAlign align) {
     const int w = static_cast<int>(std::ceil(layout.width));
     const int h = static_cast<int>(std::ceil(layout.height));
     if (w <= 0 || h <= 0) return nullptr;
@@ -152,7 +186,8 @@ SDL_Surface* RasteriseText(const std::vector<StyledChar>& chars, const TextLayou
             const std::string s = Utf8Of(chars, run.first, run.last);
             if (s.empty()) continue;
             const Color& c = chars[run.first].color;
-            const SDL_Color col{static_cast<Uint8>(std::lround(c.r * 255)), static_cast<Uint8>(std::lround(c.g * 255)),
+            const SDL_Color col{static_cast<Uint8>(std::lround(c.r * 255)),
+                                static_cast<Uint8>(std::lround(c.g * 255)),
                                 static_cast<Uint8>(std::lround(c.b * 255)), 255};
             SDL_Surface* glyphs = TTF_RenderUTF8_Blended(face, s.c_str(), col);
             if (!glyphs) continue;
@@ -161,12 +196,14 @@ SDL_Surface* RasteriseText(const std::vector<StyledChar>& chars, const TextLayou
             if (!src) continue;
             // Fonts of the chain share the primary font's baseline.
             const int ox = static_cast<int>(std::lround(x0 + run.x));
-            const int oy = static_cast<int>(std::lround(y0 + layout.ascent - static_cast<float>(TTF_FontAscent(face))));
+            const int oy =
+                static_cast<int>(std::lround(y0 + layout.ascent - static_cast<float>(TTF_FontAscent(face))));
             // Keep the stronger coverage where neighbouring runs overlap, so glyph edges stay clean.
             for (int y = 0; y < src->h; ++y) {
                 const int dy = oy + y;
                 if (dy < 0 || dy >= h) continue;
-                const auto* sp = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) + y * src->pitch);
+                const auto* sp = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) +
+                                                                   y * src->pitch);
                 auto* dp = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + dy * dst->pitch);
                 for (int x = 0; x < src->w; ++x) {
                     const int dx = ox + x;

@@ -16,7 +16,7 @@ enum class HAlign { Left, Center, Right };
 struct TextRun {
     size_t first = 0, last = 0;  // characters [first, last)
     int font = 0;
-    float x = 0, width = 0;      // pixels from the line's start
+    float x = 0, width = 0;  // pixels from the line's start
 };
 
 struct TextLine {
@@ -43,8 +43,13 @@ struct TextLayoutResult {
 };
 
 TextLayoutResult LayoutText(const std::vector<StyledChar>& chars, const TextLayoutParams& params);
-// ARGB surface of the laid-out text, lines aligned within the widest; the caller frees it. nullptr when empty.
-SDL_Surface* RasteriseText(const std::vector<StyledChar>& chars, const TextLayoutResult& layout, const TextLayoutParams& params,
-                           HAlign align);
+// The same lines at another pixel size (a widget drawn larger or smaller than its layout units): the
+// breaks stay where the layout put them, only the runs are measured again.
+TextLayoutResult ScaleLayout(const std::vector<StyledChar>& chars, const TextLayoutResult& layout,
+                             const TextLayoutParams& params);
+// ARGB surface of the laid-out text, lines aligned within the widest; the caller frees it. nullptr when
+// empty.
+SDL_Surface* RasteriseText(const std::vector<StyledChar>& chars, const TextLayoutResult& layout,
+                           const TextLayoutParams& params, HAlign align);
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -187,6 +188,11 @@ Tween& Fill(Image& image, float amount, float d) {
     return Value<float>(
         image, [&image] { return image.fillAmount(); }, [&image](const float& f) { image.SetFillAmount(f); },
         amount, d);
+}
+
+Tween& Fade(CanvasGroup& group, float alpha, float d) {
+    return Value<float>(
+        group, [&group] { return group.alpha; }, [&group](const float& a) { group.alpha = a; }, alpha, d);
 }
 
 }  // namespace platform::Tweens

@@ -11,6 +11,7 @@ namespace platform {
 class RectTransform;
 class Graphic;
 class Image;
+class CanvasGroup;
 
 // Tweens of layout rectangles and widgets. Each targets what it changes (KillTarget(&rect) stops the
 // rectangle's tweens) and dies with it.
@@ -50,6 +51,8 @@ Tween& PathLocal(RectTransform& rect, std::vector<Vec3> waypoints, float duratio
 Tween& Fade(Graphic& graphic, float alpha, float duration);
 Tween& ColorTo(Graphic& graphic, Color to, float duration);
 Tween& Fill(Image& image, float amount, float duration);
+// The alpha a canvas group lends everything below it.
+Tween& Fade(CanvasGroup& group, float alpha, float duration);
 
 }  // namespace Tweens
 }  // namespace platform

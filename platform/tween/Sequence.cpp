@@ -22,7 +22,7 @@ std::unique_ptr<Tween> Sequence::TakeOver(Tween& tween) {
 void Sequence::Place(double time, std::unique_ptr<Tween> tween, std::function<void()> callback) {
     time = std::max(0.0, time);
     const double end = time + (tween ? tween->FullDuration() : 0);
-    parts_.push_back({time, std::move(tween), std::move(callback)});
+    items_.push_back({time, std::move(tween), std::move(callback)});
     lastStart_ = time;
     SetDuration(std::max(static_cast<double>(duration()), end));
 }
@@ -69,8 +69,8 @@ void Sequence::Render(double loopTime, bool reversed) {
     constexpr double kEps = 1e-6;
     if (now + kEps >= position_) {
         due_.clear();
-        for (size_t i = 0; i < parts_.size(); ++i) {
-            const Part& p = parts_[i];
+        for (size_t i = 0; i < items_.size(); ++i) {
+            const Item& p = items_[i];
             if (p.start > now + kEps) continue;
             if (p.tween) {
                 if (p.tween->IsComplete() || p.tween->killed_) continue;
@@ -82,9 +82,10 @@ void Sequence::Render(double loopTime, bool reversed) {
         std::stable_sort(due_.begin(), due_.end(), [](auto& a, auto& b) { return a.first < b.first; });
         position_ = now;
         for (auto& [time, i] : due_) {
-            Part& p = parts_[i];
+            Item& p = items_[i];
             if (!p.tween) {
                 p.callback();
+                if (killed_) return;
                 continue;
             }
             if (!p.tween->LinkAlive()) {
@@ -92,13 +93,14 @@ void Sequence::Render(double loopTime, bool reversed) {
                 continue;
             }
             p.tween->GotoTime(now - p.start);
+            if (killed_) return;
         }
         return;
     }
     // Played backwards (a yoyo loop): parts go back towards their starts; callbacks stay silent.
     position_ = now;
-    for (size_t k = parts_.size(); k-- > 0;) {
-        Part& p = parts_[k];
+    for (size_t k = items_.size(); k-- > 0;) {
+        Item& p = items_[k];
         if (!p.tween || !p.tween->begun_ || p.tween->killed_ || !p.tween->LinkAlive()) continue;
         p.tween->GotoTime(now - p.start);
     }
@@ -106,8 +108,8 @@ void Sequence::Render(double loopTime, bool reversed) {
 
 void Sequence::RestartLoop() {
     // Later parts first, so a value several parts share ends at its first part's start.
-    for (size_t k = parts_.size(); k-- > 0;)
-        if (parts_[k].tween && !parts_[k].tween->killed_) parts_[k].tween->Rewind();
+    for (size_t k = items_.size(); k-- > 0;)
+        if (items_[k].tween && !items_[k].tween->killed_) items_[k].tween->Rewind();
     position_ = -1;
 }
 

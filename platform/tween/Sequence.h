@@ -30,7 +30,7 @@ protected:
     void RestartLoop() override;
 
 private:
-    struct Part {
+    struct Item {
         double start = 0;
         std::unique_ptr<Tween> tween;
         std::function<void()> callback;
@@ -38,7 +38,7 @@ private:
     void Place(double time, std::unique_ptr<Tween> tween, std::function<void()> callback);
     std::unique_ptr<Tween> TakeOver(Tween& tween);
 
-    std::vector<Part> parts_;
+    std::vector<Item> items_;
     double lastStart_ = 0;
     double position_ = -1;  // sequence time shown last; -1 before the first frame, so parts at 0 run
     std::vector<std::pair<double, size_t>> due_;

@@ -96,13 +96,16 @@ void Tween::GotoTime(double total) {
     completed_ = false;
     int loop = duration_ > 0 ? static_cast<int>(std::floor(t / duration_)) : 0;
     // A frame that crosses loop ends shows each passed loop's end first, so sequences fire what lies there.
+    // A part of a sequence may kill it: nothing more runs once it has.
     while (currentLoop_ < loop) {
         Render(duration_, reversed(currentLoop_));
+        if (killed_) return;
         ++currentLoop_;
         if (loopType_ == LoopType::Restart) RestartLoop();
     }
     if (loop < currentLoop_) currentLoop_ = loop;
     Render(std::clamp(t - loop * duration_, 0.0, duration_), reversed(loop));
+    if (killed_) return;
     if (onUpdate_) onUpdate_();
 }
 
@@ -116,10 +119,12 @@ void Tween::Finish() {
     auto reversed = [this](int loop) { return loopType_ == LoopType::Yoyo && loop % 2 == 1; };
     while (currentLoop_ < last) {
         Render(duration_, reversed(currentLoop_));
+        if (killed_) return;
         ++currentLoop_;
         if (loopType_ == LoopType::Restart) RestartLoop();
     }
     Render(duration_, reversed(last));
+    if (killed_) return;
     completed_ = true;
     if (onUpdate_) onUpdate_();
     if (onComplete_) onComplete_();

@@ -23,16 +23,22 @@ void Canvas::Awake() {
     UpdateLayout();
 }
 
-void Canvas::OnEnable() { All().push_back(this); }
+void Canvas::OnEnable() {
+    All().push_back(this);
+}
 
-void Canvas::OnDisable() { std::erase(All(), this); }
+void Canvas::OnDisable() {
+    std::erase(All(), this);
+}
 
 Camera* Canvas::camera() const {
     if (renderMode == RenderMode::ScreenSpaceOverlay) return nullptr;
     return worldCamera ? worldCamera : Camera::main();
 }
 
-float Canvas::scaleFactor() const { return scale_; }
+float Canvas::scaleFactor() const {
+    return scale_;
+}
 
 bool Canvas::isRootCanvas() const {
     for (auto* p = gameObject().parent(); p; p = p->parent())
@@ -80,6 +86,10 @@ std::vector<Canvas*> Canvas::Roots() {
     for (auto* c : All())
         if (c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
+        // Overlays lie over everything a camera draws, whatever their sort orders.
+        const bool ao = a->renderMode == RenderMode::ScreenSpaceOverlay,
+                   bo = b->renderMode == RenderMode::ScreenSpaceOverlay;
+        if (ao != bo) return bo;
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->serial_ < b->serial_;
     });

@@ -38,7 +38,8 @@ public:
     void UpdateLayout();
     // The canvas that draws an object: its nearest ancestor canvas that is a root of drawing.
     static Canvas* Of(const SceneObject& object);
-    // Active root canvases in drawing order (sort order, then creation order).
+    // Active root canvases in drawing order: camera and world canvases, then overlays; within each by sort
+    // order, then creation order.
     static std::vector<Canvas*> Roots();
     static void UpdateAll();
     bool isRootCanvas() const;

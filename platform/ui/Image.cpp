@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "platform/render/Texture.h"
 #include "platform/ui/RectTransform.h"
@@ -10,7 +11,9 @@
 
 namespace platform {
 
-void Image::SetFillAmount(float f) { fillAmount_ = std::clamp(f, 0.0f, 1.0f); }
+void Image::SetFillAmount(float f) {
+    fillAmount_ = std::clamp(f, 0.0f, 1.0f);
+}
 
 void Image::SetNativeSize() {
     if (!sprite_) return;
@@ -113,12 +116,21 @@ void Image::Filled(Mesh& mesh, Rect r, Rect uv) {
     const float pi = std::numbers::pi_v<float>;
     const float start = -pi / 2 + static_cast<float>(fillOrigin) * (pi / 2);
     const float sweep = 2 * pi * f * (fillClockwise ? -1.0f : 1.0f);
-    const int steps = std::max(4, static_cast<int>(std::ceil(64 * f)));
-    Vec2 prev = edgePoint(start);
-    for (int i = 1; i <= steps; ++i) {
-        const Vec2 next = edgePoint(start + sweep * static_cast<float>(i) / static_cast<float>(steps));
-        mesh.AddTriangle(vertexAt(c), vertexAt(prev), vertexAt(next));
-        prev = next;
+    // Cut the sweep at the rectangle's corners: between two cuts the edge is straight, one triangle each.
+    std::vector<float> cuts{0.0f};
+    const float cornerAngle = std::atan2(r.h, r.w);
+    for (float corner : {cornerAngle, pi - cornerAngle, pi + cornerAngle, 2 * pi - cornerAngle}) {
+        for (int turn = -2; turn <= 2; ++turn) {
+            const float t = (corner + static_cast<float>(turn) * 2 * pi - start) / sweep;
+            if (t > 0 && t < 1) cuts.push_back(t);
+        }
+    }
+    cuts.push_back(1.0f);
+    std::sort(cuts.begin(), cuts.end());
+    for (size_t i = 1; i < cuts.size(); ++i) {
+        const Vec2 a = edgePoint(start + sweep * cuts[i - 1]);
+        const Vec2 b = edgePoint(start + sweep * cuts[i]);
+        mesh.AddTriangle(vertexAt(c), vertexAt(a), vertexAt(b));
     }
 }
 

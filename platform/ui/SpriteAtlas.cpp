@@ -26,7 +26,12 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(std::string_view path) {
     } else {
         try {
             auto j = Json::parse(*table);
-            const auto imageFile = tableFile->parent_path() / j.at("image").get<std::string>();
+            // The image lies beside its table: a bare file name, nothing that climbs out of the folder.
+            const std::string image = j.at("image").get<std::string>();
+            if (image.empty() || image.find('/') != std::string::npos ||
+                image.find('\\') != std::string::npos || image == ".." || image == ".")
+                throw std::runtime_error("image must be a file name beside the table: " + image);
+            const auto imageFile = tableFile->parent_path() / image;
             auto tex = Texture::LoadFile(imageFile);
             if (!tex) throw std::runtime_error("cannot read " + imageFile.string());
             const float ppu = j.value("pixelsPerUnit", 1.0f);
@@ -34,11 +39,14 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(std::string_view path) {
             atlas->path_ = p;
             for (auto& f : j.at("frames")) {
                 const std::string name = f.at("name");
-                const Rect r{f.at("x").get<float>(), f.at("y").get<float>(), f.at("w").get<float>(), f.at("h").get<float>()};
-                if (r.x < 0 || r.y < 0 || r.w <= 0 || r.h <= 0 || r.xMax() > tex->width() || r.yMax() > tex->height())
+                const Rect r{f.at("x").get<float>(), f.at("y").get<float>(), f.at("w").get<float>(),
+                             f.at("h").get<float>()};
+                if (r.x < 0 || r.y < 0 || r.w <= 0 || r.h <= 0 || r.xMax() > tex->width() ||
+                    r.yMax() > tex->height())
                     throw std::runtime_error("frame " + name + " lies outside the image");
                 SpriteBorder b;
-                if (f.contains("border") && f["border"].size() == 4) b = {f["border"][0], f["border"][1], f["border"][2], f["border"][3]};
+                if (f.contains("border") && f["border"].size() == 4)
+                    b = {f["border"][0], f["border"][1], f["border"][2], f["border"][3]};
                 const Vec2 pivot{f.value("pivotX", 0.5f), f.value("pivotY", 0.5f)};
                 atlas->sprites_[name] = std::make_shared<Sprite>(name, tex, r, pivot, ppu, b);
             }
@@ -51,7 +59,9 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(std::string_view path) {
     return atlas;
 }
 
-void SpriteAtlas::ClearCache() { Cache().clear(); }
+void SpriteAtlas::ClearCache() {
+    Cache().clear();
+}
 
 std::shared_ptr<Sprite> SpriteAtlas::GetSprite(std::string_view name) const {
     if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;

@@ -13,11 +13,17 @@
 namespace platform {
 namespace {
 uint64_t g_rasters = 0;
-HAlign HorizontalOf(TextAnchor a) { return static_cast<HAlign>(static_cast<int>(a) % 3); }
-int VerticalOf(TextAnchor a) { return static_cast<int>(a) / 3; }  // 0 upper, 1 middle, 2 lower
+HAlign HorizontalOf(TextAnchor a) {
+    return static_cast<HAlign>(static_cast<int>(a) % 3);
+}
+int VerticalOf(TextAnchor a) {
+    return static_cast<int>(a) / 3;
+}  // 0 upper, 1 middle, 2 lower
 }  // namespace
 
-uint64_t Text::rasterCount() { return g_rasters; }
+uint64_t Text::rasterCount() {
+    return g_rasters;
+}
 
 float Text::PixelScale() const {
     // Screen pixels per layout unit along the widget's x axis, so text is rasterised at the size it shows.
@@ -68,11 +74,29 @@ void Text::PopulateMesh(Mesh& mesh) {
     if (text_.empty()) return;
     const float scale = PixelScale();
     const TextLayoutParams p = Params(scale, true);
-    Key k{text_, p.pixelSize, static_cast<int>(fontStyle), static_cast<int>(HorizontalOf(alignment)), p.maxWidth, lineSpacing,
-          richText, color.r, color.g, color.b};
+    // Untagged text is rasterised in white and coloured when drawn, so a colour change costs no rasterising.
+    if (taggedFor_ != text_ || taggedRich_ != richText) {
+        ParseRichText(text_, Color::White(), richText, &tagged_);
+        taggedFor_ = text_;
+        taggedRich_ = richText;
+    }
+    const bool tagged = tagged_;
+    const Color base = tagged ? color : Color::White();
+    Key k{text_,
+          p.pixelSize,
+          static_cast<int>(fontStyle),
+          static_cast<int>(HorizontalOf(alignment)),
+          p.maxWidth,
+          lineSpacing,
+          richText,
+          base.r,
+          base.g,
+          base.b};
     if (!(k == key_) || !texture_) {
-        const auto chars = ParseRichText(text_, color, richText);
-        layout_ = LayoutText(chars, p);
+        const auto chars = ParseRichText(text_, base, richText);
+        // Lines break in layout units, as LayoutLines reports them, whatever the size on screen.
+        layout_ = LayoutText(chars, Params(1.0f, true));
+        if (p.pixelSize != Params(1.0f, true).pixelSize) layout_ = ScaleLayout(chars, layout_, p);
         SDL_Surface* s = RasteriseText(chars, layout_, p, HorizontalOf(alignment));
         texture_ = s ? std::make_shared<Texture>(s) : nullptr;
         key_ = std::move(k);
@@ -90,7 +114,7 @@ void Text::PopulateMesh(Mesh& mesh) {
     x = std::round(x * scale) / scale;
     y = std::round(y * scale) / scale;
     mesh.texture = texture_.get();
-    mesh.AddQuad({x, y, w, h}, 0, 0, 1, 1, {1, 1, 1, color.a});
+    mesh.AddQuad({x, y, w, h}, 0, 0, 1, 1, tagged ? Color{1, 1, 1, color.a} : color);
 }
 
 }  // namespace platform

@@ -12,7 +12,17 @@ namespace platform {
 
 class Texture;
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 class Text : public Graphic {
 public:
@@ -63,6 +73,10 @@ private:
         bool operator==(const Key&) const = default;
     };
     Key key_;
+    // Whether the text carries colour tags, for the text it was worked out for.
+    std::string taggedFor_;
+    bool taggedRich_ = true;
+    bool tagged_ = false;
     std::shared_ptr<Texture> texture_;
     TextLayoutResult layout_;
 };

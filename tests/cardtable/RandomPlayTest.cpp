@@ -8,6 +8,7 @@
 
 #include "platform/log/HostLog.h"
 #include "support/CardTableDriver.h"
+#include "support/WandDriver.h"
 
 using Tervalo::Card;
 using Tervalo::Stack;
@@ -40,8 +41,9 @@ std::string Describe(const Snapshot& s) {
     return out.str();
 }
 
-// Everything that must hold whenever the table is at rest.
-::testing::AssertionResult TableIsWhole() {
+// Everything that must hold whenever the table is at rest. A wand move may take a card from under face-up
+// tableau cards, which stay where they were: after such a move the runs need not hold.
+::testing::AssertionResult TableIsWhole(bool runsHold = true) {
     std::set<int> seen;
     for (int p = 0; p < 15; ++p) {
         const Stack* pile = CardTableDriver::Pile(p);
@@ -59,7 +61,7 @@ std::string Describe(const Snapshot& s) {
             if (!cards.back()->isUp)
                 return ::testing::AssertionFailure() << "tableau " << p << " top is face down";
             const int first = pile->GetFirstUpCardPos();
-            for (int i = first; i + 1 < pile->GetSize(); ++i) {
+            for (int i = first; runsHold && i + 1 < pile->GetSize(); ++i) {
                 const Card* lo = cards[i];
                 const Card* hi = cards[i + 1];
                 if (!hi->isUp || lo->Rank != hi->Rank + 1 || lo->Color % 2 == hi->Color % 2)
@@ -137,24 +139,21 @@ struct PlainStock {
     bool operator==(const PlainStock&) const = default;
 };
 
-void PlayRandomly(uint32_t seed, int drawMode, int actions, bool useFrames) {
-    SCOPED_TRACE("seed " + std::to_string(seed) + " draw " + std::to_string(drawMode));
-    QuietLog log;
-    CardTableDriver table;
-    std::mt19937 rng(seed);
-    table.Deal(Tervalo::GameLogic::ShuffledOrder(rng), drawMode);
-    const Snapshot dealt = Take();
+// One random action of the player (an undo, a stock touch or a legal move), the table checked after it and
+// the plain stock model following it.
+struct RandomPlayer {
+    RandomPlayer(CardTableDriver& t, std::mt19937& r, int mode, bool frames)
+        : table(t), rng(r), drawMode(mode), useFrames(frames) {}
+
+    CardTableDriver& table;
+    std::mt19937& rng;
+    int drawMode;
+    bool useFrames;
     PlainStock plain = PlainStock::OfTable();
     std::vector<PlainStock> plainBefore;  // one per undo record
-    auto settle = [&] {
-        if (useFrames) {
-            table.Settle();
-        } else {
-            table.FinishMoves();
-        }
-    };
-    for (int step = 0; step < actions && !CardTableDriver::Logic().isWin; ++step) {
-        const int roll = std::uniform_int_distribution<int>(0, 99)(rng);
+    bool runsHold = true;
+
+    void Act(int roll, int step) {
         const auto moves = roll < 45 ? std::vector<Candidate>{} : LegalMoves(table);
         const size_t records = CardTableDriver::Records().Count();
         const PlainStock before = plain;
@@ -171,9 +170,13 @@ void PlayRandomly(uint32_t seed, int drawMode, int actions, bool useFrames) {
             }
             table.Move(m.card, m.to);
         }
-        settle();
-        ASSERT_TRUE(TableIsWhole()) << "after action " << step << "\n" << Describe(Take());
-        if (CardTableDriver::Logic().isWin) break;
+        if (useFrames) {
+            table.Settle();
+        } else {
+            table.FinishMoves();
+        }
+        ASSERT_TRUE(TableIsWhole(runsHold)) << "after action " << step << "\n" << Describe(Take());
+        if (CardTableDriver::Logic().isWin) return;
         const size_t now = CardTableDriver::Records().Count();
         if (now > records) plainBefore.push_back(before);
         if (now < records) {
@@ -182,6 +185,27 @@ void PlayRandomly(uint32_t seed, int drawMode, int actions, bool useFrames) {
         }
         ASSERT_EQ(PlainStock::OfTable(), plain) << "after action " << step << "\n" << Describe(Take());
     }
+};
+
+void PlayRandomly(uint32_t seed, int drawMode, int actions, bool useFrames) {
+    SCOPED_TRACE("seed " + std::to_string(seed) + " draw " + std::to_string(drawMode));
+    QuietLog log;
+    CardTableDriver table;
+    std::mt19937 rng(seed);
+    table.Deal(Tervalo::GameLogic::ShuffledOrder(rng), drawMode);
+    const Snapshot dealt = Take();
+    RandomPlayer player(table, rng, drawMode, useFrames);
+    for (int step = 0; step < actions && !CardTableDriver::Logic().isWin; ++step) {
+        player.Act(std::uniform_int_distribution<int>(0, 99)(rng), step);
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+    auto settle = [&] {
+        if (useFrames) {
+            table.Settle();
+        } else {
+            table.FinishMoves();
+        }
+    };
     if (CardTableDriver::Logic().isWin) return;  // a win clears the history
     while (CardTableDriver::Records().CheckCanUndo()) {
         table.Undo();
@@ -201,4 +225,64 @@ TEST(RandomPlayTest, DrawOneStaysLegalAndUndoesToTheDeal) {
 
 TEST(RandomPlayTest, DrawThreeStaysLegalAndUndoesToTheDeal) {
     for (uint32_t seed = 101; seed <= 106; ++seed) PlayRandomly(seed, 3, 250, seed == 101);
+}
+
+namespace {
+
+// Random play with wand uses among the moves, some of them cut short by a pause in a random phase. After
+// every wand use the table must be whole, the use over, exactly one wand spent, the history empty and
+// every card shown; play goes on from there.
+void PlayRandomlyWithWand(uint32_t seed, int drawMode, int actions) {
+    SCOPED_TRACE("seed " + std::to_string(seed) + " draw " + std::to_string(drawMode));
+    QuietLog log;
+    CardTableDriver table;
+    testsupport::WandDriver wand(table);
+    std::mt19937 rng(seed);
+    table.Deal(Tervalo::GameLogic::ShuffledOrder(rng), drawMode);
+    RandomPlayer player(table, rng, drawMode, false);
+    int wandUses = 0;
+    for (int step = 0; step < actions && !CardTableDriver::Logic().isWin; ++step) {
+        const int roll = std::uniform_int_distribution<int>(0, 99)(rng);
+        if (roll >= 8) {
+            player.Act(roll, step);
+            if (::testing::Test::HasFatalFailure()) return;
+            continue;
+        }
+        const int spent = wand.Count(Tervalo::MsgType::UI_Menu_UseMagicRefreshData);
+        wand.Use();
+        ASSERT_TRUE(wand.Controller().IsMagicMoving()) << "a use in play is accepted";
+        if (roll < 4) {
+            wand.Step(std::uniform_int_distribution<int>(0, 170)(rng));
+            wand.Pause();
+        }
+        wand.RunToEnd();
+        ++wandUses;
+        const auto end = wand.Last(Tervalo::MsgType::Game_Card_Move);
+        ASSERT_TRUE(end && end->isMagic) << "the use ended with its report";
+        EXPECT_EQ(wand.Count(Tervalo::MsgType::UI_Menu_UseMagicRefreshData), spent + 1);
+        EXPECT_FALSE(wand.Controller().IsMagicMoving());
+        EXPECT_FALSE(CardTableDriver::Records().CheckCanUndo());
+        EXPECT_TRUE(wand.AtRest());
+        for (int id = 0; id < 52; ++id) ASSERT_TRUE(CardTableDriver::CardAt(id)->IsShown()) << "card " << id;
+        if (player.runsHold && !TableIsWhole()) player.runsHold = false;
+        ASSERT_TRUE(TableIsWhole(player.runsHold)) << "after wand use " << wandUses << "\n"
+                                                   << Describe(Take());
+        wand.posted.clear();
+        // The wand takes its card from anywhere in the waste and stock; the model starts again from the
+        // table.
+        player.plain = PlainStock::OfTable();
+        player.plainBefore.clear();
+    }
+    EXPECT_GT(wandUses, 0);
+    // A pause before the card moved makes the move at once and names it on the error log.
+    std::erase_if(log.errors,
+                  [](const std::string& e) { return e.starts_with("OnQuitGameMagicMoveCardNew0731 info:"); });
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+}
+
+}  // namespace
+
+TEST(RandomPlayTest, WandUsesAmongRandomPlayKeepTheTableWhole) {
+    for (uint32_t seed = 201; seed <= 202; ++seed) PlayRandomlyWithWand(seed, 1, 160);
+    for (uint32_t seed = 301; seed <= 302; ++seed) PlayRandomlyWithWand(seed, 3, 160);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "MotionDataScope.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/MixerAudioDevice.h"
@@ -52,14 +53,6 @@ protected:
         WriteWav(dir / "Music/button_sound.wav", 0.5);
         WriteWav(dir / "Music/CardBGMusic.wav", 1.0, 22050);
         std::ofstream(dir / "Music/broken.wav") << "not a wav";
-        oldRoots = Resources::Roots();
-        Resources::SetRoots({dir.path()});
-        AudioDevice::Reset(true);
-    }
-    ~AudioTest() override {
-        World::Reset();
-        AudioDevice::Reset();
-        Resources::SetRoots(oldRoots);
     }
     AudioSource* MakeSource(const std::string& name, const std::string& tag = {}) {
         auto* o = World::Instance().CreateObject(name);
@@ -72,7 +65,7 @@ protected:
     }
     testsupport::WorldFixtureGuard guard;
     testsupport::TempDir dir;
-    std::vector<std::filesystem::path> oldRoots;
+    testsupport::MotionDataScope data{dir.path()};
 };
 
 }  // namespace
@@ -239,4 +232,33 @@ TEST_F(AudioTest, MixerVoicesKeepTheirOwnChannels) {
     } else {
         unsetenv("SDL_AUDIODRIVER");
     }
+}
+
+TEST_F(AudioTest, HeldClipOutlivesADeviceReset) {
+    const AudioClip* held = AudioClip::Load("Music/click_card");
+    ASSERT_NE(held, nullptr);
+    AudioDevice::Reset(true);
+    EXPECT_EQ(held->name(), "click_card");
+    auto* s = MakeSource("Effects");
+    s->PlayOneShot(held, 0.5f);
+    ASSERT_EQ(Events().size(), 1u);
+    EXPECT_EQ(Events()[0].clip, "click_card");
+    EXPECT_NE(AudioClip::Load("Music/click_card"), held);  // the new device loads its own
+}
+
+TEST_F(AudioTest, PlayOnAwakeStartsTheClipEachTimeTheSourceIsEnabled) {
+    auto* s = MakeSource("Music", "GameBgMusic");
+    s->SetClip(AudioClip::Load("Music/CardBGMusic"));
+    s->SetLoop(true);
+    s->SetEnabled(false);
+    s->SetEnabled(true);
+    EXPECT_FALSE(s->isPlaying());  // off by default: enabling alone plays nothing
+    s->playOnAwake = true;
+    s->SetEnabled(false);
+    s->SetEnabled(true);
+    EXPECT_TRUE(s->isPlaying());
+    s->gameObject().SetActive(false);
+    EXPECT_FALSE(s->isPlaying());
+    s->gameObject().SetActive(true);
+    EXPECT_TRUE(s->isPlaying());
 }

@@ -134,9 +134,9 @@ TEST_F(CanvasFixture, ScaleFactorMatchesWidthHeightOrBlend) {
         float scale;
     };
     const Case cases[] = {
-        {1080, 1920, {1080, 1920}, 0, 1},      {540, 960, {1080, 1920}, 0, 0.5f},
-        {1080, 2400, {1080, 1920}, 0, 1},      {1080, 2400, {1080, 1920}, 1, 1.25f},
-        {1920, 1080, {1920, 1080}, 1, 1},      {960, 1080, {1920, 1080}, 0.5f, 0.70710678f},
+        {1080, 1920, {1080, 1920}, 0, 1}, {540, 960, {1080, 1920}, 0, 0.5f},
+        {1080, 2400, {1080, 1920}, 0, 1}, {1080, 2400, {1080, 1920}, 1, 1.25f},
+        {1920, 1080, {1920, 1080}, 1, 1}, {960, 1080, {1920, 1080}, 0.5f, 0.70710678f},
     };
     for (const auto& c : cases) {
         Screen::SetSize(c.w, c.h);
@@ -163,6 +163,12 @@ TEST_F(CanvasFixture, RootsDrawBySortOrderThenCreation) {
     EXPECT_EQ(Canvas::Roots(), (std::vector<Canvas*>{b, c, a}));
     c->gameObject().SetActive(false);
     EXPECT_EQ(Canvas::Roots(), (std::vector<Canvas*>{b, a}));
+    // A camera canvas sorted high still lies under the overlays.
+    b->renderMode = RenderMode::ScreenSpaceCamera;
+    b->sortingOrder = 100;
+    EXPECT_EQ(Canvas::Roots(), (std::vector<Canvas*>{b, a}));
+    a->renderMode = RenderMode::WorldSpace;
+    EXPECT_EQ(Canvas::Roots(), (std::vector<Canvas*>{a, b}));
 }
 
 // Screen points through an overlay canvas and through a camera canvas.
@@ -196,7 +202,8 @@ TEST_P(ConversionFixture, ScreenPointsMapToLocalPoints) {
     Camera* cam = canvas->camera();
     EXPECT_EQ(cam, camera);
     Vec2 local;
-    ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(*box, ToScreen({150, -180}), cam, local));
+    ASSERT_TRUE(
+        RectTransformUtility::ScreenPointToLocalPointInRectangle(*box, ToScreen({150, -180}), cam, local));
     EXPECT_NEAR(local.x, 50, 1e-2);
     EXPECT_NEAR(local.y, 20, 1e-2);
     const Rect s = RectTransformUtility::RectToScreenSpace(*box, cam);
@@ -220,7 +227,8 @@ TEST_P(ConversionFixture, ContainsIsInclusiveAndOnePixelOutsideIsOut) {
 TEST_P(ConversionFixture, ARectangleSeenEdgeOnCannotMapAPoint) {
     box->SetLocalEulerAngles({0, 90, 0});
     Vec2 local;
-    EXPECT_FALSE(RectTransformUtility::ScreenPointToLocalPointInRectangle(*box, {270, 480}, canvas->camera(), local));
+    EXPECT_FALSE(
+        RectTransformUtility::ScreenPointToLocalPointInRectangle(*box, {270, 480}, canvas->camera(), local));
 }
 
 INSTANTIATE_TEST_SUITE_P(OverlayAndCamera, ConversionFixture, ::testing::Bool());

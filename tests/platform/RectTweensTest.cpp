@@ -6,8 +6,10 @@
 
 #include "platform/scene/World.h"
 #include "platform/tween/RectTweens.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "support/Frames.h"
 
 using namespace platform;
@@ -210,4 +212,32 @@ TEST_F(RectTweensTest, WidgetFadesColoursAndFills) {
     StepFrames(12);
     EXPECT_EQ(image->color, (Color{0, 0, 1, 1}));
     EXPECT_EQ(Tweens::KillTarget(image), 0);
+}
+
+TEST_F(RectTweensTest, TextAndCanvasGroupFade) {
+    auto* text = rect->gameObject().AddComponent<Text>();
+    auto* group = parent->gameObject().AddComponent<CanvasGroup>();
+    Tweens::Fade(*text, 0.25f, 0.5f);
+    Tweens::Fade(*group, 0.0f, 0.5f).SetEase(Ease::Linear);
+    StepFrames(15);
+    EXPECT_NEAR(group->alpha, 0.5f, 1e-3);
+    StepFrames(15);
+    EXPECT_EQ(text->color.a, 0.25f);
+    EXPECT_EQ(group->alpha, 0);
+    EXPECT_FALSE(Tweens::IsTweening(group));
+}
+
+TEST_F(RectTweensTest, SequenceGoesOnWhenThePartsObjectIsDestroyed) {
+    auto& keeper = RectTransform::Of(*World::Instance().CreateObject("Keeper"));
+    int done = 0;
+    auto& seq = Tweens::NewSequence();
+    seq.Append(Tweens::MoveLocal(*rect, {0, 100, 0}, 0.2f))
+        .Join(Tweens::MoveLocal(keeper, {0, 50, 0}, 0.2f))
+        .Append(Tweens::MoveLocal(*rect, {10, 10, 0}, 0.2f))
+        .OnComplete([&] { ++done; });
+    StepFrames(3);
+    World::Instance().Destroy(&rect->gameObject());
+    StepFrames(30);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(keeper.localPosition(), (Vec3{0, 50, 0}));
 }

@@ -3,6 +3,7 @@
 
 #include "platform/render/Renderer.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -63,6 +64,16 @@ TEST_F(RenderFixture, DrawsImagesWithYUpAndChildrenOverParents) {
     EXPECT_EQ(At(15, 80), 0x000000u);
 }
 
+TEST_F(RenderFixture, TheMainCameraClearsWithItsBackground) {
+    renderer->RenderFrame();
+    EXPECT_EQ(At(100, 50), 0x000000u);
+    auto* cam = World::Instance().CreateObject("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->AddComponent<Camera>()->backgroundColor = {0, 0, 1, 1};
+    EXPECT_TRUE(renderer->RenderFrame());
+    EXPECT_EQ(At(100, 50), 0x0000ffu);
+}
+
 TEST_F(RenderFixture, AnUnchangedFrameIsNotDrawnAgain) {
     auto* img = Box(&canvas->gameObject(), {10, 10}, {50, 30}, {1, 0, 0, 1});
     EXPECT_TRUE(renderer->RenderFrame());
@@ -73,11 +84,20 @@ TEST_F(RenderFixture, AnUnchangedFrameIsNotDrawnAgain) {
         std::function<void()> apply;
     };
     const Change changes[] = {
-        {"colour", [&] { img->color = {0, 1, 0, 1}; }},
-        {"position", [&] { img->rectTransform().SetAnchoredPosition({12, 10}); }},
+        {"colour",
+         [&] {
+             img->color = {0, 1, 0, 1};
+         }},
+        {"position",
+         [&] {
+             img->rectTransform().SetAnchoredPosition({12, 10});
+         }},
         {"deactivation", [&] { img->gameObject().SetActive(false); }},
         {"activation", [&] { img->gameObject().SetActive(true); }},
-        {"order", [&] { Box(&canvas->gameObject(), {0, 0}, {5, 5}, {1, 1, 1, 1}); }},
+        {"order",
+         [&] {
+             Box(&canvas->gameObject(), {0, 0}, {5, 5}, {1, 1, 1, 1});
+         }},
         {"sibling order", [&] { img->gameObject().SetAsLastSibling(); }},
     };
     for (const auto& c : changes) {

@@ -33,7 +33,9 @@ struct AtlasFixture : ::testing::Test {
         SavePng(dir / "Texture" / "Bg.png", 30, 40);
         SavePng(dir / "Texture" / "Frame.png", 30, 40);
         Write(dir / "Texture" / "Frame.json", R"({"pixelsPerUnit": 3, "border": [1, 2, 3, 4]})");
-        Write(dir / "SpriteAtlas" / "Broken.json", R"({"image": "Cards.png", "frames": [{"name": "X", "x": 60, "y": 0, "w": 20, "h": 5}]})");
+        Write(dir / "SpriteAtlas" / "Broken.json",
+              R"({"image": "Cards.png", "frames": [{"name": "X", "x": 60, "y": 0, "w": 20, "h": 5}]})");
+        Write(dir / "SpriteAtlas" / "Climbing.json", R"({"image": "../Texture/Bg.png", "frames": []})");
         Resources::SetRoots({dir.path()});
         SpriteAtlas::ClearCache();
         Sprite::ClearCache();
@@ -81,8 +83,9 @@ TEST_F(AtlasFixture, MissingSpriteIsNullWithOneWarningPerName) {
 TEST_F(AtlasFixture, MissingOrMalformedAtlasIsNullWithAWarning) {
     testsupport::LogCapture log;
     EXPECT_EQ(SpriteAtlas::Load("SpriteAtlas/None"), nullptr);
-    EXPECT_EQ(SpriteAtlas::Load("SpriteAtlas/Broken"), nullptr);  // a frame outside the image
-    EXPECT_EQ(log.Count(LogLevel::Warning), 2u);
+    EXPECT_EQ(SpriteAtlas::Load("SpriteAtlas/Broken"), nullptr);    // a frame outside the image
+    EXPECT_EQ(SpriteAtlas::Load("SpriteAtlas/Climbing"), nullptr);  // an image outside the table's folder
+    EXPECT_EQ(log.Count(LogLevel::Warning), 3u);
 }
 
 TEST_F(AtlasFixture, SingleSpritesUseTheirSidecar) {

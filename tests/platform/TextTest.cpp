@@ -17,12 +17,19 @@ using namespace platform;
 namespace {
 
 TEST(FontChainTest, EveryLanguageNameHasAllItsGlyphs) {
-    const char* names[] = {"简体中文", "English", "繁體中文", "Français", "Deutsch", "한국어",  "Português",
-                           "русский",  "Español", "日本語",   "Česky",    "Polski",  "Italiano", "Nederlands"};
+    const char* names[] = {"简体中文", "English",   "繁體中文", "Français",  "Deutsch",
+                           "한국어",   "Português", "русский",  "Español",   "日本語",
+                           "Česky",    "Polski",    "Italiano", "Nederlands"};
     ASSERT_GE(FontChain::Instance().size(), 2u) << "DejaVu Sans and Noto Sans CJK must be installed";
     for (const char* name : names) {
-        for (auto cp : DecodeUtf8(name)) EXPECT_TRUE(FontChain::Instance().HasGlyph(cp.cp)) << name << " U+" << std::hex << static_cast<uint32_t>(cp.cp);
+        for (auto cp : DecodeUtf8(name))
+            EXPECT_TRUE(FontChain::Instance().HasGlyph(cp.cp))
+                << name << " U+" << std::hex << static_cast<uint32_t>(cp.cp);
     }
+    // The two right-to-left names a widget may be forced to show, as written and as the shaper joins them.
+    for (const char* rtl : {"العربية", "עִברִית", "ﺍﻟﻌﺮﺑﻴﺔ"})
+        for (auto cp : DecodeUtf8(rtl))
+            EXPECT_TRUE(FontChain::Instance().HasGlyph(cp.cp)) << std::hex << static_cast<uint32_t>(cp.cp);
     // Polish letters beyond the name itself, and a code point no font has.
     for (auto cp : DecodeUtf8("ąćęłńóśźżŁŚŻ")) EXPECT_TRUE(FontChain::Instance().HasGlyph(cp.cp));
     EXPECT_FALSE(FontChain::Instance().HasGlyph(0xE000));
@@ -82,11 +89,35 @@ TEST_F(TextFixture, WrapsAtTheWidgetWidthAndReportsLineStarts) {
         {1000, "aaaa aaaa aaaa", {0}},
         {two + 1, "aaaa aaaa aaaa", {0, 10}},
         {word + 1, "aaaa aaaa aaaa", {0, 5, 10}},
-        {word * 0.6f, "aaaa", {0, 2}},             // a word wider than the line breaks inside it
-        {1000, "ab\ncd\n\nef", {0, 3, 6, 7}},      // forced breaks, an empty line
+        {word * 0.6f, "aaaa", {0, 2}},         // a word wider than the line breaks inside it
+        {1000, "ab\ncd\n\nef", {0, 3, 6, 7}},  // forced breaks, an empty line
         {two + 1, "<color=#ff0000>aaaa aaaa</color> aaaa", {0, 33}},  // offsets count the tags
     };
     for (const auto& c : cases) EXPECT_EQ(Starts(c.width, c.text), c.starts) << c.text << " at " << c.width;
+}
+
+TEST_F(TextFixture, LanguageNamesDrawWithoutMissingGlyphBoxes) {
+    const char* names[] = {"简体中文", "English",   "繁體中文", "Français",  "Deutsch",
+                           "한국어",   "Português", "русский",  "Español",   "日本語",
+                           "Česky",    "Polski",    "Italiano", "Nederlands"};
+    for (const char* name : names) {
+        text->SetText(name);
+        EXPECT_EQ(text->missingGlyphs(), 0) << name;
+        EXPECT_GT(text->preferredWidth(), 20) << name;
+    }
+    text->SetText("a\uE000b");
+    EXPECT_EQ(text->missingGlyphs(), 1);
+    // Drawn, each name lights pixels (the widest first line of the list stands for all).
+    text->SetText("简体中文 한국어 日本語 русский Česky");
+    text->color = Color::White();
+    EXPECT_TRUE(renderer->RenderFrame());
+    SDL_Surface* s = renderer->ReadPixels();
+    int lit = 0;
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x)
+            lit += (static_cast<uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] & 0xff) > 128;
+    SDL_FreeSurface(s);
+    EXPECT_GT(lit, 400);
 }
 
 TEST_F(TextFixture, ChineseWrapsBetweenCharacters) {
@@ -115,9 +146,16 @@ TEST_F(TextFixture, AnUnchangedTextIsNeverRasterisedAgain) {
     text->SetText("Deutsch");
     renderer->RenderFrame();
     EXPECT_EQ(Text::rasterCount(), once + 1);
-    text->color.a = 0.5f;  // alpha is applied when drawing
+    text->color.a = 0.5f;  // alpha and the colour of untagged text are applied when drawing
     renderer->RenderFrame();
+    text->color = {0, 1, 0, 1};
+    EXPECT_TRUE(renderer->RenderFrame());
     EXPECT_EQ(Text::rasterCount(), once + 1);
+    text->SetText("<color=#ff0000>De</color>utsch");  // tagged text carries its colours in its pixels
+    renderer->RenderFrame();
+    text->color = {0, 0, 1, 1};
+    renderer->RenderFrame();
+    EXPECT_EQ(Text::rasterCount(), once + 3);
 }
 
 TEST_F(TextFixture, AlignmentPlacesTheTextInsideTheRectangle) {

@@ -21,6 +21,11 @@ protected:
     testsupport::WorldFixtureGuard guard;
 };
 
+// A tween of a plain float variable.
+ValueTween<float>& FloatTo(float& v, float end, float duration) {
+    return Tweens::To<float>([&v] { return v; }, [&v](float x) { v = x; }, end, duration);
+}
+
 // Steps until done() or a limit; gives the number of frames stepped (-1 when the limit was hit).
 int FramesUntil(const std::function<bool()>& done, int limit = 600) {
     for (int i = 1; i <= limit; ++i) {
@@ -41,48 +46,21 @@ TEST_F(TweenTest, CompletesOnceAtItsDurationWithTheExactEndValue) {
         float endValue;
     };
     const std::vector<Case> cases = {
-        {"half a second",
-         [](float& v) -> Tween& {
-             return Tweens::To<float>([&] { return v; }, [&](float x) { v = x; }, 0.7f, 0.5f);
-         },
-         1, 30, 0.7f},
+        {"half a second", [](float& v) -> Tween& { return FloatTo(v, 0.7f, 0.5f); }, 1, 30, 0.7f},
         {"delay adds to the duration",
-         [](float& v) -> Tween& {
-             return Tweens::To<float>([&] { return v; }, [&](float x) { v = x; }, 0.7f, 0.5f).SetDelay(0.25f);
-         },
-         1, 45, 0.7f},
-        {"two restart loops",
-         [](float& v) -> Tween& {
-             return Tweens::To<float>([&] { return v; }, [&](float x) { v = x; }, 0.7f, 0.5f).SetLoops(2);
-         },
-         1, 60, 0.7f},
+         [](float& v) -> Tween& { return FloatTo(v, 0.7f, 0.5f).SetDelay(0.25f); }, 1, 45, 0.7f},
+        {"two restart loops", [](float& v) -> Tween& { return FloatTo(v, 0.7f, 0.5f).SetLoops(2); }, 1, 60,
+         0.7f},
         {"two yoyo loops end where they began",
-         [](float& v) -> Tween& {
-             return Tweens::To<float>([&] { return v; }, [&](float x) { v = x; }, 0.7f, 0.5f)
-                 .SetLoops(2, LoopType::Yoyo);
-         },
-         1, 60, 0.1f},
-        {"scaled time at double speed",
-         [](float& v) -> Tween& {
-             return Tweens::To<float>([&] { return v; }, [&](float x) { v = x; }, 0.7f, 0.5f);
-         },
-         2, 15, 0.7f},
+         [](float& v) -> Tween& { return FloatTo(v, 0.7f, 0.5f).SetLoops(2, LoopType::Yoyo); }, 1, 60, 0.1f},
+        {"scaled time at double speed", [](float& v) -> Tween& { return FloatTo(v, 0.7f, 0.5f); }, 2, 15,
+         0.7f},
         {"real time ignores a stopped clock",
-         [](float& v) -> Tween& {
-             return Tweens::To<float>([&] { return v; }, [&](float x) { v = x; }, 0.7f, 0.5f).SetRealTime();
-         },
-         0, 30, 0.7f},
-        {"relative end",
-         [](float& v) -> Tween& {
-             return Tweens::To<float>([&] { return v; }, [&](float x) { v = x; }, 0.3f, 0.5f).SetRelative();
-         },
-         1, 30, 0.1f + 0.3f},
+         [](float& v) -> Tween& { return FloatTo(v, 0.7f, 0.5f).SetRealTime(); }, 0, 30, 0.7f},
+        {"relative end", [](float& v) -> Tween& { return FloatTo(v, 0.3f, 0.5f).SetRelative(); }, 1, 30,
+         0.1f + 0.3f},
         {"elastic overshoot still ends exactly",
-         [](float& v) -> Tween& {
-             return Tweens::To<float>([&] { return v; }, [&](float x) { v = x; }, 0.7f, 0.5f)
-                 .SetEase(Ease::OutElastic);
-         },
-         1, 30, 0.7f},
+         [](float& v) -> Tween& { return FloatTo(v, 0.7f, 0.5f).SetEase(Ease::OutElastic); }, 1, 30, 0.7f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -127,9 +105,7 @@ TEST_F(TweenTest, EveryValueKindEndsOnItsValue) {
 
 TEST_F(TweenTest, StartValueIsReadWhenTheDelayEnds) {
     float v = 0;
-    Tweens::To<float>([&] { return v; }, [&](float x) { v = x; }, 1.0f, 0.5f)
-        .SetDelay(0.1f)
-        .SetEase(Ease::Linear);
+    FloatTo(v, 1.0f, 0.5f).SetDelay(0.1f).SetEase(Ease::Linear);
     StepFrames(3);
     v = 0.5f;  // changed while the tween waits: it must start from here
     StepFrames(4);
@@ -146,7 +122,7 @@ TEST_F(TweenTest, ZeroLengthTweenCompletesOnTheNextFrameNeverInTheStartingCall) 
         int64_t startFrame = -1;
         auto start = [&] {
             startFrame = Time::frameCount();
-            Tweens::To<float>([&] { return v; }, [&](float x) { v = x; }, 1.0f, 0.0f).OnComplete([&] {
+            FloatTo(v, 1.0f, 0.0f).OnComplete([&] {
                 ++done;
                 doneFrame = Time::frameCount();
             });
@@ -194,10 +170,9 @@ TEST_F(TweenTest, KillStopsCallbacksAndKillWithCompleteJumpsToTheEndOnce) {
         float v = 0;
         int updates = 0;
         int completes = 0;
-        auto& t = Tweens::To<float>([&] { return v; }, [&](float x) { v = x; }, 2.0f, 1.0f)
-                      .SetTarget(target)
-                      .OnUpdate([&] { ++updates; })
-                      .OnComplete([&] { ++completes; });
+        auto& t = FloatTo(v, 2.0f, 1.0f).SetTarget(target).OnUpdate([&] { ++updates; }).OnComplete([&] {
+            ++completes;
+        });
         const TweenId id = t.id();
         StepFrames(10);
         const float midway = v;
@@ -240,9 +215,7 @@ TEST_F(TweenTest, LinkedTweenDiesWithItsObjectOrComponent) {
         auto* comp = obj->AddComponent<Marker>();
         float v = 0;
         int completes = 0;
-        auto& t = Tweens::To<float>([&] { return v; }, [&](float x) { v = x; }, 1.0f, 0.5f).OnComplete([&] {
-            ++completes;
-        });
+        auto& t = FloatTo(v, 1.0f, 0.5f).OnComplete([&] { ++completes; });
         if (byComponent) {
             t.SetLink(comp->handle());
             EXPECT_EQ(t.target(), comp);
@@ -269,13 +242,11 @@ TEST_F(TweenTest, CallbacksMayStartAndKillTweens) {
     float a = 0, b = 0;
     int bDone = 0;
     TweenId other = 0;
-    auto& victim = Tweens::To<float>([&] { return b; }, [&](float x) { b = x; }, 5.0f, 2.0f);
+    auto& victim = FloatTo(b, 5.0f, 2.0f);
     other = victim.id();
-    Tweens::To<float>([&] { return a; }, [&](float x) { a = x; }, 1.0f, 0.1f).OnComplete([&] {
+    FloatTo(a, 1.0f, 0.1f).OnComplete([&] {
         Tweens::Kill(other);
-        Tweens::To<float>([&] { return b; }, [&](float x) { b = x; }, -1.0f, 0.1f).OnComplete([&] {
-            ++bDone;
-        });
+        FloatTo(b, -1.0f, 0.1f).OnComplete([&] { ++bDone; });
     });
     EXPECT_EQ(FramesUntil([&] { return bDone == 1; }), 12);
     EXPECT_EQ(b, -1.0f);
@@ -291,7 +262,7 @@ TEST_F(TweenTest, ThrowingSetterIsLoggedAndItsTweenEnds) {
                           throw std::runtime_error("setter broke");
                       },
                       1.0f, 0.5f);
-    Tweens::To<float>([&] { return ok; }, [&](float x) { ok = x; }, 1.0f, 0.5f);
+    FloatTo(ok, 1.0f, 0.5f);
     StepFrames(40);
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(log.Contains("setter broke"));
@@ -300,7 +271,7 @@ TEST_F(TweenTest, ThrowingSetterIsLoggedAndItsTweenEnds) {
 
 TEST_F(TweenTest, WorldResetDropsRunningTweens) {
     float v = 0;
-    Tweens::To<float>([&] { return v; }, [&](float x) { v = x; }, 1.0f, 0.5f);
+    FloatTo(v, 1.0f, 0.5f);
     StepFrames(2);
     const float before = v;
     World::Reset();
@@ -351,10 +322,9 @@ TEST_F(TweenTest, EasingShapes) {
 TEST_F(TweenTest, YoyoLoopsComeBackAndEndlessLoopsNeverComplete) {
     float v = 0;
     int completes = 0;
-    auto& t = Tweens::To<float>([&] { return v; }, [&](float x) { v = x; }, 1.0f, 0.5f)
-                  .SetEase(Ease::Linear)
-                  .SetLoops(-1, LoopType::Yoyo)
-                  .OnComplete([&] { ++completes; });
+    auto& t = FloatTo(v, 1.0f, 0.5f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo).OnComplete([&] {
+        ++completes;
+    });
     StepFrames(15);
     EXPECT_NEAR(v, 0.5f, 1e-4);
     StepFrames(30);  // 0.75 s: half way back
@@ -368,9 +338,7 @@ TEST_F(TweenTest, YoyoLoopsComeBackAndEndlessLoopsNeverComplete) {
 
 TEST_F(TweenTest, RestartLoopsCarryTheFrameTimeOver) {
     float v = 0;
-    Tweens::To<float>([&] { return v; }, [&](float x) { v = x; }, 1.0f, 0.1f)
-        .SetEase(Ease::Linear)
-        .SetLoops(-1);
+    FloatTo(v, 1.0f, 0.1f).SetEase(Ease::Linear).SetLoops(-1);
     StepFrames(1, 0.25);  // two loops and a half in one frame
     EXPECT_NEAR(v, 0.5f, 1e-4);
 }
@@ -381,18 +349,12 @@ TEST_F(TweenTest, SequenceRunsItsPartsInOrderAtTheirTimes) {
     float a = 0, b = 0, c = 0;
     const int64_t start = Time::frameCount();
     auto& s = Tweens::NewSequence();
-    s.Append(Tweens::To<float>([&] { return a; }, [&](float x) { a = x; }, 1.0f, 0.2f).OnComplete([&] {
-         mark("a done");
-     }))
-        .Join(Tweens::To<float>([&] { return b; }, [&](float x) { b = x; }, 1.0f, 0.1f).OnComplete([&] {
-            mark("b done");
-        }))
+    s.Append(FloatTo(a, 1.0f, 0.2f).OnComplete([&] { mark("a done"); }))
+        .Join(FloatTo(b, 1.0f, 0.1f).OnComplete([&] { mark("b done"); }))
         .AppendCallback([&] { mark("after a"); })
         .AppendInterval(0.1)
         .AppendCallback([&] { mark("after pause"); })
-        .Append(Tweens::To<float>([&] { return c; }, [&](float x) { c = x; }, 1.0f, 0.0f).OnComplete([&] {
-            mark("c done");
-        }))
+        .Append(FloatTo(c, 1.0f, 0.0f).OnComplete([&] { mark("c done"); }))
         .InsertCallback(0.05, [&] { mark("inserted"); })
         .InsertCallback(0, [&] { mark("at zero"); });
     s.OnComplete([&] { mark("sequence done"); });
@@ -414,9 +376,7 @@ TEST_F(TweenTest, SequenceInOneLongFrameStillRunsEverythingInTimeOrder) {
     float a = 0;
     auto& s = Tweens::NewSequence();
     s.AppendCallback([&] { log.push_back("start"); })
-        .Append(Tweens::To<float>([&] { return a; }, [&](float x) { a = x; }, 1.0f, 0.1f).OnComplete([&] {
-            log.push_back("tween");
-        }))
+        .Append(FloatTo(a, 1.0f, 0.1f).OnComplete([&] { log.push_back("tween"); }))
         .InsertCallback(0.05, [&] { log.push_back("middle"); })
         .AppendCallback([&] { log.push_back("end"); });
     StepFrames(1, 0.25);
@@ -428,9 +388,9 @@ TEST_F(TweenTest, KillingASequenceWithCompleteFinishesItsParts) {
     std::vector<std::string> log;
     float a = 0, b = 0;
     auto& s = Tweens::NewSequence();
-    s.Append(Tweens::To<float>([&] { return a; }, [&](float x) { a = x; }, 1.0f, 0.2f))
+    s.Append(FloatTo(a, 1.0f, 0.2f))
         .AppendCallback([&] { log.push_back("between"); })
-        .Append(Tweens::To<float>([&] { return b; }, [&](float x) { b = x; }, 2.0f, 0.2f))
+        .Append(FloatTo(b, 2.0f, 0.2f))
         .OnComplete([&] { log.push_back("done"); });
     StepFrames(3);
     Tweens::Kill(s.id(), true);
@@ -446,9 +406,8 @@ TEST_F(TweenTest, SequencePartsTakeTheirStartWhenReached) {
     float y = 0;
     std::vector<float> seen;
     auto& s = Tweens::NewSequence();
-    s.Append(Tweens::To<float>([&] { return y; }, [&](float v) { y = v; }, 10.0f, 0.2f).SetEase(Ease::Linear))
-        .Append(
-            Tweens::To<float>([&] { return y; }, [&](float v) { y = v; }, 4.0f, 0.2f).SetEase(Ease::Linear))
+    s.Append(FloatTo(y, 10.0f, 0.2f).SetEase(Ease::Linear))
+        .Append(FloatTo(y, 4.0f, 0.2f).SetEase(Ease::Linear))
         .OnUpdate([&] { seen.push_back(y); });
     StepFrames(24);
     EXPECT_EQ(y, 4.0f);
@@ -458,15 +417,14 @@ TEST_F(TweenTest, SequencePartsTakeTheirStartWhenReached) {
 TEST_F(TweenTest, SequenceRefusesPartsOnceRunningAndTweensAlreadyTaken) {
     float v = 0;
     auto& s = Tweens::NewSequence();
-    auto& t = Tweens::To<float>([&] { return v; }, [&](float x) { v = x; }, 1.0f, 0.2f);
+    auto& t = FloatTo(v, 1.0f, 0.2f);
     s.Append(t);
     auto& other = Tweens::NewSequence();
     EXPECT_THROW(other.Append(t), std::logic_error);
     EXPECT_THROW(s.Append(s), std::logic_error);
     StepFrames(1);
     EXPECT_THROW(s.AppendInterval(1), std::logic_error);
-    EXPECT_THROW(s.Append(Tweens::To<float>([&] { return v; }, [&](float x) { v = x; }, 1.0f, 0.2f)),
-                 std::logic_error);
+    EXPECT_THROW(s.Append(FloatTo(v, 1.0f, 0.2f)), std::logic_error);
 }
 
 TEST_F(TweenTest, SequenceRestartLoopsRunTheirCallbacksEachTime) {
@@ -474,7 +432,7 @@ TEST_F(TweenTest, SequenceRestartLoopsRunTheirCallbacksEachTime) {
     float v = 0;
     int completes = 0;
     auto& s = Tweens::NewSequence();
-    s.Append(Tweens::To<float>([&] { return v; }, [&](float x) { v = x; }, 1.0f, 0.1f).SetEase(Ease::Linear))
+    s.Append(FloatTo(v, 1.0f, 0.1f).SetEase(Ease::Linear))
         .AppendCallback([&] { ++ticks; })
         .SetLoops(3)
         .OnComplete([&] { ++completes; });
@@ -488,4 +446,57 @@ TEST_F(TweenTest, SequenceRestartLoopsRunTheirCallbacksEachTime) {
     EXPECT_EQ(ticks, 3);
     EXPECT_EQ(completes, 1);
     EXPECT_EQ(v, 1.0f);
+}
+
+TEST_F(TweenTest, YoyoSequencePlaysItsPartsBackwards) {
+    float v = 0;
+    int calls = 0;
+    auto& s = Tweens::NewSequence();
+    s.Append(FloatTo(v, 1.0f, 0.2f).SetEase(Ease::Linear))
+        .AppendCallback([&] { ++calls; })
+        .SetLoops(2, LoopType::Yoyo);
+    const TweenId id = s.id();
+    StepFrames(12);
+    EXPECT_EQ(v, 1.0f);
+    StepFrames(6);
+    EXPECT_NEAR(v, 0.5f, 1e-4);
+    StepFrames(6);
+    EXPECT_EQ(v, 0.0f);
+    EXPECT_FALSE(TweenManager::Instance().IsRunning(id));
+    EXPECT_EQ(calls, 1);  // callbacks stay silent on the way back
+}
+
+TEST_F(TweenTest, TweenKillingItselfInItsUpdateRunsNoMore) {
+    float v = 0;
+    int updates = 0, completes = 0;
+    TweenId id = 0;
+    id = FloatTo(v, 1.0f, 0.5f)
+             .OnUpdate([&] {
+                 if (++updates == 3) Tweens::Kill(id);
+             })
+             .OnComplete([&] { ++completes; })
+             .id();
+    StepFrames(60);
+    EXPECT_EQ(updates, 3);
+    EXPECT_EQ(completes, 0);
+}
+
+TEST_F(TweenTest, SequenceKilledByItsOwnCallbackRunsNothingAfter) {
+    std::vector<std::string> log;
+    TweenId id = 0;
+    auto& s = Tweens::NewSequence();
+    s.AppendCallback([&] { log.push_back("first"); })
+        .AppendInterval(0.1)
+        .AppendCallback([&] {
+            log.push_back("kill");
+            Tweens::Kill(id);
+        })
+        .AppendCallback([&] { log.push_back("after"); })
+        .OnUpdate([&] { log.push_back("update"); })
+        .OnComplete([&] { log.push_back("complete"); });
+    id = s.id();
+    StepFrames(1);
+    log.clear();
+    StepFrames(30);
+    EXPECT_EQ(log, (std::vector<std::string>{"update", "update", "update", "update", "kill"}));
 }

@@ -1,0 +1,27 @@
+#pragma once
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Tervalo {
+
+// A deal's date: the local wall-clock time, kept apart from the system clock so that no time zone is
+// applied twice.
+using GameDate = std::chrono::local_seconds;
+
+namespace GameDates {
+
+// The local date and time now.
+GameDate Now();
+// 1 January of year 1, the date of a record that has none.
+GameDate Earliest();
+std::chrono::year_month_day Day(GameDate date);
+// "MM/dd/yyyy": two-digit month and day, four-digit year.
+std::string ToText(GameDate date);
+// Nothing unless the text is a real calendar date in that form.
+std::optional<GameDate> FromText(std::string_view text);
+
+}  // namespace GameDates
+
+}  // namespace Tervalo

@@ -1,0 +1,249 @@
+#include "cardtable/GameSaveHelper.h"
+
+#include <exception>
+#include <random>
+
+#include "cardtable/Card.h"
+#include "cardtable/GameLogic.h"
+#include "cardtable/GameSaveData.h"
+#include "cardtable/GameScore.h"
+#include "cardtable/GameScoreTime.h"
+#include "cardtable/RecordList.h"
+#include "cardtable/ShareData.h"
+#include "cardtable/Stack.h"
+#include "foundation/PrefsKey.h"
+#include "foundation/QVLog.h"
+#include "foundation/QVPlayerPrefs.h"
+#include "platform/json/Json.h"
+
+namespace Tervalo {
+
+using QVSdk::QVLog;
+using QVSdk::QVPlayerPrefs;
+
+namespace {
+
+const std::vector<std::string> kWinAniDefault{"1", "0", "0", "0"};
+const std::vector<std::string> kCardBackDefault{"1", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
+constexpr size_t kFrontGroups = 5;
+constexpr size_t kDeck = 52;
+
+std::mt19937& Random() {
+    static std::mt19937 rng{std::random_device{}()};
+    return rng;
+}
+
+std::vector<std::string> ReadOwned(std::string_view key, const std::vector<std::string>& fallback,
+                                   const char* entryLog) {
+    if (!QVPlayerPrefs::HasKey(key)) {
+        const std::string json = platform::WriteJson(fallback);
+        QVPlayerPrefs::SetString(key, json);
+        QVLog::Debug("==GetCardBackHave.allObj==" + json);
+        return fallback;
+    }
+    std::vector<std::string> list;
+    try {
+        list = platform::ReadJson<std::vector<std::string>>(QVPlayerPrefs::GetString(key));
+    } catch (const platform::JsonError& e) {
+        // A damaged list gives back the starting ownership rather than stopping the screen that asks.
+        QVLog::Error(std::string(key) + " is not readable: " + e.what());
+        return fallback;
+    }
+    for (size_t i = 0; i < list.size(); ++i) QVLog::Debug(std::to_string(i) + entryLog + list[i]);
+    return list;
+}
+
+bool Grant(std::string_view key, std::vector<std::string> list, int index, bool isOpen) {
+    bool granted = false;
+    if (index >= 0 && static_cast<size_t>(index) < list.size() && list[static_cast<size_t>(index)] == "0") {
+        if (isOpen) list[static_cast<size_t>(index)] = "1";
+        granted = true;
+    }
+    QVPlayerPrefs::SetString(key, platform::WriteJson(list));
+    return granted;
+}
+
+std::vector<int> Unowned(const std::vector<std::string>& list) {
+    std::vector<int> out;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i] == "0") out.push_back(static_cast<int>(i));
+    return out;
+}
+
+std::vector<std::string> Split(const std::string& text, char sep) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (;;) {
+        const size_t at = text.find(sep, start);
+        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) return parts;
+        start = at + 1;
+    }
+}
+
+std::string Join(const std::vector<std::string>& parts, char sep) {
+    std::string out;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (i) out += sep;
+        out += parts[i];
+    }
+    return out;
+}
+
+std::vector<int> GroupIds(const std::string& group) {
+    std::vector<int> ids;
+    if (group.empty()) return ids;
+    for (const std::string& part : Split(group, '|')) {
+        try {
+            ids.push_back(std::stoi(part));
+        } catch (const std::exception&) {
+            // A part that is no number owns nothing.
+        }
+    }
+    return ids;
+}
+
+}  // namespace
+
+int GameSaveHelper::GetGameState() {
+    return QVPlayerPrefs::GetInt(PrefsKey::GameData_State, 0);
+}
+
+void GameSaveHelper::SetGameState(int state) {
+    QVPlayerPrefs::SaveInt(PrefsKey::GameData_State, state);
+}
+
+int GameSaveHelper::GetGameDifficulty() {
+    return QVPlayerPrefs::GetInt(PrefsKey::GameData_Difficulty, 1);
+}
+
+void GameSaveHelper::SetGameDifficulty() {
+    QVPlayerPrefs::SaveInt(PrefsKey::GameData_Difficulty, ShareData::GetSettingDifficulty());
+}
+
+void GameSaveHelper::SaveGame() {
+    try {
+        const GameLogic& logic = *ShareData::gameLogic;
+        const GameScore& score = *ShareData::gameScore;
+        GameSaveData data;
+        data.isWin = logic.isWin;
+        data.date = logic.date;
+        data.type = logic.gType;
+        data.score = score.score;
+        data.time = std::to_string(score.time);
+        data.step = score.step;
+        data.levelCode = logic.levelCode;
+        data.randomCards = logic.GetRandomCardIds();
+        data.records = ShareData::recordList->GetSaveData();
+        for (const Stack* s : ShareData::stacks) data.stacks.push_back(s->GetSaveData());
+        for (const Card* c : ShareData::cards) data.cardState.push_back(c->GetSaveState());
+        data.cardDogFoodStates = logic.GetRandomCardDogFoodStates();
+        data.Save();
+    } catch (const std::exception& e) {
+        QVLog::Debug(std::string("Save Game ex: ") + e.what());
+    }
+}
+
+std::optional<GameSaveData> GameSaveHelper::LoadGame() {
+    return GameSaveData::Load();
+}
+
+void GameSaveHelper::SaveScoreTime() {
+    try {
+        GameScoreTime t;
+        t.scroeTimes_1 = ShareData::allOneScoreTimeArr;
+        t.scroeTimes_3 = ShareData::allThreeScoreTimeArr;
+        t.SaveScroeTime();
+    } catch (const std::exception& e) {
+        QVLog::Debug(std::string("Save Game ex: ") + e.what());
+    }
+}
+
+std::vector<std::string> GameSaveHelper::GetCardWinAniHave() {
+    return ReadOwned(PrefsKey::Card_Win_Ani, kWinAniDefault, "==cardsWinAni[i]==");
+}
+
+bool GameSaveHelper::SetCardWinAniHave(int index, bool isOpen) {
+    return Grant(PrefsKey::Card_Win_Ani, GetCardWinAniHave(), index, isOpen);
+}
+
+bool GameSaveHelper::SetRandomCardWinAniHave(int& index) {
+    const auto free = Unowned(GetCardWinAniHave());
+    if (free.empty()) {
+        index = -1;
+        return false;
+    }
+    std::uniform_int_distribution<size_t> pick(0, free.size() - 1);
+    index = free[pick(Random())];
+    QVLog::Debug("==SetRandomCardWinAniHave==" + std::to_string(index));
+    return SetCardWinAniHave(index, true);
+}
+
+std::vector<std::string> GameSaveHelper::GetCardBackHave() {
+    auto list = ReadOwned(PrefsKey::Card_Back_Style, kCardBackDefault, "==cardsBack[i]==");
+    // Lists from before the backs grew to eleven are widened in memory; the next grant stores them wide.
+    if (list.size() <= 6)
+        for (size_t i = list.size(); i < kCardBackDefault.size(); ++i) list.push_back(kCardBackDefault[i]);
+    return list;
+}
+
+bool GameSaveHelper::SetCardBackHave(int index, bool isOpen) {
+    return Grant(PrefsKey::Card_Back_Style, GetCardBackHave(), index, isOpen);
+}
+
+bool GameSaveHelper::SetRandomCardBackHave(int& index) {
+    const auto list = GetCardBackHave();
+    const auto free = Unowned(list);
+    if (free.empty()) {
+        index = -1;
+        return false;
+    }
+    std::uniform_int_distribution<size_t> pick(0, free.size() - 1);
+    index = free[pick(Random())];
+    QVLog::Error("==SetRandomCardBackHave==" + std::to_string(list.size()) + "==" + std::to_string(index) +
+                 "==" + Join(list, ','));
+    return SetCardBackHave(index, true);
+}
+
+std::string GameSaveHelper::DefaultCardFrontStyleText() {
+    std::vector<std::string> ids;
+    for (size_t i = 0; i < kDeck; ++i) ids.push_back(std::to_string(i));
+    return Join(ids, '|') + std::string(kFrontGroups - 1, ',');
+}
+
+std::vector<std::vector<int>> GameSaveHelper::GetCardFrontStyleHaveCount() {
+    std::vector<std::vector<int>> groups;
+    if (!QVPlayerPrefs::HasKey(PrefsKey::Card_Front_StyleCount)) {
+        const std::string text = DefaultCardFrontStyleText();
+        QVPlayerPrefs::SetString(PrefsKey::Card_Front_StyleCount, text);
+        QVLog::Debug("==GetCardFrontStyleHaveCount==" + text);
+    }
+    for (const std::string& group : Split(QVPlayerPrefs::GetString(PrefsKey::Card_Front_StyleCount), ','))
+        groups.push_back(GroupIds(group));
+    return groups;
+}
+
+bool GameSaveHelper::AddCardFrontStyleHaveCount(int num) {
+    // Readers make the key; a grant on a fresh store starts from the same default.
+    if (!QVPlayerPrefs::HasKey(PrefsKey::Card_Front_StyleCount)) GetCardFrontStyleHaveCount();
+    const std::string text = QVPlayerPrefs::GetString(PrefsKey::Card_Front_StyleCount);
+    QVLog::Debug("==AddCardFrontStyleHaveCount==" + text);
+    auto groups = Split(text, ',');
+    for (std::string& group : groups) {
+        if (group.empty()) {
+            group = std::to_string(num);
+            QVPlayerPrefs::SetString(PrefsKey::Card_Front_StyleCount, Join(groups, ','));
+            return true;
+        }
+        const auto ids = GroupIds(group);
+        if (ids.size() >= kDeck) continue;
+        for (int id : ids)
+            if (id == num) return false;
+        group += "|" + std::to_string(num);
+        QVPlayerPrefs::SetString(PrefsKey::Card_Front_StyleCount, Join(groups, ','));
+        return true;
+    }
+    return false;
+}
+
+}  // namespace Tervalo

@@ -1,0 +1,198 @@
+#include "tools/assetgen/AssetNames.h"
+
+#include <cstdio>
+
+namespace assetgen {
+
+bool IsRed(int suit) {
+    return suit % 2 == 0;
+}
+
+std::string SuitWord(int suit) {
+    switch (suit) {
+        case 1:
+            return "Clubs";
+        case 2:
+            return "Hearts";
+        case 3:
+            return "Spades";
+        case 4:
+            return "Diamonds";
+        default:
+            return "";
+    }
+}
+
+std::string RankLetter(int rank) {
+    switch (rank) {
+        case 1:
+            return "A";
+        case 11:
+            return "J";
+        case 12:
+            return "Q";
+        case 13:
+            return "K";
+        default:
+            return std::to_string(rank);
+    }
+}
+
+std::string CardFaceName(int suit, int rank, int style) {
+    std::string name = "Card-";
+    if (suit >= 1 && suit <= 4) name += SuitWord(suit) + "-";
+    name += RankLetter(rank);
+    name += '-';
+    name += 's';
+    name += std::to_string(rank <= 10 ? 1 : style + 1);
+    return name;
+}
+
+std::string CardFaceAtlas(int style, int rank) {
+    return style != 0 && rank > 10 ? kCourtAtlas : kCardsAtlas;
+}
+
+std::string CardBackName(int style) {
+    if (style < 0 || style >= kBackCount) style = 0;
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "Card-Back-BG-%02d", style + 1);
+    return buf;
+}
+
+std::string CardBackAtlas(int style) {
+    return style != 0 ? kCourtAtlas : kCardsAtlas;
+}
+
+std::string BackdropName(int index) {
+    return "GameBg_" + std::to_string(index);
+}
+
+std::string StyleName(int style) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "Card-Style-%02d", style + 1);
+    return buf;
+}
+
+std::string SuitMarkName(int suit) {
+    return "Card-Color-" + std::to_string(suit);
+}
+
+std::string RankNumberName(int suit, int rank, int style) {
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "Card-%s-Num-%02d", IsRed(suit) ? "Red" : "Black", rank);
+    std::string name = buf;
+    // The card's style renaming knows styles 0 to 4 only and leaves other names unchanged.
+    if (style >= 0 && style <= 4) name += "-s" + std::to_string(style + 1);
+    return name;
+}
+
+namespace table {
+std::string FoundationSuit(int suit) {
+    return "Stack-Foundation-Suit-" + std::to_string(suit);
+}
+std::string LandingBurst(int suit) {
+    return "Stack-Landing-" + std::to_string(suit);
+}
+}  // namespace table
+
+std::vector<std::string> CardsAtlasNames() {
+    std::vector<std::string> names;
+    for (int suit = 1; suit <= kSuitCount; ++suit)
+        for (int rank = 1; rank <= kRankCount; ++rank) names.push_back(CardFaceName(suit, rank, 0));
+    names.push_back(CardBackName(0));
+    names.push_back(cardpart::kLock);
+    names.push_back(cardpart::kDogFood);
+    names.push_back(cardpart::kGlow);
+    for (int suit = 1; suit <= kSuitCount; ++suit) {
+        names.push_back(SuitMarkName(suit));
+        for (int style = 0; style <= 4; ++style)
+            names.push_back(SuitMarkName(suit) + "-s" + std::to_string(style + 1));
+    }
+    // One number picture per colour and rank; the style variants name the same picture.
+    for (int suit : {1, 2})
+        for (int rank = 1; rank <= kRankCount; ++rank)
+            for (int style = -1; style <= 4; ++style) names.push_back(RankNumberName(suit, rank, style));
+    return names;
+}
+
+std::vector<std::string> CourtAtlasNames() {
+    std::vector<std::string> names;
+    for (int style = 1; style < kStyleCount; ++style)
+        for (int suit = 1; suit <= kSuitCount; ++suit)
+            for (int rank = 11; rank <= 13; ++rank) names.push_back(CardFaceName(suit, rank, style));
+    for (int back = 0; back < kBackCount; ++back) names.push_back(CardBackName(back));
+    return names;
+}
+
+std::vector<std::string> PreviewAtlasNames() {
+    std::vector<std::string> names;
+    for (int back = 0; back < kBackCount; ++back) names.push_back(CardBackName(back));
+    for (int style = 0; style < kStyleCount; ++style) names.push_back(StyleName(style));
+    return names;
+}
+
+std::vector<std::string> TableAtlasNames() {
+    std::vector<std::string> names{table::kPileBg, table::kTableauMark, table::kFoundationMark,
+                                   table::kStockMark};
+    for (int suit = 1; suit <= kSuitCount; ++suit) names.push_back(table::FoundationSuit(suit));
+    for (int suit = 1; suit <= kSuitCount; ++suit) names.push_back(table::LandingBurst(suit));
+    for (const char* n :
+         {table::kSpark, table::kHintFrame, table::kWand, table::kWandStar, table::kDim, table::kDragShadow})
+        names.push_back(n);
+    return names;
+}
+
+std::string ArtDigitName(char c) {
+    return std::string("UI-Num-") + c;
+}
+
+std::vector<UiPicture> UiPictures() {
+    std::vector<UiPicture> list{
+        {"UI-Icon-Wand", false},     {"UI-Icon-Hint", false},    {"UI-Icon-Undo", false},
+        {"UI-Icon-Coin", false},     {"UI-Icon-DogFood", false}, {"UI-Icon-Medal", false},
+        {"UI-Badge-Dot", false},     {"UI-Button-Green", true},  {"UI-Button-Blue", true},
+        {"UI-Button-Grey", true},    {"UI-Button-Close", false}, {"UI-Box-MessageBox", true},
+        {"UI-Box-Toast", true},      {"UI-Box-Tooltip", true},   {"UI-Box-TipBox-Bg", true},
+        {"UI-Box-MenuBox-Bg", true}, {"UI-Curtain", false},
+    };
+    for (char c : std::string("0123456789x")) list.push_back({ArtDigitName(c), false});
+    return list;
+}
+
+std::vector<std::string> SoundResNames() {
+    return {
+        "achievement", "new_record", "undo", "replaceFurniture", "replaceFurnitureEffect",
+        "upgradeUnlockProgress", "unlockItem", "enterGameOpen", "turnScene", "coinPlay", "starFull",
+        "starFull_openBox", "pet_feeding", "pet_shower", "challenge_openBox", "roomUnlock", "roomUnlockClick",
+        "licensing_sound", "smokeCard", "hint_sound", "undo_sound", "chargeCard", "starIcon", "pause_sound",
+        "game_victory", "stuffedDog_call", "click_card", "popupWindow_sound", "button_sound",
+        "turnPage_sound", "card_error_new", "victoryAni", "openBaoxiang1", "tabAppear", "tabAndCoin",
+        "collectCoin", "collectExp", "collectStar",
+        // the twelve whose clip name differs from the table's constant
+        "card_error-wav", "cardbacksite-wav", "draw_card1-wav", "draw_card3-wav", "main_menu_slide_in-wav",
+        "main_menu_slide_out-wav", "new_deal-wav", "place_card-wav", "victory-wav", "card-fireworks",
+        "\xe7\xbf\xbb\xe7\x89\x8c"
+        "2",                                                 // 翻牌2, the card flip
+        "\xe7\xbb\x9f\xe4\xb8\x80\xe6\x94\xb6\xe7\x89\x8c",  // 统一收牌, all cards taken up
+    };
+}
+
+std::vector<std::string> ComboSoundNames() {
+    std::vector<std::string> names;
+    for (int i = 1; i <= kComboCount; ++i) names.push_back("chargeCard" + std::to_string(i));
+    for (int i = 1; i <= kComboCount; ++i) names.push_back("chargeCard" + std::to_string(i) + "_1");
+    return names;
+}
+
+std::vector<std::string> MusicNames() {
+    return {"HomePageBGMusic", "CardBGMusic"};
+}
+
+std::vector<std::string> AllSoundNames() {
+    auto names = SoundResNames();
+    for (auto& n : ComboSoundNames()) names.push_back(n);
+    for (auto& n : MusicNames()) names.push_back(n);
+    return names;
+}
+
+}  // namespace assetgen

@@ -1,0 +1,85 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// The names of every generated picture and sound, shared by the generator and the tests that check the
+// game finds what it asks for.
+namespace assetgen {
+
+inline constexpr int kSuitCount = 4;      // 1 Clubs, 2 Hearts, 3 Spades, 4 Diamonds
+inline constexpr int kRankCount = 13;     // 1 ace .. 13 king
+inline constexpr int kStyleCount = 9;     // front styles 0..8; court art "s1".."s9"
+inline constexpr int kBackCount = 9;      // "Card-Back-BG-01".."Card-Back-BG-09"
+inline constexpr int kBackdropCount = 6;  // "Texture/Bg/GameBg_0".."GameBg_5"
+inline constexpr int kComboCount = 8;     // "chargeCard1".."chargeCard8"
+inline constexpr int kCardWidthPx = 200;  // reference card 100 x 128 units drawn at 2x
+inline constexpr int kCardHeightPx = 256;
+
+inline constexpr const char* kAtlasFolder = "SpriteAtlas";
+inline constexpr const char* kCardsAtlas = "SpriteAtlas/Cards_01";
+inline constexpr const char* kCourtAtlas = "SpriteAtlas/Cards_02All";
+inline constexpr const char* kPreviewAtlas = "SpriteAtlas/Cards";
+inline constexpr const char* kTableAtlas = "SpriteAtlas/Table";
+inline constexpr const char* kUiFolder = "Texture/UI";
+inline constexpr const char* kBackdropFolder = "Texture/Bg";
+inline constexpr const char* kSoundFolder = "Music";
+
+bool IsRed(int suit);
+std::string SuitWord(int suit);    // "Clubs".."Diamonds", empty outside 1..4
+std::string RankLetter(int rank);  // "A", "2".."10", "J", "Q", "K"
+// "Card-Hearts-A-s1", "Card-Clubs-K-s3": aces and numbers share the default art.
+std::string CardFaceName(int suit, int rank, int style);
+std::string CardFaceAtlas(int style, int rank);
+std::string CardBackName(int style);  // the back list entry at the style, the first outside the list
+std::string CardBackAtlas(int style);
+std::string BackdropName(int index);  // "GameBg_0"
+std::string StyleName(int style);     // "Card-Style-01"
+
+// Small pictures of the card's own name formatters: suit marks and rank numbers.
+std::string SuitMarkName(int suit);                         // "Card-Color-2"
+std::string RankNumberName(int suit, int rank, int style);  // "Card-Red-Num-07-s2"
+
+// Parts of the card object besides faces and backs (atlas Cards_01).
+namespace cardpart {
+inline constexpr const char* kLock = "Card-Lock";
+inline constexpr const char* kDogFood = "Card-DogFood";
+inline constexpr const char* kGlow = "Card-Glow";
+}  // namespace cardpart
+
+// Pile, hint and wand pictures (atlas Table).
+namespace table {
+inline constexpr const char* kPileBg = "Stack-Bg";
+inline constexpr const char* kTableauMark = "Stack-Tableau";
+inline constexpr const char* kFoundationMark = "Stack-Foundation";
+inline constexpr const char* kStockMark = "Stack-Main";
+inline constexpr const char* kSpark = "Stack-Spark";
+inline constexpr const char* kHintFrame = "Hint-Frame";
+inline constexpr const char* kWand = "Magic-Wand";
+inline constexpr const char* kWandStar = "Magic-Wand-Star";
+inline constexpr const char* kDim = "Magic-Dim";
+inline constexpr const char* kDragShadow = "Card-Shadow";
+std::string FoundationSuit(int suit);  // "Stack-Foundation-Suit-1"
+std::string LandingBurst(int suit);    // "Stack-Landing-1"
+}  // namespace table
+
+// Every sprite name of an atlas, in the order the generator writes them.
+std::vector<std::string> CardsAtlasNames();
+std::vector<std::string> CourtAtlasNames();
+std::vector<std::string> PreviewAtlasNames();
+std::vector<std::string> TableAtlasNames();
+
+// Single pictures under Texture/UI; the nine-slice ones carry a sidecar with their borders.
+struct UiPicture {
+    std::string name;
+    bool nineSlice;
+};
+std::vector<UiPicture> UiPictures();
+std::string ArtDigitName(char c);  // "UI-Num-7", "UI-Num-x"
+
+// Clip names under Music/, as the sound player asks for them.
+std::vector<std::string> SoundResNames();    // the fifty sound-table names
+std::vector<std::string> ComboSoundNames();  // "chargeCard1".."8" and their "_1" variants
+std::vector<std::string> MusicNames();       // the two background loops
+std::vector<std::string> AllSoundNames();
+
+}  // namespace assetgen

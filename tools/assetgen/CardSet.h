@@ -1,0 +1,26 @@
+#pragma once
+#include <array>
+#include <filesystem>
+#include <vector>
+
+#include "tools/assetgen/AssetNames.h"
+#include "tools/assetgen/Canvas.h"
+
+namespace assetgen {
+
+Surface Share(const Surface& s);
+
+// Every card picture, drawn once and shared by the atlases and the contact sheet.
+struct CardSet {
+    // faces[style][suit - 1][rank - 1]; styles above 0 hold only their court cards.
+    std::array<std::array<std::array<Surface, kRankCount>, kSuitCount>, kStyleCount> faces;
+    std::array<Surface, kBackCount> backs;
+
+    void Draw(int threads);
+    const Surface& Face(int style, int suit, int rank) const;
+};
+
+// Writes the card atlases Cards_01, Cards_02All and the style pickers' Cards.
+void WriteCardAtlases(const CardSet& cards, const std::filesystem::path& out, int threads);
+
+}  // namespace assetgen

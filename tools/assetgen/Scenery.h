@@ -1,0 +1,18 @@
+#pragma once
+#include <filesystem>
+#include <vector>
+
+#include "tools/assetgen/Canvas.h"
+
+namespace assetgen {
+
+// The table's pictures besides the cards: piles, hints, the wand (atlas Table) and the small interface
+// pictures under Texture/UI.
+void WriteScenery(const std::filesystem::path& out, int threads);
+
+// Table backdrops, square so that either orientation crops them to its own aspect.
+inline constexpr int kBackdropSize = 1440;
+std::vector<Surface> DrawBackdrops(int threads);
+void WriteBackdrops(const std::vector<Surface>& backdrops, const std::filesystem::path& out, int threads);
+
+}  // namespace assetgen
