@@ -2,8 +2,8 @@
 
 namespace dealbuilder {
 
-DifficultyParts MeasureDifficulty(const solver::DealOrder& deal, int draw, const solver::SolveResult& solved) {
-    DifficultyParts d;
+DifficultyMeasures MeasureDifficulty(const solver::DealOrder& deal, int draw, const solver::SolveResult& solved) {
+    DifficultyMeasures d;
     d.greedyLeft = solver::kCards - solver::GreedyCardsHome(deal, draw);
     d.turnBacks = solved.turnBacks;
     d.foundationReturns = solved.foundationReturns;
@@ -15,7 +15,7 @@ DifficultyParts MeasureDifficulty(const solver::DealOrder& deal, int draw, const
     return d;
 }
 
-int DifficultyRate(const DifficultyParts& p) {
+int DifficultyRate(const DifficultyMeasures& p) {
     return 4 * p.greedyLeft + 2 * p.turnBacks + 3 * p.foundationReturns + 2 * p.buriedKings + p.searchBits;
 }
 

@@ -4,7 +4,7 @@
 
 namespace dealbuilder {
 
-struct DifficultyParts {
+struct DifficultyMeasures {
     int greedyLeft = 0;         // cards a no-look-ahead player leaves off the foundations
     int turnBacks = 0;          // waste turn-backs in the solution
     int foundationReturns = 0;  // cards the solution takes back from a foundation
@@ -12,8 +12,8 @@ struct DifficultyParts {
     int searchBits = 0;         // floor(log2(search nodes))
 };
 
-DifficultyParts MeasureDifficulty(const solver::DealOrder& deal, int draw, const solver::SolveResult& solved);
-int DifficultyRate(const DifficultyParts& parts);
+DifficultyMeasures MeasureDifficulty(const solver::DealOrder& deal, int draw, const solver::SolveResult& solved);
+int DifficultyRate(const DifficultyMeasures& parts);
 // The coarse class 1..5 of a rate.
 int DifficultyClass(int rate);
 
