@@ -1,0 +1,88 @@
+// The scene "Game" as the player meets it: a dealt table at once, the table laid out again when the
+// screen turns, and the desktop keys.
+#include <gtest/gtest.h>
+
+#include "cardtable/GameScore.h"
+#include "cardtable/Hint.h"
+#include "cardtable/RecordList.h"
+#include "foundation/PrefsKey.h"
+#include "foundation/QVPlayerPrefs.h"
+#include "gamescene/DesktopShortcuts.h"
+#include "platform/log/HostLog.h"
+#include "platform/ui/Canvas.h"
+#include "support/GameSceneDriver.h"
+
+using Tervalo::DesktopShortcuts;
+using testsupport::GameSceneDriver;
+
+namespace {
+
+int CardsOnTable() {
+    int n = 0;
+    for (auto* s : Tervalo::ShareData::stacks) n += s->GetSize();
+    return n;
+}
+
+TEST(GameSceneTest, OpensOntoADealtTable) {
+    platform::HostLog::SetStderr(false);
+    GameSceneDriver game;
+    EXPECT_EQ(Tervalo::ShareData::gameLogic->GetGameState(), Tervalo::GameState::Playing);
+    EXPECT_EQ(CardsOnTable(), 52);
+    for (int p = 0; p <= 6; ++p) EXPECT_EQ(game.P(p)->GetSize(), p + 1);
+    EXPECT_FALSE(game.Controller().IsLandscape());
+    EXPECT_EQ(game.P(0)->gameObject().parent(), game.Controller().cardTable);
+    EXPECT_EQ(game.Controller().cardTable->tag(), "GameCardTable");
+}
+
+TEST(GameSceneTest, TurningTheScreenLaysTheTableOutAgain) {
+    platform::HostLog::SetStderr(false);
+    GameSceneDriver game;
+    const platform::Vec3 portraitStock = game.P(14)->LocalPosition();
+    platform::Screen::SetSize(1920, 1080);
+    testsupport::StepFrames(2);
+    EXPECT_TRUE(game.Controller().IsLandscape());
+    EXPECT_NE(game.P(14)->LocalPosition().y, portraitStock.y);
+    auto* canvas = platform::World::Instance().FindWithTag("GameCanvas")->GetComponent<platform::Canvas>();
+    EXPECT_EQ(canvas->referenceResolution.x, 1920);
+    EXPECT_EQ(CardsOnTable(), 52) << "the deal stays";
+    platform::Screen::SetSize(1080, 1920);
+    testsupport::StepFrames(2);
+    EXPECT_FALSE(game.Controller().IsLandscape());
+    EXPECT_EQ(game.P(14)->LocalPosition().y, portraitStock.y);
+}
+
+TEST(GameSceneTest, DesktopKeysReachTheTable) {
+    platform::HostLog::SetStderr(false);
+    GameSceneDriver game;
+    // D: the other draw mode, and a new deal in it.
+    DesktopShortcuts::Press(DesktopShortcuts::Command::ToggleDrawMode);
+    testsupport::StepFrames(2);
+    game.WaitForPlay();
+    EXPECT_EQ(QVSdk::QVPlayerPrefs::GetInt(Tervalo::PrefsKey::Setting_Difficulty, 1), 3);
+    EXPECT_EQ(Tervalo::ShareData::gameScore->step, 0);
+
+    // A stock press, then U undoes it.
+    game.Tap(game.PilePoint(game.P(14)));
+    game.Settle();
+    ASSERT_EQ(game.P(14)->GetSize(), 21);
+    DesktopShortcuts::Press(DesktopShortcuts::Command::Undo);
+    testsupport::StepFrames(2);
+    game.Settle();
+    EXPECT_EQ(game.P(14)->GetSize(), 24);
+
+    // H: the player's hint runs.
+    DesktopShortcuts::Press(DesktopShortcuts::Command::Hint);
+    testsupport::StepFrames(2);
+    EXPECT_TRUE(Tervalo::ShareData::hint->isRunning || Tervalo::UIRetry::shownCount > 0);
+
+    // N: a fresh deal.
+    game.Tap(game.PilePoint(game.P(14)));
+    game.Settle();
+    DesktopShortcuts::Press(DesktopShortcuts::Command::NewDeal);
+    testsupport::StepFrames(2);
+    game.WaitForPlay();
+    EXPECT_EQ(game.P(14)->GetSize(), 24);
+    EXPECT_EQ(Tervalo::ShareData::gameScore->step, 0);
+}
+
+}  // namespace
