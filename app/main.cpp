@@ -72,7 +72,12 @@ int main(int argc, char** argv) {
     QVSdk::QVTools::SetScreenInput(
         [] { return platform::Screen::dpi(); },
         [](int px) { platform::EventSystem::Instance().SetPixelDragThreshold(px); });
-    DesktopShortcuts::turnScreen = [&host] { host.SetSize(host.height(), host.width()); };
+    DesktopShortcuts::turnScreen = [&host] {
+        const int w = host.height();
+        const int h = host.width();
+        if (host.window()) SDL_SetWindowSize(host.window(), w, h);
+        host.SetSize(w, h);
+    };
     platform::World::Instance().RegisterScene(Tervalo::GameScene::kName, [] { Tervalo::GameScene::Build(); });
     const int rc = host.Run(Tervalo::GameScene::kName);
     // Objects go while the services they unregister from are still there.
