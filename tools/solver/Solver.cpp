@@ -222,13 +222,9 @@ public:
         using Entry = std::pair<int64_t, int32_t>;  // (key, node), smallest first
         std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
         auto key = [&](const State& s, int32_t index, int32_t depth) {
-            // A deep pile of face-down cards costs more than the same cards spread out: it takes longer to dig.
-            int down = 0, deep = 0;
-            for (int i = 0; i < kTableau; ++i) {
-                down += s.t[i].down;
-                deep += s.t[i].down * s.t[i].down;
-            }
-            int64_t h = 6 * down + deep + (kCards - s.Home()) + depth / 3;
+            int down = 0;
+            for (int i = 0; i < kTableau; ++i) down += s.t[i].down;
+            int64_t h = 6 * down + (kCards - s.Home()) + depth / 3;
             return (h << 32) + (0x7fffffff - index);
         };
         auto finish = [&](int32_t index) {
