@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Deal.h"
+#include "deals/DealLayout.h"
 #include "deals/DesignerDeals.h"
 #include "platform/log/HostLog.h"
 #include "support/CardTableDriver.h"
@@ -32,18 +32,6 @@ std::vector<Shard> AllShards() {
     return out;
 }
 
-// The table as the deal leaves it: pile p holds p + 1 cards with the top one face up, the stock the rest.
-void LayOut(CardTableDriver& table, const DesignerDeal& d, int draw) {
-    solver::DealOrder order{};
-    for (size_t i = 0; i < 52; ++i) order[i] = static_cast<uint8_t>(d.cards[i]);
-    solver::DealtTable laid = solver::Lay(order);
-    std::vector<CardTableDriver::Placed> piles;
-    for (int p = 0; p < solver::kTableau; ++p)
-        piles.push_back({p, std::vector<int>(laid.tableau[p].begin(), laid.tableau[p].end()), p});
-    piles.push_back({14, std::vector<int>(laid.stockDrawOrder.rbegin(), laid.stockDrawOrder.rend()), 0});
-    table.Arrange(piles, draw);
-}
-
 }  // namespace
 
 class ShippedSolutions : public ::testing::TestWithParam<Shard> {};
@@ -59,7 +47,7 @@ TEST_P(ShippedSolutions, WinOnTheCardTable) {
         const DesignerDeal& d = deals[n];
         SCOPED_TRACE("deal " + std::to_string(d.id));
         ASSERT_EQ(d.cards.size(), 52u);
-        LayOut(table, d, draw);
+        LayOut(table, d.cards, draw);
         for (size_t i = 0; i < d.moves.size(); ++i) {
             const std::string& m = d.moves[i];
             SCOPED_TRACE("move " + std::to_string(i) + " " + m);

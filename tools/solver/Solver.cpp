@@ -206,23 +206,26 @@ public:
     }
 
     // Best-first over the same moves: the state with the fewest face-down cards and cards away from home
-    // goes first. Finds the wins that a depth-first dive misses when it commits early to a bad line.
+    // goes first, with a little weight on the moves it took to get there so that a plateau of rearranged
+    // runs does not swallow the budget; among equals the newest state goes first, a dive rather than a
+    // sweep. Finds the wins that a depth-first dive misses when it commits early to a bad line.
     Outcome RunBestFirst(const State& root, uint64_t budget) {
         struct Node {
             State s;
             int32_t parent;
             uint32_t movesBegin;
             uint32_t movesCount;
+            int32_t depth;
         };
         std::vector<Node> tree;
         std::vector<Move> edges;
         using Entry = std::pair<int64_t, int32_t>;  // (key, node), smallest first
         std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
-        auto key = [&](const State& s, int32_t index) {
+        auto key = [&](const State& s, int32_t index, int32_t depth) {
             int down = 0;
             for (int i = 0; i < kTableau; ++i) down += s.t[i].down;
-            int64_t h = 6 * down + (kCards - s.Home());
-            return (h << 32) + index;
+            int64_t h = 6 * down + (kCards - s.Home()) + depth / 3;
+            return (h << 32) + (0x7fffffff - index);
         };
         auto finish = [&](int32_t index) {
             std::vector<Move> tail = path;
@@ -242,9 +245,9 @@ public:
         AutoHome(start);
         if (start.Home() == kCards || PlayOut(start)) return finish(-1);
         Insert(start.Hash(draw_));
-        tree.push_back({start, -1, 0, static_cast<uint32_t>(path.size())});
+        tree.push_back({start, -1, 0, static_cast<uint32_t>(path.size()), 0});
         edges = path;
-        open.push({key(start, 0), 0});
+        open.push({key(start, 0, 0), 0});
         std::vector<Move> moves;
         while (!open.empty()) {
             int32_t index = open.top().second;
@@ -263,9 +266,10 @@ public:
                 if (child.Home() == kCards || PlayOut(child)) return finish(index);
                 if (!Insert(child.Hash(draw_))) continue;
                 auto at = static_cast<int32_t>(tree.size());
-                tree.push_back({child, index, static_cast<uint32_t>(edges.size()), static_cast<uint32_t>(path.size())});
+                const int32_t depth = tree[static_cast<size_t>(index)].depth + 1;
+                tree.push_back({child, index, static_cast<uint32_t>(edges.size()), static_cast<uint32_t>(path.size()), depth});
                 edges.insert(edges.end(), path.begin(), path.end());
-                open.push({key(child, at), at});
+                open.push({key(child, at, depth), at});
             }
         }
         return Outcome::Lost;
