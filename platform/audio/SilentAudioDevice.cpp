@@ -9,13 +9,13 @@ namespace platform {
 std::unique_ptr<AudioClip> SilentAudioDevice::Decode(const std::string& name,
                                                      const std::filesystem::path& file) {
     // SDL reads the WAV without an audio device; only the length is kept.
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavFormat{};
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(file.string().c_str(), &spec, &buffer, &bytes)) return nullptr;
+    if (!SDL_LoadWAV(file.string().c_str(), &wavFormat, &buffer, &bytes)) return nullptr;
     SDL_FreeWAV(buffer);
-    const double frameBytes = static_cast<double>(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
-    const double length = spec.freq > 0 && frameBytes > 0 ? bytes / frameBytes / spec.freq : 0;
+    const double frameBytes = static_cast<double>(SDL_AUDIO_BITSIZE(wavFormat.format) / 8) * wavFormat.channels;
+    const double length = wavFormat.freq > 0 && frameBytes > 0 ? bytes / frameBytes / wavFormat.freq : 0;
     return std::make_unique<AudioClip>(name, length, nullptr);
 }
 
