@@ -13,20 +13,12 @@
 
 namespace Tervalo {
 
-namespace {
-const char* const kSuitNames[] = {"Clubs", "Hearts", "Spades", "Diamonds"};
-const char* const kRankNames[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
-}  // namespace
-
 std::shared_ptr<platform::Sprite> MagicMoveCard::GetCardSprite(const Card& card) {
+    // The copy shows what the card itself shows; the card's own naming knows which pictures each style has.
+    if (auto own = card.GetCardSprite()) return own;
     if (card.Color < 1 || card.Color > 4 || card.Rank < 1 || card.Rank > 13) return nullptr;
     const int style = Card::ClampStyle(card.Style);
-    // Every style's aces and number cards live with style 0; styles 1 to 8 keep their court cards apart.
-    const bool court = card.Rank > 10;
-    const char* atlas = court && style > 0 ? "SpriteAtlas/Cards_02All" : "SpriteAtlas/Cards_01";
-    const std::string name = std::string("Card-") + kSuitNames[card.Color - 1] + "-" +
-                             kRankNames[card.Rank - 1] + "-s" + std::to_string(style + 1);
-    return SpriteAtlasTools::GetSprite(atlas, name);
+    return SpriteAtlasTools::GetSprite(Card::GetSpriteAtlasName(style, card.Rank), card.GetTextureName(style));
 }
 
 std::shared_ptr<platform::Sprite> MagicMoveCard::GetCardBackSprite() {
@@ -46,7 +38,10 @@ void MagicMoveCard::Init() {
 void MagicMoveCard::SetCard(Card* card, bool /*isFlip*/) {
     CardComponent = card;
     if (card && CardImage) CardImage->SetSprite(GetCardSprite(*card));
-    if (CardBackImage) CardBackImage->SetSprite(GetCardBackSprite());
+    if (CardBackImage) {
+        auto back = card ? card->GetCardBackSprite() : nullptr;
+        CardBackImage->SetSprite(back ? back : GetCardBackSprite());
+    }
     isFlip = false;
     if (CardBackImage) CardBackImage->gameObject().SetActive(true);
 }

@@ -2,6 +2,7 @@
 // sprite, the face sides, and the clips that end through their events.
 #include <gtest/gtest.h>
 
+#include "cardtable/MagicMoveCard.h"
 #include "cardtable/UICardAnimCallback.h"
 #include "foundation/SpriteAtlasTools.h"
 #include "gamescene/SettingManager.h"
@@ -79,6 +80,22 @@ TEST(CardPicturesTest, EveryCardOfEveryStyleShowsFrontAndBack) {
             EXPECT_TRUE(card->cardBackStyle[style]->gameObject().activeSelf());
             card->FlipUp(false);
             EXPECT_FALSE(card->cardBackStyle[style]->gameObject().activeSelf());
+        }
+    }
+}
+
+// The wand's flying copy shows the card's own pictures in every style, number cards included (their
+// pictures are shared by all styles, so a style-suffixed name would find nothing).
+TEST(CardPicturesTest, TheWandCopyShowsTheCardsOwnPictures) {
+    platform::HostLog::SetStderr(false);
+    CardTableDriver table;
+    for (int style : {0, 2, 8}) {
+        for (int id : {Spades(7), Hearts(1), Clubs(13)}) {
+            Tervalo::Card* card = C(id);
+            SCOPED_TRACE(card->GetTextureName(style));
+            card->SetStyle(style);
+            ASSERT_TRUE(Tervalo::MagicMoveCard::GetCardSprite(*card));
+            EXPECT_EQ(Tervalo::MagicMoveCard::GetCardSprite(*card), card->GetCardSprite());
         }
     }
 }
