@@ -204,6 +204,42 @@ TEST(Solver, ProvesAHandMadeBlockedDealUnwinnable) {
     }
 }
 
+TEST(Solver, ProvesACycleOfCoveredParentsUnwinnableWithoutSearching) {
+    // The red Eights each lie on the black Nine the other one needs, above the Ace of their own suit; the rest
+    // of the deal plays freely, so only seeing that neither Eight can ever move settles it.
+    DealOrder d = Table({{{},
+                          {},
+                          {C(Hearts, 1), C(Spades, 9), C(Hearts, 8)},
+                          {C(Diamonds, 1), C(Clubs, 9), C(Diamonds, 8)},
+                          {},
+                          {},
+                          {}}});
+    for (int draw : {1, 3}) {
+        SolveResult r = Solve(d, {draw, 1000});
+        EXPECT_EQ(r.outcome, Outcome::Lost) << "draw " << draw;
+        EXPECT_LE(r.nodes, 1u) << "draw " << draw;
+        SolveOptions searchOnly{draw, 1000};
+        searchOnly.stuckCardTest = false;
+        EXPECT_EQ(Solve(d, searchOnly).outcome, Outcome::Unknown) << "draw " << draw;
+    }
+}
+
+TEST(Solver, TheStuckCardTestNeverLosesAWin) {
+    // A deal the plain search wins must never come out lost with the test on.
+    int lost = 0;
+    for (int draw : {1, 3})
+        for (uint64_t seed = 500; seed < 560; ++seed) {
+            DealOrder d = ShuffledDeal(seed);
+            SolveResult with = Solve(d, {draw, 30000});
+            if (with.outcome != Outcome::Lost) continue;
+            ++lost;
+            SolveOptions plain{draw, 60000};
+            plain.stuckCardTest = false;
+            EXPECT_NE(Solve(d, plain).outcome, Outcome::Won) << "draw " << draw << " seed " << seed;
+        }
+    EXPECT_GT(lost, 0);
+}
+
 TEST(Solver, SolvesADealThatNeedsACardBackFromAFoundation) {
     // Without taking a card back from a foundation this draw-three deal is lost.
     auto d = ParseDeal("33,49,51,18,39,40,41,5,46,25,23,37,16,36,27,28,32,47,24,10,44,3,50,34,43,20,42,8,45,22,15,48,"

@@ -157,6 +157,99 @@ bool SafeHome(const State& s, int card) {
     return s.found[o1] >= r - 1 && s.found[o2] >= r - 1 && s.found[same] >= r - 2;
 }
 
+// Whether some card can never get home, whatever is played: then the deal is lost. A card's departure
+// (from its place on the tableau, or out of the talon) needs earlier events: the card on top of it leaves
+// (so that it turns up or comes to the top), the lower cards of its suit go home (to follow them), a parent
+// card comes to lie free on top of a pile (to take it), or a pile empties (for a King). The least sets of
+// events closed under those rules hold every event that can ever happen, so a card outside them never
+// gets home. The rules ignore that a parent can hold one card at a time, so the test only errs towards
+// "maybe".
+bool HasStuckCard(const State& s, bool returns) {
+    enum : uint8_t { kTab, kTalon, kHome };
+    uint8_t where[kCards];
+    int8_t above[kCards], beneath[kCards], pileOf[kCards];
+    uint64_t faceDown = 0;
+    uint64_t gone = 0;       // cards that can leave their place
+    uint64_t home = 0;       // cards that can go home
+    uint64_t laid = 0;       // talon cards that can be laid on the tableau
+    for (int suit = 0; suit < 4; ++suit)
+        for (int r = 1; r <= s.found[suit]; ++r) where[CardOf(suit, r)] = kHome;
+    int bottom[kTableau];
+    for (int i = 0; i < kTableau; ++i) {
+        const Pile& p = s.t[i];
+        bottom[i] = p.n ? p.c[0] : -1;
+        for (int k = 0; k < p.n; ++k) {
+            int c = p.c[k];
+            where[c] = kTab;
+            above[c] = static_cast<int8_t>(k + 1 < p.n ? p.c[k + 1] : -1);
+            beneath[c] = static_cast<int8_t>(k > 0 ? p.c[k - 1] : -1);
+            pileOf[c] = static_cast<int8_t>(i);
+            if (k < p.down) faceDown |= 1ull << c;
+        }
+    }
+    for (int k = 0; k < s.tn; ++k) {
+        int c = s.talon[k];
+        where[c] = kTalon;
+        above[c] = beneath[c] = pileOf[c] = -1;
+    }
+    for (int c = 0; c < kCards; ++c)
+        if (where[c] == kHome) gone |= 1ull << c;
+    home = gone;
+    auto in = [](uint64_t set, int c) { return ((set >> c) & 1) != 0; };
+    auto onTop = [&](int q) { return above[q] < 0 || in(gone, above[q]); };
+    // q can come to lie free on top of a tableau pile.
+    auto freeTop = [&](int q) -> bool {
+        if (where[q] == kTab) return onTop(q);
+        if (where[q] == kTalon) return in(laid, q);
+        if (!returns) return false;
+        // Back from a foundation: each card above it there must find a place on the tableau first.
+        int suit = SuitOf(q);
+        for (int h = RankOf(q) + 1; h <= s.found[suit] && h < 13; ++h) {
+            int q1 = CardOf((suit + 1) % 4, h + 1), q2 = CardOf((suit + 3) % 4, h + 1);
+            auto holds = [&](int x) { return where[x] == kHome || (where[x] == kTab ? onTop(x) : in(laid, x)); };
+            if (!holds(q1) && !holds(q2)) return false;
+        }
+        return true;
+    };
+    auto emptyPile = [&](int except) {
+        for (int i = 0; i < kTableau; ++i)
+            if (i != except && (bottom[i] < 0 || in(gone, bottom[i]))) return true;
+        return false;
+    };
+    // The card can move to a parent or, a King, to an empty pile.
+    auto canLay = [&](int c) {
+        int r = RankOf(c), suit = SuitOf(c);
+        if (r == 13) return emptyPile(where[c] == kTab ? pileOf[c] : -1);
+        int p1 = CardOf((suit + 1) % 4, r + 1), p2 = CardOf((suit + 3) % 4, r + 1);
+        return (p1 != beneath[c] && freeTop(p1)) || (p2 != beneath[c] && freeTop(p2));
+    };
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (int c = 0; c < kCards; ++c) {
+            if (where[c] == kHome) continue;
+            const uint64_t bit = 1ull << c;
+            const bool uncovered = where[c] == kTalon || onTop(c);
+            if (!(home & bit) && uncovered) {
+                uint64_t lower = ((1ull << (RankOf(c) - 1)) - 1) << (SuitOf(c) * 13);
+                if ((home & lower) == lower) {
+                    home |= bit;
+                    changed = true;
+                }
+            }
+            if (where[c] == kTalon && !(laid & bit) && canLay(c)) {
+                laid |= bit;
+                changed = true;
+            }
+            if (!(gone & bit) && (!(faceDown & bit) || uncovered) &&
+                ((home & bit) || (laid & bit) || (where[c] == kTab && canLay(c)))) {
+                gone |= bit;
+                changed = true;
+            }
+        }
+    }
+    return home != (1ull << kCards) - 1;
+}
+
 struct Reach {
     uint8_t q;
     uint8_t cost;  // stock touches
@@ -191,7 +284,8 @@ int Reachable(const State& s, int draw, Reach* out) {
 
 class Search {
 public:
-    Search(const SolveOptions& o) : draw_(o.draw == 3 ? 3 : 1), budget_(o.budget), returns_(o.foundationReturns) {
+    Search(const SolveOptions& o)
+        : draw_(o.draw == 3 ? 3 : 1), budget_(o.budget), returns_(o.foundationReturns), stuckTest_(o.stuckCardTest) {
         table_.assign(1u << 16, 0);
         mask_ = table_.size() - 1;
     }
@@ -264,7 +358,7 @@ public:
                 path.push_back(m);
                 AutoHome(child);
                 if (child.Home() == kCards || PlayOut(child)) return finish(index);
-                if (!Insert(child.Hash(draw_))) continue;
+                if (!Insert(child.Hash(draw_)) || (stuckTest_ && HasStuckCard(child, returns_))) continue;
                 auto at = static_cast<int32_t>(tree.size());
                 const int32_t depth = tree[static_cast<size_t>(index)].depth + 1;
                 tree.push_back({child, index, static_cast<uint32_t>(edges.size()), static_cast<uint32_t>(path.size()), depth});
@@ -476,7 +570,7 @@ private:
         size_t pathMark = path.size();
         AutoHome(s);
         if (s.Home() == kCards || PlayOut(s)) return true;
-        if (!Insert(s.Hash(draw_))) {
+        if (!Insert(s.Hash(draw_)) || (stuckTest_ && HasStuckCard(s, returns_))) {
             path.resize(pathMark);
             return false;
         }
@@ -502,6 +596,7 @@ private:
     int draw_;
     uint64_t budget_;
     bool returns_;
+    bool stuckTest_;
     bool aborted_ = false;
     std::vector<uint64_t> table_;
     size_t mask_ = 0;

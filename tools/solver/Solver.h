@@ -2,7 +2,8 @@
 // A full-information Klondike solver for the game's rules: draw one or three, unlimited turn-backs of the
 // waste, cards may come back from the foundations, only a King goes on an empty tableau pile, any face-up
 // run moves as a whole. Depth-first search with a transposition table over a compact state; the budget is
-// counted in search nodes so that every machine gets the same answer.
+// counted in search nodes so that every machine gets the same answer. Positions where some card can
+// provably never get home are dropped at once, which is what lets the search prove most lost deals.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ struct SolveOptions {
     int draw = 1;                 // 1 or 3 cards per stock touch
     uint64_t budget = 2'000'000;  // search nodes before giving up
     bool foundationReturns = true; // may cards come back from the foundations (the game allows it)
+    bool stuckCardTest = true;     // drop positions where some card can never get home
 };
 
 struct SolveResult {
