@@ -169,11 +169,14 @@ bool HasStuckCard(const State& s, bool returns) {
     uint8_t where[kCards];
     int8_t above[kCards], beneath[kCards], pileOf[kCards];
     uint64_t faceDown = 0;
-    uint64_t gone = 0;       // cards that can leave their place
+    uint64_t gone = 0;       // cards that can leave their place (those home count as gone)
     uint64_t home = 0;       // cards that can go home
     uint64_t laid = 0;       // talon cards that can be laid on the tableau
     for (int suit = 0; suit < 4; ++suit)
-        for (int r = 1; r <= s.found[suit]; ++r) where[CardOf(suit, r)] = kHome;
+        for (int r = 1; r <= s.found[suit]; ++r) {
+            where[CardOf(suit, r)] = kHome;
+            gone |= 1ull << CardOf(suit, r);
+        }
     int bottom[kTableau];
     for (int i = 0; i < kTableau; ++i) {
         const Pile& p = s.t[i];
@@ -192,23 +195,18 @@ bool HasStuckCard(const State& s, bool returns) {
         where[c] = kTalon;
         above[c] = beneath[c] = pileOf[c] = -1;
     }
-    for (int c = 0; c < kCards; ++c)
-        if (where[c] == kHome) gone |= 1ull << c;
     home = gone;
     auto in = [](uint64_t set, int c) { return ((set >> c) & 1) != 0; };
     auto onTop = [&](int q) { return above[q] < 0 || in(gone, above[q]); };
-    // q can come to lie free on top of a tableau pile.
+    // q can come to lie free on top of a tableau pile; a card on a foundation is taken as free.
+    auto freeOrHome = [&](int q) { return where[q] == kHome || (where[q] == kTab ? onTop(q) : in(laid, q)); };
     auto freeTop = [&](int q) -> bool {
-        if (where[q] == kTab) return onTop(q);
-        if (where[q] == kTalon) return in(laid, q);
+        if (where[q] != kHome) return freeOrHome(q);
         if (!returns) return false;
         // Back from a foundation: each card above it there must find a place on the tableau first.
         int suit = SuitOf(q);
-        for (int h = RankOf(q) + 1; h <= s.found[suit] && h < 13; ++h) {
-            int q1 = CardOf((suit + 1) % 4, h + 1), q2 = CardOf((suit + 3) % 4, h + 1);
-            auto holds = [&](int x) { return where[x] == kHome || (where[x] == kTab ? onTop(x) : in(laid, x)); };
-            if (!holds(q1) && !holds(q2)) return false;
-        }
+        for (int h = RankOf(q) + 1; h <= s.found[suit] && h < 13; ++h)
+            if (!freeOrHome(CardOf((suit + 1) % 4, h + 1)) && !freeOrHome(CardOf((suit + 3) % 4, h + 1))) return false;
         return true;
     };
     auto emptyPile = [&](int except) {
