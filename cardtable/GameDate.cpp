@@ -1,19 +1,14 @@
 #include "cardtable/GameDate.h"
 
 #include <cstdio>
-#include <ctime>
+
+#include "platform/time/LocalClock.h"
 
 namespace Tervalo::GameDates {
 
 using namespace std::chrono;
 
-GameDate Now() {
-    const std::time_t now = system_clock::to_time_t(system_clock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    const local_days day{year{local.tm_year + 1900} / (local.tm_mon + 1) / local.tm_mday};
-    return day + hours{local.tm_hour} + minutes{local.tm_min} + seconds{local.tm_sec};
-}
+GameDate Now() { return platform::LocalClock::Now(); }
 
 GameDate Earliest() {
     return GameDate{local_days{year{1} / January / 1}};

@@ -12,7 +12,7 @@ using GameDate = std::chrono::local_seconds;
 
 namespace GameDates {
 
-// The local date and time now.
+// The local date and time now, from the settable platform::LocalClock.
 GameDate Now();
 // 1 January of year 1, the date of a record that has none.
 GameDate Earliest();
