@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "foundation/ConfigTableCsv.h"
 #include "foundation/ConfigurationDataReader.h"
 #include "foundation/LocalizationManager.h"
 #include "petrooms/DataControlManager.h"
@@ -26,6 +27,27 @@ protected:
     }
     testsupport::WorldFixtureGuard world;
 };
+
+// The readers fill a short line with defaults, so a missing cell would pass unseen.
+TEST_F(ShippedTables, EveryLineHasEveryColumn) {
+    const std::pair<const char*, size_t> tables[] = {
+        {"ConfigData/DogFoodLevel/dogfoodlevelConfig", 4},
+        {"ConfigData/DogCardStyleData/DogCardStyleUnlockCoinData", 3},
+    };
+    for (const auto& [path, columns] : tables) {
+        SCOPED_TRACE(path);
+        const auto table = ConfigTableCsv::Load(path, 1);
+        ASSERT_FALSE(table.rows.empty());
+        for (const auto& row : table.rows) EXPECT_EQ(row.size(), columns) << row[0];
+    }
+    const auto items = platform::Resources::LoadAllTexts("DataRead");
+    ASSERT_FALSE(items.empty());
+    for (const auto& [path, text] : items) {
+        SCOPED_TRACE(path);
+        for (const auto& row : ConfigTableCsv::Parse(*text, 1, path).rows)
+            EXPECT_EQ(row.size(), 15u) << row[0];
+    }
+}
 
 TEST_F(ShippedTables, DogFoodLevelsRiseAndPayEveryKindOfPrize) {
     const auto rows =
