@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <optional>
 
 #include "foundation/SingletonComponent.h"
 #include "petrooms/GamePropertyData.h"
