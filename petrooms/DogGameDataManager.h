@@ -1,4 +1,7 @@
 #pragma once
+#include "daily/EverDailyRewardBoxDataController.h"
+#include "daily/MissonActivityBoxDataController.h"
+#include "daily/MissonDataController.h"
 #include "foundation/PrefsKey.h"
 #include "foundation/QVPlayerPrefs.h"
 #include "foundation/SingletonComponent.h"
@@ -30,12 +33,24 @@ public:
     // save points.
     void Save(bool isResetCardGameDogFood) {
         if (isResetCardGameDogFood) tobrinFoodDataController.ResetCurrCardGameDogFoodNumber();
+        missonDataController.Save();
+        missonActivityBoxDataController.Save();
         ++saveCount;
     }
 
+    // Made in this order (each mission holder reads its table when made); loaded in Init.
     TobrinFoodDataController tobrinFoodDataController;
+    MissonDataController missonDataController;
+    MissonActivityBoxDataController missonActivityBoxDataController;
+    EverDailyRewardBoxDataController everDailyRewardBoxDataController;
     int saveCount = 0;
     int oneCardGameTriggerDogGetPropertyNumber = DEAL_DOG_PRIZES;
+
+protected:
+    void Init() override {
+        missonDataController.Load();
+        missonActivityBoxDataController.Load();
+    }
 };
 
 }  // namespace Tervalo
