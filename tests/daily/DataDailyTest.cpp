@@ -1,5 +1,6 @@
 // The daily-challenge record: scores per date and draw mode, the completed-day and reward-box claims, the
 // crown total, and what it does with stored texts it cannot read.
+#include <fstream>
 #include <functional>
 #include <map>
 
@@ -254,6 +255,16 @@ TEST_F(DataDailyTest, UnreadableTextsReadAsEmptyAndStayUntilChanged) {
         c.change(daily);
         EXPECT_EQ(QVPlayerPrefs::GetString(c.key), c.changed);
     }
+}
+
+TEST_F(DataDailyTest, ARefusedFlushIsAnErrorExceptForTodaysCount) {
+    testsupport::TempDir dir;
+    std::ofstream(dir / "file") << "a file where the store's folder should be";
+    platform::PrefStore::Instance().Open(dir / "file" / "prefs.json");
+    DataDaily daily;
+    EXPECT_EQ(daily.GetTodayCompleteCount(2026, 3, 4, 1), 0);
+    EXPECT_THROW(daily.Solved(2026, 4, 4, 1), std::runtime_error);
+    EXPECT_THROW(daily.SetTodayScore(2026, 5, 4, 100, 1), std::runtime_error) << "never a silent loss";
 }
 
 TEST_F(DataDailyTest, LoadClearsTheShownMonth) {
