@@ -69,12 +69,11 @@ void DogGameDataManager::Init() {
     LoadOndDayGameTriggerDogGetPropertyNumber();
     // The dog-food controller, created with the manager, has read its table and progress.
     tobrinFoodDataController.SetPrizePaidHook([this] { FlushSave(false); });
-    // mission data is created here (daily)
-    // activity chests are created here (daily)
+    // The mission and activity-chest holders, created with the manager, have read their tables.
     // The card-style controller, created with the manager, has read its price table.
-    // the daily reward box table is created here (daily)
-    // missions are loaded here (daily)
-    // activity chests are loaded here (daily)
+    // So has the daily reward box holder.
+    missonDataController.Load();
+    missonActivityBoxDataController.Load();
     tobrinSettingDataController.Load();
     gameCompleteTime = std::max(QVPlayerPrefs::GetInt(PrefsKey::GameData_GameCompleteTime, 0), 0);
     dailyIsGetReward_History = QVPlayerPrefs::GetBool(PrefsKey::GameData_DailyIsGetReward_History, false);
@@ -177,8 +176,8 @@ void DogGameDataManager::Save(bool isResetCardGameDogFood) {
     if (isResetCardGameDogFood) tobrinFoodDataController.ResetCurrCardGameDogFoodNumber();
     tobrinFoodDataController.SaveData();
     StoreAllowances();
-    // mission data is saved here (daily)
-    // activity chests are saved here (daily)
+    missonDataController.Save();
+    missonActivityBoxDataController.Save();
     tobrinSettingDataController.Save();
     QVPlayerPrefs::SetInt(PrefsKey::GameData_GameCompleteTime, gameCompleteTime);
     QVPlayerPrefs::SetBool(PrefsKey::GameData_DailyIsGetReward_History, dailyIsGetReward_History);

@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
 
+#include "daily/EverDailyRewardBoxDataController.h"
+#include "daily/MissonActivityBoxDataController.h"
+#include "daily/MissonDataController.h"
 #include "foundation/SingletonComponent.h"
 #include "petrooms/GamePropertyData.h"
 #include "petrooms/TobrinFoodDataController.h"
@@ -66,8 +69,12 @@ public:
     void FlushSave(bool isResetCardGameDogFood);
 
     GamePropertyData gamePropertyData;
+    // Made in this order (each holder reads its table when made); the daily holders load in Init.
     TobrinFoodDataController tobrinFoodDataController;
+    MissonDataController missonDataController;
+    MissonActivityBoxDataController missonActivityBoxDataController;
     TobrinSettingDataController tobrinSettingDataController;
+    EverDailyRewardBoxDataController everDailyRewardBoxDataController;
     // Dog-tap prizes left in the deal in play; 3 from creation until a deal is reset or resumed.
     int32_t oneCardGameTriggerDogGetPropertyNumber = DefultOneCardGameTriggerDogGetPropertyNumber;
     // Saves run, for the card table's save points.

@@ -80,4 +80,66 @@ void LogEventManager::DogFod_LevelLogEvent(int level) {
     MyGameAnalytics::LogEvent("Dogfood_level_" + std::to_string(level));
 }
 
+// Daily missions and activity milestones.
+
+namespace {
+std::string MilestoneKey(const std::string& prefix, int target) {
+    return "TobrinLogEvent_" + prefix + std::to_string(target) + "_Key";
+}
+}  // namespace
+
+void LogEventManager::SendMilestones(const std::string& prefix, const std::vector<int>& targets, int total) {
+    for (int target : targets)
+        if (total >= target) FirstLogEvent(prefix + std::to_string(target), MilestoneKey(prefix, target));
+}
+
+void LogEventManager::FirstLogEvent(const std::string& name, const std::string& key) {
+    if (QVSdk::QVPlayerPrefs::GetBool(key, false)) return;
+    QVSdk::QVPlayerPrefs::SetBool(key, true);
+    MyGameAnalytics::LogEvent(name);
+}
+
+void LogEventManager::Task_daily_win(int number) {
+    MyGameAnalytics::LogEvent("Task_daily_win" + std::to_string(number));
+}
+void LogEventManager::Task_daily_magic(int number) {
+    MyGameAnalytics::LogEvent("Task_daily_magic_" + std::to_string(number));
+}
+void LogEventManager::Task_daily_hint(int number) {
+    MyGameAnalytics::LogEvent("Task_daily_hint_" + std::to_string(number));
+}
+void LogEventManager::Task_daily_cancel(int number) {
+    MyGameAnalytics::LogEvent("Task_daily_cancel_" + std::to_string(number));
+}
+void LogEventManager::Task_daily_dog(int number) {
+    MyGameAnalytics::LogEvent("Task_daily_dog_" + std::to_string(number));
+}
+void LogEventManager::Task_daily_collect(int number) {
+    MyGameAnalytics::LogEvent("Task_daily_collect_" + std::to_string(number));
+}
+void LogEventManager::Task_daily_medal() {
+    MyGameAnalytics::LogEvent("Task_daily_medal");
+}
+void LogEventManager::Task_daily_time(int number) {
+    MyGameAnalytics::LogEvent("Task_daily_time" + std::to_string(number));
+}
+
+void LogEventManager::Task_daily_activity_(int activityNumber) {
+    SendMilestones("Task_daily_activity_", dailyAvtivityTargets, activityNumber);
+}
+
+void LogEventManager::Task_daily_weekly_(int activityNumber) {
+    SendMilestones("Task_daily_weekly_", daily_weeklyAvtivityTargets, activityNumber);
+}
+
+void LogEventManager::ResetTask_dailyLogEventTag() {
+    for (int target : dailyAvtivityTargets)
+        QVSdk::QVPlayerPrefs::SetBool(MilestoneKey("Task_daily_activity_", target), false);
+}
+
+void LogEventManager::ResetTask_daily_weeklyLogEventTag() {
+    for (int target : daily_weeklyAvtivityTargets)
+        QVSdk::QVPlayerPrefs::SetBool(MilestoneKey("Task_daily_weekly_", target), false);
+}
+
 }  // namespace Tervalo

@@ -240,7 +240,8 @@ TEST_F(PetData, TheManagerIsCreatedOverBadTables) {
     auto& pet = Pet();
     EXPECT_EQ(pet.tobrinFoodDataController.GetDogFoodLevelConfigDataCount(), 0);
     EXPECT_TRUE(pet.tobrinSettingDataController.DogCardStyleUnlockCoinDatas.empty());
-    EXPECT_EQ(log.Count(platform::LogLevel::Error), 2u);
+    // The two pet tables are bad and the folder holds none of the three daily tables: one line each.
+    EXPECT_EQ(log.Count(platform::LogLevel::Error), 5u);
     pet.tobrinFoodDataController.AddCurrCardGameDogFoodNumber(3);
     pet.Save(false);
     EXPECT_EQ(QVPlayerPrefs::GetInt(PrefsKey::TobrinFoodData_CurrCardGameDogFoodNumber), 3);
