@@ -45,6 +45,11 @@ void OnKey(const SDL_KeyboardEvent& key) {
     }
 }
 
+// What an assets folder must hold for the game to show a table.
+std::vector<std::string> RequiredResources() {
+    return {Tervalo::GameScene::kTemplate, "Prefabs/Card", "Prefabs/Stack", "level", "Localization/Texts"};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -60,6 +65,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     platform::Host host(*options);
+    host.SetRequiredResources(RequiredResources());
     if (!host.Init()) return 1;
     auto renderer = platform::Renderer::Install(host);
     if (!renderer) return 1;

@@ -107,7 +107,8 @@ std::string Card::GetTextureName(int style) const {
             break;
     }
     // Aces and number cards share the default art; only the court cards change with the style.
-    name += Rank <= 10 ? std::string("s1") : "s" + std::to_string(style + 1);
+    name += 's';
+    name += std::to_string(Rank <= 10 ? 1 : style + 1);
     return name;
 }
 
@@ -168,7 +169,8 @@ platform::Vec3 Card::GetHintPosition() const {
 }
 
 platform::Vec3 Card::GetScreenPosition() const {
-    const platform::Rect r = platform::RectTransformUtility::RectToScreenSpace(Rect(), platform::Camera::main());
+    const platform::Rect r =
+        platform::RectTransformUtility::RectToScreenSpace(Rect(), platform::Camera::main());
     return {r.x + r.w / 2, r.y + r.h / 2, 0};
 }
 

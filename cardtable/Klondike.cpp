@@ -114,7 +114,11 @@ platform::Routine Klondike::DealCardsAction() {
     co_await platform::WaitSeconds{0.3};
     ShareData::UpdateStackSpacing();
     SetAutoPlay(false);
-    if (ShareData::gameLogic) ShareData::gameLogic->SetGameState(GameState::Playing);
+    if (ShareData::gameLogic) {
+        ShareData::gameLogic->SetGameState(GameState::Playing);
+        // The laid-out deal is a save point: a run that ends without a quit still finds it.
+        ShareData::gameLogic->Save();
+    }
 }
 
 bool Klondike::CardTest(const Stack& stack, const Card& card, bool isTop) const {

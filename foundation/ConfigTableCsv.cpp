@@ -10,13 +10,18 @@
 namespace Tervalo {
 namespace {
 
+// Built afresh rather than replaced in place, which GCC 12 warns about (-Wrestrict) in release builds.
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     if (from.empty()) return;
-    size_t at = 0;
-    while ((at = text.find(from, at)) != std::string::npos) {
-        text.replace(at, from.size(), to);
-        at += to.size();
+    std::string out;
+    size_t start = 0;
+    for (size_t at; (at = text.find(from, start)) != std::string::npos; start = at + from.size()) {
+        out.append(text, start, at - start);
+        out.append(to);
     }
+    if (start == 0) return;
+    out.append(text, start, std::string::npos);
+    text = std::move(out);
 }
 
 std::string_view SignFree(std::string_view cell) {

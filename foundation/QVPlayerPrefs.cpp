@@ -56,8 +56,9 @@ void QVPlayerPrefs::SaveString(std::string_view key, std::string_view value) {
     Save();
 }
 void QVPlayerPrefs::Save() {
-    // A refused write must not pass for a saved one: the caller believes the player's data is on disk.
-    if (!Store().Flush()) throw std::runtime_error("preference store: flush failed");
+    // A refused write keeps the data in memory for the next save; the store reports it (the log once, the
+    // player through the game's notice, the exit code), so a caller goes on as if the write had happened.
+    Store().Flush();
 }
 
 bool QVPlayerPrefs::HasKey(std::string_view key) {

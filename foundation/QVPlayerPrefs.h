@@ -11,7 +11,8 @@ namespace QVSdk {
 
 // The game's only door to the preference store. Adds the game's encodings (booleans as 1 and 0, lists joined
 // with ",") and makes the flushing rule explicit: Set forms change memory only, Save forms, Save(), AddToUse
-// and DeleToUse write the store to disk at once. A flush the host refuses throws std::runtime_error.
+// and DeleToUse write the store to disk at once. A flush the host refuses leaves the data in memory and dirty
+// for the next save (platform::PrefStore::lastFlushFailed tells).
 class QVPlayerPrefs {
 public:
     static void SetInt(std::string_view key, int32_t value);

@@ -12,7 +12,7 @@
 #include "platform/ui/Text.h"
 
 void UnderLineText::Awake() {
-    underLineText = underLineType == 0 ? "_" : "-";
+    underLineText.assign(1, underLineType == 0 ? '_' : '-');
 }
 
 void UnderLineText::Start() {

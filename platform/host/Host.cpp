@@ -1,7 +1,12 @@
 #include "platform/host/Host.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <system_error>
 
 #include "platform/log/HostLog.h"
@@ -18,8 +23,10 @@ Host* g_current = nullptr;
 Host::Host(HostOptions options) : options_(std::move(options)) {
     g_current = this;
     const bool landscape = options_.orientation == StartOrientation::Landscape;
-    width_ = options_.width > 0 ? options_.width : (options_.headless ? (landscape ? 1920 : 1080) : (landscape ? 960 : 540));
-    height_ = options_.height > 0 ? options_.height : (options_.headless ? (landscape ? 1080 : 1920) : (landscape ? 540 : 960));
+    width_ = options_.width > 0 ? options_.width
+                                : (options_.headless ? (landscape ? 1920 : 1080) : (landscape ? 960 : 540));
+    height_ = options_.height > 0 ? options_.height
+                                  : (options_.headless ? (landscape ? 1080 : 1920) : (landscape ? 540 : 960));
 }
 
 Host::~Host() {
@@ -28,25 +35,24 @@ Host::~Host() {
     if (window_) SDL_DestroyWindow(window_);
     if (sdlVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     HostLog::SetFile({});
+    if (lockFd_ >= 0) ::close(lockFd_);
     if (g_current == this) g_current = nullptr;
 }
 
-Host* Host::Current() { return g_current; }
+Host* Host::Current() {
+    return g_current;
+}
 
 bool Host::Init() {
-    std::error_code ec;
-    std::filesystem::create_directories(options_.dataDir, ec);
-    if (ec) {
-        HostLog::Error("Cannot create the data folder " + options_.dataDir.string() + ": " + ec.message());
-        return false;
-    }
-    HostLog::SetFile(options_.dataDir / "klondike.log");
-    PrefStore::Instance().Open(options_.dataDir / "prefs.json");
-
     std::vector<std::filesystem::path> roots;
-    roots.push_back(options_.assetsDir.empty() ? std::filesystem::path(KLONDIKE_ASSETS_DIR) : options_.assetsDir);
+    roots.push_back(assetsFolder());
     roots.push_back(KLONDIKE_GENERATED_DIR);
     Resources::SetRoots(roots);
+    if (!CheckAssets()) return false;
+    if (!PrepareDataFolder()) return false;
+    HostLog::SetFile(options_.dataDir / "klondike.log");
+    PrefStore::Instance().Open(options_.dataDir / "prefs.json");
+    ownsData_ = true;
 
     if (!options_.headless) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -54,8 +60,8 @@ bool Host::Init() {
             return false;
         }
         sdlVideo_ = true;
-        window_ = SDL_CreateWindow("Klondike", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        window_ = SDL_CreateWindow("Klondike", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_,
+                                   height_, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) {
             HostLog::Error(std::string("Cannot open a window: ") + SDL_GetError());
             return false;
@@ -79,6 +85,56 @@ bool Host::Init() {
     return true;
 }
 
+std::filesystem::path Host::assetsFolder() const {
+    return options_.assetsDir.empty() ? std::filesystem::path(KLONDIKE_ASSETS_DIR) : options_.assetsDir;
+}
+
+// A wrong --assets would otherwise open a window with nothing in it.
+bool Host::CheckAssets() const {
+    const auto folder = assetsFolder();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) {
+        HostLog::Error("The assets folder " + folder.string() + " does not exist");
+        return false;
+    }
+    std::string missing;
+    for (const auto& path : requiredResources_)
+        if (!Resources::Resolve(path)) missing += (missing.empty() ? "" : ", ") + path;
+    if (missing.empty()) return true;
+    HostLog::Error("The assets folder " + folder.string() + " holds no game resources (missing " + missing +
+                   ")");
+    return false;
+}
+
+// The data folder is made if needed and locked for the life of the process, so a second copy cannot
+// overwrite this one's progress; the system drops the lock when the process ends, however it ends.
+bool Host::PrepareDataFolder() {
+    std::error_code ec;
+    std::filesystem::create_directories(options_.dataDir, ec);
+    if (ec) {
+        HostLog::Error("Cannot create the data folder " + options_.dataDir.string() + ": " + ec.message());
+        return false;
+    }
+    lockFd_ = ::open(options_.dataDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (lockFd_ < 0) {
+        HostLog::Error("Cannot open the data folder " + options_.dataDir.string() + ": " +
+                       std::strerror(errno));
+        return false;
+    }
+    if (::flock(lockFd_, LOCK_EX | LOCK_NB) == 0) return true;
+    if (errno == EWOULDBLOCK) {
+        HostLog::Error("The data folder " + options_.dataDir.string() +
+                       " is in use by another copy of the game");
+        ::close(lockFd_);
+        lockFd_ = -1;
+        return false;
+    }
+    // A file system without locks: play on unguarded rather than not at all.
+    HostLog::Warning("Cannot lock the data folder " + options_.dataDir.string() + ": " +
+                     std::strerror(errno));
+    return true;
+}
+
 void Host::TakeOverDrawing() {
     if (defaultDraw_) World::Instance().RemoveHook(defaultDraw_);
     defaultDraw_ = 0;
@@ -95,20 +151,28 @@ void Host::PollEvents() {
     while (SDL_PollEvent(&e)) {
         if (eventHandler_) eventHandler_(&e);
         switch (e.type) {
-            case SDL_QUIT: quit_ = true; break;
+            case SDL_QUIT:
+                quit_ = true;
+                break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_FOCUS_LOST:
-                    case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true); break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        SetPaused(true);
+                        break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    case SDL_WINDOWEVENT_RESTORED: SetPaused(false); break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                        SetPaused(false);
+                        break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         if (renderer_) SDL_GetRendererOutputSize(renderer_, &width_, &height_);
                         break;
-                    default: break;
+                    default:
+                        break;
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 }
@@ -126,7 +190,8 @@ void Host::StepFrame() {
     if (!options_.headless) {
         // Keep to the target frame rate when vsync does not.
         const uint64_t spent = SDL_GetPerformanceCounter() - lastTicks_;
-        const double spentSeconds = static_cast<double>(spent) / static_cast<double>(SDL_GetPerformanceFrequency());
+        const double spentSeconds =
+            static_cast<double>(spent) / static_cast<double>(SDL_GetPerformanceFrequency());
         if (spentSeconds < frame) SDL_Delay(static_cast<Uint32>((frame - spentSeconds) * 1000.0));
     }
 }
@@ -150,7 +215,16 @@ int Host::Run(const std::string& firstScene) {
         }
     }
     Shutdown();
+    if (!LastSaveHeld()) code = 1;
     return code;
+}
+
+// Progress the player made must not end in a zero exit when it never reached the disk.
+bool Host::LastSaveHeld() const {
+    if (!PrefStore::Instance().lastFlushFailed()) return true;
+    HostLog::Error("The last save failed: progress since the last good save is lost (" +
+                   PrefStore::Instance().file().string() + ")");
+    return false;
 }
 
 void Host::SetPaused(bool paused) {
@@ -161,7 +235,8 @@ void Host::SetPaused(bool paused) {
 }
 
 void Host::Shutdown() {
-    if (shutDown_) return;
+    // A host refused at Init (folder in use) must not run the quit of the world or flush another's store.
+    if (shutDown_ || !ownsData_) return;
     shutDown_ = true;
     World::Instance().Quit();
     PrefStore::Instance().Flush();

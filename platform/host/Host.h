@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/host/HostOptions.h"
 
@@ -20,9 +21,14 @@ public:
 
     static Host* Current();
 
-    // Prepares the data folder, log, preferences, resource roots and the window; false on failure (logged).
+    // Prepares the resource roots, the data folder (locked while the host lives), log, preferences and the
+    // window; false on failure (logged): the assets folder missing or lacking a required resource, the data
+    // folder not made or in use by another process, no window.
     bool Init();
-    // Loads firstScene and runs until closed or the frame count is reached; returns the exit code.
+    // Resource paths the assets folder must hold for Init to go on.
+    void SetRequiredResources(std::vector<std::string> paths) { requiredResources_ = std::move(paths); }
+    // Loads firstScene and runs until closed or the frame count is reached; returns the exit code: 1 when the
+    // screenshot or the last save failed.
     int Run(const std::string& firstScene);
     // One frame: host events, then the world's frame. Headless frames last exactly 1/targetFrameRate.
     void StepFrame();
@@ -56,6 +62,10 @@ public:
 
 private:
     void PollEvents();
+    std::filesystem::path assetsFolder() const;
+    bool CheckAssets() const;
+    bool PrepareDataFolder();
+    bool LastSaveHeld() const;
     HostOptions options_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -69,6 +79,9 @@ private:
     uint64_t defaultDraw_ = 0;
     EventHandler eventHandler_;
     Screenshotter screenshotter_;
+    std::vector<std::string> requiredResources_;
+    int lockFd_ = -1;
+    bool ownsData_ = false;
 };
 
 }  // namespace platform

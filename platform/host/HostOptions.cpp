@@ -10,6 +10,16 @@ bool ParseNumber(const std::string& text, T& out) {
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && ptr == text.data() + text.size();
 }
+
+// The picture goes into a folder that is there already: none is made for it.
+bool CheckScreenshotFolder(const std::filesystem::path& file, std::string& error) {
+    if (file.empty()) return true;
+    const auto folder = file.parent_path();
+    std::error_code ec;
+    if (folder.empty() || std::filesystem::is_directory(folder, ec)) return true;
+    error = "--screenshot: the folder " + folder.string() + " does not exist";
+    return false;
+}
 }  // namespace
 
 std::string HostUsage() {
@@ -24,13 +34,14 @@ std::string HostUsage() {
            "  --seed N            seed for shuffles and random choices\n"
            "  --portrait          lay out for a phone held upright\n"
            "  --landscape         lay out for a phone held sideways\n"
-           "  --size WxH          window or offscreen size in pixels\n"
+           "  --size WxH          window or offscreen size in pixels, each side at most 8192\n"
            "  --language NAME     override the device language (e.g. English, French)\n"
            "  --help              this text\n";
 }
 
 std::filesystem::path DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "klondike";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "klondike";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "klondike";
     return std::filesystem::path(".klondike");
@@ -74,16 +85,21 @@ std::optional<HostOptions> ParseHostOptions(const std::vector<std::string>& args
                 return std::nullopt;
             }
             o.seed = seed;
-        } else if (a == "--portrait") {
-            o.orientation = StartOrientation::Portrait;
-        } else if (a == "--landscape") {
-            o.orientation = StartOrientation::Landscape;
+        } else if (a == "--portrait" || a == "--landscape") {
+            const auto wanted = a == "--portrait" ? StartOrientation::Portrait : StartOrientation::Landscape;
+            if (o.orientation != StartOrientation::Auto && o.orientation != wanted) {
+                error = "--portrait and --landscape cannot be given together";
+                return std::nullopt;
+            }
+            o.orientation = wanted;
         } else if (a == "--size") {
             if (!value(v)) return std::nullopt;
             auto x = v.find('x');
             if (x == std::string::npos || !ParseNumber(v.substr(0, x), o.width) ||
-                !ParseNumber(v.substr(x + 1), o.height) || o.width <= 0 || o.height <= 0) {
-                error = "--size takes WIDTHxHEIGHT, not '" + v + "'";
+                !ParseNumber(v.substr(x + 1), o.height) || o.width <= 0 || o.height <= 0 ||
+                o.width > kMaxSide || o.height > kMaxSide) {
+                error =
+                    "--size takes WIDTHxHEIGHT, each 1.." + std::to_string(kMaxSide) + ", not '" + v + "'";
                 return std::nullopt;
             }
         } else if (a == "--language") {
@@ -100,6 +116,7 @@ std::optional<HostOptions> ParseHostOptions(const std::vector<std::string>& args
         error = "--headless needs --frames N";
         return std::nullopt;
     }
+    if (!CheckScreenshotFolder(o.screenshot, error)) return std::nullopt;
     if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
     return o;
 }

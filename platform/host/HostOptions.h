@@ -9,6 +9,9 @@ namespace platform {
 
 enum class StartOrientation { Auto, Portrait, Landscape };
 
+// The largest window or offscreen side --size accepts.
+constexpr int kMaxSide = 8192;
+
 // Command-line options shared by the window and the headless host.
 struct HostOptions {
     bool headless = false;

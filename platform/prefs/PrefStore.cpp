@@ -29,6 +29,15 @@ bool WriteAll(int fd, const std::string& data) {
     return true;
 }
 
+// A damaged file's parse error can quote kilobytes of it; the log line keeps a short start.
+std::string Excerpt(std::string text, size_t limit = 160) {
+    if (text.size() <= limit) return text;
+    size_t cut = limit;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    text.resize(cut);
+    return text + "...";
+}
+
 void SyncDirectory(const std::filesystem::path& dir) {
     int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd >= 0) {
@@ -47,6 +56,7 @@ void PrefStore::Open(const std::filesystem::path& file) {
     values_.clear();
     dirty_ = false;
     file_ = file;
+    damagedCopy_.clear();
     std::error_code ec;
     if (!std::filesystem::exists(file_, ec)) return;
     std::ifstream in(file_, std::ios::binary);
@@ -73,12 +83,17 @@ void PrefStore::Open(const std::filesystem::path& file) {
         auto aside = file_;
         aside += ".damaged-" + std::to_string(static_cast<long long>(std::time(nullptr)));
         std::filesystem::rename(file_, aside, ec);
-        HostLog::Error("Preference store " + file_.string() + " is unreadable (" + e.what() +
-                       "); starting from defaults, damaged file kept as " + aside.string());
+        if (!ec) damagedCopy_ = aside;
+        HostLog::Error("Preference store " + file_.string() + " is unreadable (" + Excerpt(e.what()) +
+                       "); starting from defaults, " +
+                       (ec ? "the damaged file could not be moved aside: " + ec.message()
+                           : "damaged file kept as " + aside.string()));
     }
 }
 
-bool PrefStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool PrefStore::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 int32_t PrefStore::GetInt(std::string_view key, int32_t fallback) const {
     auto it = values_.find(key);
@@ -126,6 +141,18 @@ void PrefStore::DeleteAll() {
 
 bool PrefStore::Flush() {
     if (!dirty_ || file_.empty()) return true;
+    const bool ok = WriteFile();
+    if (ok && lastFlushFailed_) HostLog::Log("Preference store: " + file_.string() + " is saved again");
+    if (!ok && !anyFlushFailed_)
+        HostLog::Error("Progress cannot be saved: " + writeError_ +
+                       "; the game goes on and tries again at each save");
+    lastFlushFailed_ = !ok;
+    anyFlushFailed_ = anyFlushFailed_ || !ok;
+    if (ok) dirty_ = false;
+    return ok;
+}
+
+bool PrefStore::WriteFile() {
     nlohmann::json values = nlohmann::json::object();
     for (auto& [key, value] : values_) {
         if (auto* i = std::get_if<int32_t>(&value)) {
@@ -145,25 +172,35 @@ bool PrefStore::Flush() {
     tmp += ".tmp";
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        HostLog::Error("Preference store: cannot write " + tmp.string() + ": " + std::strerror(errno));
+        writeError_ = "cannot write " + tmp.string() + ": " + std::strerror(errno);
         return false;
     }
     bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok || ::rename(tmp.c_str(), file_.c_str()) != 0) {
-        HostLog::Error("Preference store: cannot save " + file_.string() + ": " + std::strerror(errno));
+    int err = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    if (ok && ::rename(tmp.c_str(), file_.c_str()) != 0) {
+        ok = false;
+        err = errno;
+    }
+    if (!ok) {
+        writeError_ = "cannot save " + file_.string() + ": " + std::strerror(err);
         ::unlink(tmp.c_str());
         return false;
     }
     SyncDirectory(file_.parent_path());
-    dirty_ = false;
     return true;
 }
 
 void PrefStore::Reset() {
     values_.clear();
     file_.clear();
+    damagedCopy_.clear();
     dirty_ = false;
+    lastFlushFailed_ = false;
+    anyFlushFailed_ = false;
 }
 
 }  // namespace platform

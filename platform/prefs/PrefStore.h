@@ -11,7 +11,8 @@ namespace platform {
 // The key-value preference store: per key one 32-bit integer, 32-bit decimal or text.
 // Writes stay in memory until Flush. A flush writes a temporary file, syncs it and renames it over the old
 // one, so a crash leaves either the old or the new contents. An unreadable file is moved aside, the store
-// starts empty, and one error line says so.
+// starts empty, and one error line says so. A refused write keeps everything in memory and the store dirty,
+// so the next flush tries again; the first failure of a run is one error line.
 class PrefStore {
 public:
     static PrefStore& Instance();
@@ -30,17 +31,28 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Writes the store to its file if anything changed; false (with an error line) when the write failed.
+    // Writes the store to its file if anything changed; false when the write failed.
     bool Flush();
     bool dirty() const { return dirty_; }
+    // Whether the latest write that was tried failed (what is in memory is not on disk).
+    bool lastFlushFailed() const { return lastFlushFailed_; }
+    // Whether any write of this run failed.
+    bool anyFlushFailed() const { return anyFlushFailed_; }
+    // Where the file found unreadable at the last Open was kept; empty when it was read (or absent).
+    const std::filesystem::path& damagedCopy() const { return damagedCopy_; }
     // Forgets everything in memory and the file binding (tests).
     void Reset();
 
 private:
     using Value = std::variant<int32_t, float, std::string>;
     std::map<std::string, Value, std::less<>> values_;
+    bool WriteFile();
     std::filesystem::path file_;
+    std::filesystem::path damagedCopy_;
+    std::string writeError_;
     bool dirty_ = false;
+    bool lastFlushFailed_ = false;
+    bool anyFlushFailed_ = false;
 };
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include "foundation/PrefsKey.h"
 #include "foundation/QVPlayerPrefs.h"
 #include "platform/prefs/PrefStore.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 using QVSdk::QVPlayerPrefs;
@@ -216,11 +217,28 @@ TEST_F(QVPlayerPrefsTest, SaveFormsSurviveAKilledProcessSetFormsNeedNot) {
     }
 }
 
-TEST_F(QVPlayerPrefsTest, RefusedFlushFailsTheSaveCall) {
-    // A folder where the store file should be: the write cannot happen.
-    std::filesystem::create_directories(dir / "blocked" / "prefs.json.tmp");
-    platform::PrefStore::Instance().Open(dir / "blocked" / "prefs.json");
-    EXPECT_THROW(QVPlayerPrefs::SaveInt("k", 1), std::runtime_error);
+// A refused write does not pass for a saved one, yet the game goes on: the value stays in memory, the store
+// says the write failed, and the next save point writes it once the folder takes writes again.
+TEST_F(QVPlayerPrefsTest, RefusedFlushIsRememberedAndTriedAgain) {
+    // A folder where the store's temporary file should be: the write cannot happen.
+    const auto blocked = dir / "blocked";
+    std::filesystem::create_directories(blocked / "prefs.json.tmp");
+    auto& store = platform::PrefStore::Instance();
+    store.Open(blocked / "prefs.json");
+    testsupport::LogCapture log;
+    EXPECT_NO_THROW(QVPlayerPrefs::SaveInt("k", 1));
+    EXPECT_NO_THROW(QVPlayerPrefs::SaveInt("k", 2));
+    EXPECT_EQ(QVPlayerPrefs::GetInt("k"), 2);
+    EXPECT_TRUE(store.lastFlushFailed());
+    EXPECT_EQ(log.Count(platform::LogLevel::Error), 1u);  // said once, not at every save
+    EXPECT_FALSE(std::filesystem::exists(blocked / "prefs.json"));
+
+    std::filesystem::remove(blocked / "prefs.json.tmp");
+    QVPlayerPrefs::Save();
+    EXPECT_FALSE(store.lastFlushFailed());
+    EXPECT_TRUE(store.anyFlushFailed());
+    store.Open(blocked / "prefs.json");
+    EXPECT_EQ(QVPlayerPrefs::GetInt("k"), 2);
 }
 
 TEST_F(QVPlayerPrefsTest, KeysFromTheTableWorkAsKeys) {

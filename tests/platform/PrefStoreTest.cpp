@@ -65,8 +65,9 @@ TEST_F(PrefStoreTest, DeleteKeyAndDeleteAll) {
 }
 
 TEST_F(PrefStoreTest, DamagedFileStartsEmptyWithOneErrorLineAndIsKept) {
-    const std::vector<std::string> damaged = {"{\"format\":1,\"values\":{\"A\":{\"t\":\"i\",\"v\":", "garbage", "[1,2,3]",
-                                              "{\"format\":1,\"values\":{\"A\":{\"t\":\"x\",\"v\":1}}}"};
+    const std::vector<std::string> damaged = {
+        "{\"format\":1,\"values\":{\"A\":{\"t\":\"i\",\"v\":", "garbage", "[1,2,3]",
+        "{\"format\":1,\"values\":{\"A\":{\"t\":\"x\",\"v\":1}}}"};
     for (const auto& text : damaged) {
         SCOPED_TRACE(text);
         testsupport::TempDir d;
@@ -97,11 +98,13 @@ TEST_F(PrefStoreTest, SurvivesWriterKilledAtRandomMoments) {
             for (;;) {
                 ++i;
                 s.SetInt("counter", i);
-                s.SetString("blob", std::string(static_cast<size_t>(1000 + i % 5000), static_cast<char>('a' + i % 26)));
+                s.SetString("blob", std::string(static_cast<size_t>(1000 + i % 5000),
+                                                static_cast<char>('a' + i % 26)));
                 s.Flush();
             }
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(500, 20000)(rng)));
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<int>(500, 20000)(rng)));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
@@ -112,7 +115,38 @@ TEST_F(PrefStoreTest, SurvivesWriterKilledAtRandomMoments) {
         ASSERT_EQ(log.Count(LogLevel::Error), 0u) << "round " << round;
         if (s.HasKey("counter")) {
             const int i = s.GetInt("counter");
-            EXPECT_EQ(s.GetString("blob"), std::string(static_cast<size_t>(1000 + i % 5000), static_cast<char>('a' + i % 26)));
+            EXPECT_EQ(s.GetString("blob"),
+                      std::string(static_cast<size_t>(1000 + i % 5000), static_cast<char>('a' + i % 26)));
         }
     }
+}
+
+// The error line of a damaged file names the file and where it was kept, quoting no more than a short
+// excerpt however much of the file the parser read; the copy's place is there for the game's notice.
+TEST_F(PrefStoreTest, DamagedFileLineQuotesAShortExcerpt) {
+    const std::string longText(3000, 'x');
+    const std::vector<std::string> damaged = {
+        "{\"format\":1,\"values\":{\"Blob\":{\"t\":\"s\",\"v\":\"" + longText,  // cut inside a long text
+        "{\"format\":1,\"values\":{\"" + std::string(1500, 'y') + "\u00e9\u00e9\u00e9" + longText,
+        std::string(4000, '{'),
+    };
+    for (const auto& text : damaged) {
+        SCOPED_TRACE(text.substr(0, 40));
+        testsupport::TempDir d;
+        { std::ofstream(d / "prefs.json") << text; }
+        testsupport::LogCapture log;
+        auto& s = PrefStore::Instance();
+        s.Open(d / "prefs.json");
+        ASSERT_EQ(log.lines.size(), 1u);
+        const std::string& line = log.lines[0].text;
+        EXPECT_LT(line.size(), 300u + 2 * (d / "prefs.json").string().size()) << line;
+        EXPECT_NE(line.find((d / "prefs.json").string()), std::string::npos);
+        EXPECT_FALSE(s.damagedCopy().empty());
+        EXPECT_NE(line.find(s.damagedCopy().string()), std::string::npos);
+        EXPECT_TRUE(std::filesystem::exists(s.damagedCopy()));
+    }
+    // A readable file leaves no copy behind it.
+    testsupport::TempDir d;
+    PrefStore::Instance().Open(d / "prefs.json");
+    EXPECT_TRUE(PrefStore::Instance().damagedCopy().empty());
 }

@@ -14,6 +14,9 @@ inline constexpr int kBackdropCount = 6;  // "Texture/Bg/GameBg_0".."GameBg_5"
 inline constexpr int kComboCount = 8;     // "chargeCard1".."chargeCard8"
 inline constexpr int kCardWidthPx = 200;  // reference card 100 x 128 units drawn at 2x
 inline constexpr int kCardHeightPx = 256;
+// Every face's corner index (rank and suit mark) lies above this line, so a fanned card that shows this
+// much of its top shows the index whole.
+inline constexpr int kIndexBottomPx = 56;
 
 inline constexpr const char* kAtlasFolder = "SpriteAtlas";
 inline constexpr const char* kCardsAtlas = "SpriteAtlas/Cards_01";

@@ -28,13 +28,16 @@ void PaperAndEdge(cairo_t* cr) {
     cairo_stroke(cr);
 }
 
-// Large rank top left, suit top right: the part that shows when cards are fanned.
+// Rank top left, suit top right: the part that shows when cards are fanned. Both stay above
+// kIndexBottomPx, so the narrowest strip a long column leaves (six face-down cards under a full run, in
+// portrait) still shows them whole.
 void CornerIndex(cairo_t* cr, int suit, int rank) {
+    constexpr double mid = kIndexBottomPx / 2.0 + 1;
     SetColor(cr, SuitInk(suit));
     std::string text = RankLetter(rank);
-    double xScale = text.size() > 1 ? 0.72 : 1.0;
-    CenteredText(cr, text, Font::SansBold, 74, 46, 44, xScale);
-    FillSuit(cr, suit, 162, 44, 48, SuitInk(suit));
+    double xScale = text.size() > 1 ? 0.78 : 1.0;
+    CenteredText(cr, text, Font::SansBold, 60, 46, mid, xScale);
+    FillSuit(cr, suit, 162, mid, 40, SuitInk(suit));
 }
 
 struct Pip {

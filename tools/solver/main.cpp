@@ -1,7 +1,9 @@
 // klondike-solve: solves deals read from standard input, one a line as the 52 card ids in dealing order
 // joined by ",". Prints per deal: result, moves, nodes, microseconds (and the solution with --moves).
 // With --bench N it solves N seeded deals instead and prints the summary figures.
+#include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -14,10 +16,17 @@
 
 namespace {
 
+// Far beyond any useful search, still well inside the counters.
+constexpr uint64_t kMaxBudget = 1'000'000'000'000ULL;
+constexpr int kMaxBenchDeals = 10'000'000;
+// More threads than this only cost memory; the system may refuse to start many more.
+constexpr int kMaxThreads = 256;
+
 int Usage() {
     std::fprintf(stderr,
                  "usage: klondike-solve [--draw 1|3] [--budget NODES] [--moves] < deals\n"
-                 "       klondike-solve --bench N [--draw 1|3] [--budget NODES] [--seed S] [--threads T]\n");
+                 "       klondike-solve --bench N [--draw 1|3] [--budget NODES] [--seed S] [--threads T]\n"
+                 "NODES 1..1000000000000, N 1..10000000, T 1..256, S a whole number\n");
     return 2;
 }
 
@@ -25,16 +34,35 @@ int Bench(int count, uint64_t seed, const solver::SolveOptions& options, int thr
     solver::BenchFigures f = solver::RunSeededDeals(count, seed, options, threads);
     std::printf("draw %d, %d deals, budget %llu nodes\n", options.draw, count,
                 static_cast<unsigned long long>(options.budget));
-    std::printf("decided   %.1f%% (won %d, proven unwinnable %d, unknown %d)\n", f.DecidedPercent(), f.won, f.lost,
-                count - f.won - f.lost);
+    std::printf("decided   %.1f%% (won %d, proven unwinnable %d, unknown %d)\n", f.DecidedPercent(), f.won,
+                f.lost, count - f.won - f.lost);
     std::printf("winnable  %.1f%% of all, %.1f%% of decided\n", f.WinnablePercent(),
                 f.won + f.lost ? 100.0 * f.won / (f.won + f.lost) : 0.0);
-    std::printf("time      median %.2f ms, p99 %.2f ms, max %.2f ms, total %.2f s (deal by deal, %d thread%s)\n",
-                f.medianMs, f.p99Ms, f.maxMs, f.totalSeconds, threads, threads == 1 ? "" : "s");
+    std::printf(
+        "time      median %.2f ms, p99 %.2f ms, max %.2f ms, total %.2f s (deal by deal, %d thread%s)\n",
+        f.medianMs, f.p99Ms, f.maxMs, f.totalSeconds, threads, threads == 1 ? "" : "s");
     std::printf("speed     %.0f nodes/s\n", f.nodesPerSecond);
-    std::printf("memory    peak %.1f MB for one deal's search, %.1f MB for the process\n", f.peakDealMegabytes,
-                f.peakMegabytes);
+    std::printf("memory    peak %.1f MB for one deal's search, %.1f MB for the process\n",
+                f.peakDealMegabytes, f.peakMegabytes);
     return 0;
+}
+
+// A whole number in [low, high], nothing else: no sign, no fraction, no exponent, no trailing text.
+template <class T>
+bool ReadWhole(const char* text, T low, T high, T& out) {
+    if (!text || !*text || *text == '+' || *text == '-') return false;
+    const char* end = text + std::strlen(text);
+    T v{};
+    auto [ptr, ec] = std::from_chars(text, end, v);
+    if (ec != std::errc() || ptr != end || v < low || v > high) return false;
+    out = v;
+    return true;
+}
+
+// Why a line is not a deal, for its error line.
+std::string WhyNotADeal(const std::string& line) {
+    if (line.empty() || line == "\r") return "empty line";
+    return "not a deal of 52 distinct card ids";
 }
 
 }  // namespace
@@ -53,41 +81,35 @@ int main(int argc, char** argv) {
             if (!v || (std::strcmp(v, "1") != 0 && std::strcmp(v, "3") != 0)) return Usage();
             options.draw = v[0] - '0';
         } else if (a == "--budget") {
-            const char* v = value();
-            if (!v) return Usage();
-            options.budget = std::strtoull(v, nullptr, 10);
-            if (options.budget == 0) return Usage();
+            if (!ReadWhole<uint64_t>(value(), 1, kMaxBudget, options.budget)) return Usage();
         } else if (a == "--moves") {
             withMoves = true;
         } else if (a == "--bench") {
-            const char* v = value();
-            if (!v || (bench = std::atoi(v)) <= 0) return Usage();
+            if (!ReadWhole(value(), 1, kMaxBenchDeals, bench)) return Usage();
         } else if (a == "--threads") {
-            const char* v = value();
-            if (!v || (threads = std::atoi(v)) <= 0) return Usage();
+            if (!ReadWhole(value(), 1, kMaxThreads, threads)) return Usage();
         } else if (a == "--seed") {
-            const char* v = value();
-            if (!v) return Usage();
-            seed = std::strtoull(v, nullptr, 10);
+            if (!ReadWhole<uint64_t>(value(), 0, UINT64_MAX, seed)) return Usage();
         } else {
             return Usage();
         }
     }
     if (bench) return Bench(bench, seed, options, threads);
 
+    // One output line per input line, so the answers line up with the deals.
     std::string line;
     int status = 0;
-    while (std::getline(std::cin, line)) {
-        if (line.empty() || line == "\r") continue;
+    for (long long number = 1; std::getline(std::cin, line); ++number) {
         auto deal = solver::ParseDeal(line);
         if (!deal) {
-            std::printf("error not a deal of 52 distinct card ids\n");
+            std::printf("error line %lld: %s\n", number, WhyNotADeal(line).c_str());
             status = 1;
             continue;
         }
         auto t0 = std::chrono::steady_clock::now();
         solver::SolveResult r = solver::Solve(*deal, options);
-        auto us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0).count();
+        auto us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0)
+                      .count();
         std::printf("%s %zu %llu %lld", solver::OutcomeName(r.outcome), r.moves.size(),
                     static_cast<unsigned long long>(r.nodes), static_cast<long long>(us));
         if (withMoves)

@@ -1,0 +1,249 @@
+// The game on its data folder as a player's machine runs it: a run killed after its first deal, a folder
+// that takes no writes, a damaged preference file, a folder already in use, and the command line's refusals.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "cardtable/GameLogic.h"
+#include "cardtable/ShareData.h"
+#include "cardtable/Stack.h"
+#include "foundation/LocalizationManager.h"
+#include "foundation/PrefsKey.h"
+#include "foundation/StoreNotice.h"
+#include "foundation/UIManager.h"
+#include "foundation/UIToast.h"
+#include "gamescene/GameScene.h"
+#include "platform/host/Host.h"
+#include "platform/input/EventSystem.h"
+#include "platform/prefs/PrefStore.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Text.h"
+#include "support/Frames.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+using Tervalo::ShareData;
+
+namespace {
+
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The game run in this process as app/main.cpp runs it, headless, for a number of frames.
+struct GameRun {
+    explicit GameRun(const std::filesystem::path& data, int64_t frames) {
+        platform::HostOptions o;
+        o.headless = true;
+        o.frames = frames;
+        o.dataDir = data;
+        host = std::make_unique<platform::Host>(o);
+        ShareData::Clear();
+        platform::EventSystem::Reset();
+    }
+    ~GameRun() {
+        ShareData::Clear();
+        platform::World::Reset();
+        platform::EventSystem::Reset();
+        platform::PrefStore::Instance().Reset();
+        platform::Screen::Reset();
+        QVSdk::UIManager::RemoveAll();
+    }
+    // Init and Run; the exit code, or -1 when Init refused.
+    int Play() {
+        if (!host->Init()) return -1;
+        platform::EventSystem::Install(*host);
+        platform::World::Instance().RegisterScene(Tervalo::GameScene::kName,
+                                                  [] { Tervalo::GameScene::Build(); });
+        return host->Run(Tervalo::GameScene::kName);
+    }
+    static std::string ToastText() {
+        auto* toast = QVSdk::UIManager::GetTView<Tervalo::UIToast>();
+        if (!toast || !toast->isActived || !toast->messageText) return "<no toast>";
+        return toast->messageText->text();
+    }
+    static bool TableDealt() {
+        if (!ShareData::gameLogic || ShareData::gameLogic->GetGameState() != Tervalo::GameState::Playing)
+            return false;
+        for (int p = 0; p <= 6; ++p)
+            if (ShareData::StackAt(p)->GetSize() != p + 1) return false;
+        return ShareData::StackAt(14)->GetSize() == 24;
+    }
+    testsupport::WorldFixtureGuard world;
+    std::unique_ptr<platform::Host> host;
+};
+
+// The game program itself, its exit code and what it wrote to the terminal.
+struct Program {
+    int exit = -1;
+    std::string err;
+};
+Program RunGame(const std::string& args) {
+    testsupport::TempDir out;
+    const std::string cmd =
+        std::string(KLONDIKE_GAME) + " " + args + " 2> " + (out / "err.txt").string() + " >/dev/null";
+    const int status = std::system(cmd.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(out / "err.txt")};
+}
+
+struct DataFolderTest : ::testing::Test {
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    testsupport::TempDir dir;
+};
+
+// A fresh profile's first deal is on disk as soon as it is laid out: a run killed outright (no pause, no
+// quit) is followed by one that finds the same deal and counts no new one.
+TEST_F(DataFolderTest, TheFirstDealOutlivesAKilledRun) {
+    const auto data = dir / "data";
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        dup2(null, 2);
+        execl(KLONDIKE_GAME, KLONDIKE_GAME, "--headless", "--frames", "100000000", "--data-dir", data.c_str(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    std::string onDisk;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (std::chrono::steady_clock::now() < deadline) {
+        onDisk = ReadAll(data / "prefs.json");  // written by rename: whole or absent
+        if (onDisk.find(Tervalo::PrefsKey::GameData_RandomCards) != std::string::npos) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the run ended by itself";
+    ASSERT_NE(onDisk.find(Tervalo::PrefsKey::GameData_RandomCards), std::string::npos) << "no deal on disk";
+
+    platform::PrefStore::Instance().Open(data / "prefs.json");
+    const std::string dealt =
+        platform::PrefStore::Instance().GetString(Tervalo::PrefsKey::GameData_RandomCards);
+    const int deals = platform::PrefStore::Instance().GetInt(Tervalo::PrefsKey::Player_PlayTime);
+    platform::PrefStore::Instance().Reset();
+    ASSERT_FALSE(dealt.empty());
+
+    GameRun next(data, 5);
+    EXPECT_EQ(next.Play(), 0);
+    EXPECT_TRUE(GameRun::TableDealt());
+    EXPECT_EQ(platform::PrefStore::Instance().GetString(Tervalo::PrefsKey::GameData_RandomCards), dealt);
+    EXPECT_EQ(platform::PrefStore::Instance().GetInt(Tervalo::PrefsKey::Player_PlayTime), deals);
+}
+
+// A folder that takes no writes: the table is dealt and played from memory, the player and the log are told
+// once, and the run ends with a failing exit code.
+TEST_F(DataFolderTest, AFolderThatTakesNoWritesStillDealsAndSaysSo) {
+    const auto data = dir / "data";
+    std::filesystem::create_directories(data);
+    // Read-only for an ordinary user; the store's temporary file blocked for any user.
+    std::filesystem::create_directories(data / "prefs.json.tmp");
+    chmod(data.c_str(), 0555);
+    testsupport::LogCapture log;
+    int rc = 0;
+    {
+        GameRun run(data, 120);
+        rc = run.Play();
+        EXPECT_TRUE(GameRun::TableDealt());
+        EXPECT_EQ(GameRun::ToastText(),
+                  Tervalo::LocalizationManager::Localize(Tervalo::StoreNotice::kUnsavableKey));
+        EXPECT_NE(GameRun::ToastText(), Tervalo::StoreNotice::kUnsavableKey);
+    }
+    chmod(data.c_str(), 0755);
+    EXPECT_EQ(rc, 1);
+    size_t said = 0;
+    for (auto& l : log.lines) said += l.text.rfind("Progress cannot be saved", 0) == 0;
+    EXPECT_EQ(said, 1u);
+    EXPECT_FALSE(std::filesystem::exists(data / "prefs.json"));
+}
+
+// A damaged preference file is kept aside, its log line stays short, and the player is told once.
+TEST_F(DataFolderTest, ADamagedPreferenceFileIsKeptAsideAndThePlayerTold) {
+    const auto data = dir / "data";
+    std::filesystem::create_directories(data);
+    {
+        std::ofstream(data / "prefs.json")
+            << "{\"format\":1,\"values\":{\"A\":{\"t\":\"s\",\"v\":\"" << std::string(3000, 'z');
+    }
+    testsupport::LogCapture log;
+    GameRun run(data, 120);
+    EXPECT_EQ(run.Play(), 0);
+    EXPECT_TRUE(GameRun::TableDealt());
+    EXPECT_EQ(GameRun::ToastText(),
+              Tervalo::LocalizationManager::Localize(Tervalo::StoreNotice::kUnreadableKey));
+    int kept = 0;
+    for (auto& e : std::filesystem::directory_iterator(data))
+        kept += e.path().filename().string().rfind("prefs.json.damaged-", 0) == 0;
+    EXPECT_EQ(kept, 1);
+    size_t errors = 0;
+    for (auto& l : log.lines) {
+        if (l.level != platform::LogLevel::Error) continue;
+        ++errors;
+        EXPECT_LT(l.text.size(), 600u) << l.text.substr(0, 200);
+    }
+    EXPECT_EQ(errors, 1u);
+}
+
+// What the game refuses from its command line, and the exit code and line it refuses with.
+TEST_F(DataFolderTest, TheProgramRefusesBadStartsWithOneLine) {
+    const auto data = dir / "data";
+    std::filesystem::create_directories(dir / "no-resources");
+    struct Case {
+        std::string args;
+        int exit;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"--portrait --landscape", 2, "--portrait and --landscape"},
+        {"--size 8193x600", 2, "--size"},
+        {"--size 100000x100000", 2, "--size"},
+        {"--screenshot " + (dir / "missing" / "shot.png").string(), 2, (dir / "missing").string()},
+        {"--assets " + (dir / "missing").string(), 1, (dir / "missing").string() + " does not exist"},
+        {"--assets " + (dir / "no-resources").string(), 1,
+         (dir / "no-resources").string() + " holds no game"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const Program p = RunGame(c.args + " --headless --frames 1 --data-dir " + data.string());
+        EXPECT_EQ(p.exit, c.exit);
+        EXPECT_NE(p.err.find(c.says), std::string::npos) << p.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
+}
+
+TEST_F(DataFolderTest, ASecondCopyOnAFolderInUseSaysSoAndStops) {
+    const auto data = dir / "data";
+    platform::HostOptions o;
+    o.headless = true;
+    o.frames = 1;
+    o.dataDir = data;
+    {
+        platform::Host holder(o);
+        ASSERT_TRUE(holder.Init());
+        const Program p = RunGame("--headless --frames 1 --data-dir " + data.string());
+        EXPECT_EQ(p.exit, 1);
+        EXPECT_NE(p.err.find(data.string()), std::string::npos) << p.err;
+        EXPECT_EQ(std::count(p.err.begin(), p.err.end(), '\n'), 1) << p.err;
+        platform::PrefStore::Instance().Reset();
+    }
+    EXPECT_EQ(RunGame("--headless --frames 1 --data-dir " + data.string()).exit, 0);
+}
+
+}  // namespace
