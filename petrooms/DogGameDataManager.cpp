@@ -188,11 +188,8 @@ void DogGameDataManager::Save(bool isResetCardGameDogFood) {
 
 void DogGameDataManager::FlushSave(bool isResetCardGameDogFood) {
     Save(isResetCardGameDogFood);
-    try {
-        QVPlayerPrefs::Save();
-    } catch (const std::exception& e) {
-        QVSdk::QVLog::Error(std::string("pet data not flushed: ") + e.what());
-    }
+    // A refused flush is logged once by the store, which keeps the data and tries again at the next save.
+    QVPlayerPrefs::Save();
 }
 
 }  // namespace Tervalo

@@ -79,11 +79,8 @@ void TobrinSettingDataController::SetCardStyleState(int32_t index, int32_t state
     if (current == state) return;
     current = state;
     Save();
-    try {
-        QVPlayerPrefs::Save();
-    } catch (const std::exception& e) {
-        QVLog::Error(std::string("card styles not flushed: ") + e.what());
-    }
+    // A refused flush is logged once by the store, which keeps the list and tries again at the next save.
+    QVPlayerPrefs::Save();
 }
 
 }  // namespace Tervalo

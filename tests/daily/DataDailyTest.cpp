@@ -257,14 +257,17 @@ TEST_F(DataDailyTest, UnreadableTextsReadAsEmptyAndStayUntilChanged) {
     }
 }
 
-TEST_F(DataDailyTest, ARefusedFlushIsAnErrorExceptForTodaysCount) {
+TEST_F(DataDailyTest, ARefusedFlushKeepsTheScoreAndIsReportedOnce) {
     testsupport::TempDir dir;
     std::ofstream(dir / "file") << "a file where the store's folder should be";
     platform::PrefStore::Instance().Open(dir / "file" / "prefs.json");
+    testsupport::LogCapture log;
     DataDaily daily;
     EXPECT_EQ(daily.GetTodayCompleteCount(2026, 3, 4, 1), 0);
-    EXPECT_THROW(daily.Solved(2026, 4, 4, 1), std::runtime_error);
-    EXPECT_THROW(daily.SetTodayScore(2026, 5, 4, 100, 1), std::runtime_error) << "never a silent loss";
+    EXPECT_NO_THROW(daily.SetTodayScore(2026, 5, 4, 100, 1));
+    EXPECT_EQ(daily.GetTodayCompleteCount(2026, 5, 4, 1), 1) << "the win stays in memory for the next save";
+    EXPECT_TRUE(platform::PrefStore::Instance().lastFlushFailed());
+    EXPECT_EQ(log.Count(platform::LogLevel::Error), 1u);
 }
 
 TEST_F(DataDailyTest, LoadClearsTheShownMonth) {

@@ -98,7 +98,7 @@ TEST_F(CardStyles, ARefusedFlushIsOneErrorLineAndTheStateStaysSet) {
     styles.Load();
     testsupport::LogCapture log;
     styles.SetCardStyleState(3, 1);
-    EXPECT_EQ(log.Count(platform::LogLevel::Error), 2u) << "the store's own line and ours";
+    EXPECT_EQ(log.Count(platform::LogLevel::Error), 1u) << "the store's line, once a run";
     EXPECT_EQ(styles.GetCardStyleState(3), 1);
     EXPECT_EQ(QVPlayerPrefs::GetString(PrefsKey::TobrinSettingData_CardStyleUnlockState),
               "[1,0,0,1,0,0,0,0,0]");

@@ -229,7 +229,7 @@ TEST_F(PetData, ARefusedFlushAfterAnUnlockIsOneErrorLineAndTheDataStaySet) {
     auto& food = Pet().tobrinFoodDataController;
     testsupport::LogCapture log;
     food.AddPlayerDogFoodNumber();
-    EXPECT_EQ(log.Count(platform::LogLevel::Error), 2u) << "the store's own line and ours";
+    EXPECT_EQ(log.Count(platform::LogLevel::Error), 1u) << "the store's line, once a run";
     EXPECT_EQ(food.GetDogFoodUnlockLv(), 1);
     EXPECT_EQ(QVPlayerPrefs::GetString(PrefsKey::TobrinFoodData_DogFoodGetedRewardLvs), "1,0");
 }
