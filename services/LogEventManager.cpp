@@ -1,9 +1,13 @@
 #include "services/LogEventManager.h"
 
 #include <array>
+#include <span>
 #include <string>
 
-#include "gamescene/PlayerManager.h"
+#include "foundation/QVPlayerPrefs.h"
+#include "platform/time/Time.h"
+#include "services/GameAdHelper.h"
+#include "services/GameFacts.h"
 #include "services/MyGameAnalytics.h"
 
 namespace Tervalo {
@@ -22,10 +26,183 @@ void LogEventManager::FirstSixFramesStartLogEvent() {
     static constexpr std::array<const char*, 8> kNamed{"Second_game_start", "Third_game_start", "Forth_game_start",
                                                        "Fifth_game_start",  "Sixth_game_start", "Seventh_game_start",
                                                        "Eighth_game_start", "Ninth_game_start"};
-    const int n = PlayerManager::Instance().ClassicPlayTime;
+    const int n = GameFacts::Current().ClassicPlayTime();
     if (n < 2 || n > 40) return;
     if (n <= 9) MyGameAnalytics::LogEvent(kNamed[static_cast<size_t>(n - 2)]);
     MyGameAnalytics::LogEvent("Game_start_" + std::to_string(n));
 }
+
+// --- Play time, milestones, deal counts, once-per-install and first-game events ---
+
+namespace {
+
+// The highest value of the ascending table that the count has reached, while the count is within the table.
+void SendCount(const std::string& prefix, std::span<const int> table, int count) {
+    if (table.empty() || count > table.back()) return;
+    int reached = -1;
+    for (int t : table)
+        if (t <= count) reached = t;
+    if (reached >= 0) MyGameAnalytics::LogEvent(prefix + std::to_string(reached));
+}
+
+bool InFirstDeal() {
+    return GameFacts::Current().PlayTime() == 1;
+}
+
+}  // namespace
+
+void LogEventManager::OncePerInstall(const std::string& eventName) {
+    const std::string key = OnceKey(eventName);
+    if (QVSdk::QVPlayerPrefs::GetBool(key, false)) return;
+    QVSdk::QVPlayerPrefs::SetBool(key, true);
+    MyGameAnalytics::LogEvent(eventName);
+}
+
+void LogEventManager::FirstGame(const std::string& eventName) {
+    if (InFirstDeal()) MyGameAnalytics::LogEvent(eventName);
+}
+
+void LogEventManager::UpdateGameTime() {
+    const auto frame = static_cast<float>(platform::Time::deltaTime());
+    gameTime += frame;
+    logTimer -= frame;
+    if (logTimer > 0) return;
+    logTimer = 60;
+    const GameDate now = GameDates::Now();
+    if (GameDates::Day(now) != GameDates::Day(lastGameTimeLogDate)) {
+        gameTime = 0;
+        gameTimeTargetFlags.fill(false);
+        lastGameTimeLogDate = now;
+        return;
+    }
+    const int minutes = static_cast<int>(gameTime) / 60;
+    int reached = -1;
+    for (size_t i = 0; i < gameTimeTargets.size(); ++i) {
+        if (minutes >= gameTimeTargets[i] && !gameTimeTargetFlags[i]) {
+            gameTimeTargetFlags[i] = true;
+            reached = gameTimeTargets[i];
+        }
+    }
+    if (reached < 0) return;
+    MyGameAnalytics::LogEvent("GameTime_" + std::to_string(reached));
+    lastGameTimeLogDate = now;
+}
+
+void LogEventManager::CoinLogEvent(int coinNumber) {
+    for (int t : CointTargetS) {
+        if (coinNumber < t) break;
+        OncePerInstall("Coin_" + std::to_string(t));
+    }
+}
+
+void LogEventManager::TotalGamePlayLogEvent(int playTime) {
+    SendCount("Total_start_", totalGameDailyGameTime, playTime);
+}
+
+void LogEventManager::ClassicGamePlayLogEvent(int playTime) {
+    MyGameAnalytics::LogEvent("Classic_start");
+    SendCount("Classic_start_", classicGameTime, playTime);
+}
+
+void LogEventManager::OneCardDailyGamePlayLogEvent(int playTime) {
+    MyGameAnalytics::LogEvent("Challenge_daily1_start");
+    SendCount("Challenge_daily1_start_", oneCardDailyGameTime, playTime);
+}
+
+void LogEventManager::ThreeCardDailyGamePlayLogEvent(int playTime) {
+    MyGameAnalytics::LogEvent("Challenge_daily3_start");
+    SendCount("Challenge_daily3_start_", threeCardDailyGameTime, playTime);
+}
+
+void LogEventManager::SendGameCompleteTimeLogEvent(int completeTimes) {
+    MyGameAnalytics::LogEvent("Total_finish");
+    SendCount("Total_finish", gameCompleteTimes, completeTimes);
+}
+
+void LogEventManager::FirstSixFramesEndLogEvent() {
+    static constexpr std::array<const char*, 8> kNamed{
+        "Second_game_finish", "Third_game_finish",   "Forth_game_finish",  "Fifth_game_finish",
+        "Sixth_game_finish",  "Seventh_game_finish", "Eighth_game_finish", "Ninth_game_finish"};
+    const int n = GameFacts::Current().ClassicPlayTime();
+    if (n < 2) return;
+    if (n <= 9) {
+        MyGameAnalytics::LogEvent(kNamed[static_cast<size_t>(n - 2)]);
+    } else if (n <= GameAdHelper::defultRandomPlayTime) {
+        MyGameAnalytics::LogEvent("Game_finish_" + std::to_string(n));
+    }
+}
+
+void LogEventManager::Last_card() {
+    MyGameAnalytics::LogEvent("Last_card");
+    OncePerInstall("First_Game_last_card");
+}
+
+void LogEventManager::First_open() {
+    OncePerInstall("First_open");
+}
+void LogEventManager::First_home_load() {
+    OncePerInstall("First_home_load");
+}
+void LogEventManager::First_home_Play() {
+    OncePerInstall("First_home_Play");
+}
+void LogEventManager::First_classic_load() {
+    OncePerInstall("First_classic_load");
+}
+void LogEventManager::First_finish() {
+    OncePerInstall("First_finish");
+}
+
+void LogEventManager::Game1_classic_task() {
+    FirstGame("Game1_classic_task");
+}
+void LogEventManager::Game1_classic_settlement() {
+    FirstGame("Game1_classic_settlement");
+}
+void LogEventManager::Game1_classic_settlement_continue() {
+    FirstGame("Game1_classic_settlement_continue");
+}
+void LogEventManager::Game1_classic_settlement_return() {
+    FirstGame("Game1_classic_settlement_return");
+}
+void LogEventManager::Game1_classic_score_1100() {
+    FirstGame("Game1_classic_score_1100");
+}
+void LogEventManager::Game1_classic_pause() {
+    FirstGame("Game1_classic_pause");
+}
+void LogEventManager::Game1_classic_props_hint() {
+    FirstGame("Game1_classic_props_hint");
+}
+void LogEventManager::Game1_classic_props_cancel() {
+    FirstGame("Game1_classic_props_cancel");
+}
+void LogEventManager::Game1_classic_advertise_magic() {
+    FirstGame("Game1_classic_advertise_magic");
+}
+void LogEventManager::Game1_classic_advertise_hint() {
+    FirstGame("Game1_classic_advertise_hint");
+}
+void LogEventManager::Game1_classic_quit() {
+    FirstGame("Game1_classic_quit");
+}
+void LogEventManager::Game1_classic_return() {
+    FirstGame("Game1_classic_return");
+}
+void LogEventManager::Game1_classic_newgame() {
+    FirstGame("Game1_classic_newgame");
+}
+void LogEventManager::Game1_classic_set() {
+    FirstGame("Game1_classic_set");
+}
+
+void LogEventManager::Game1_classic_props() {
+    if (!InFirstDeal()) return;
+    ++game1_classic_props;
+    if (game1_classic_props <= 3)
+        MyGameAnalytics::LogEvent("Game1_classic_props" + std::to_string(game1_classic_props));
+}
+
+// --- end of play time, milestones, deal counts, once-per-install and first-game events ---
 
 }  // namespace Tervalo
