@@ -12,6 +12,8 @@
 #include "cardtable/ShareData.h"
 #include "cardtable/Stack.h"
 #include "foundation/MsgType.h"
+#include "foundation/PrefsKey.h"
+#include "foundation/QVPlayerPrefs.h"
 #include "gamescene/PlayerManager.h"
 #include "gamescene/SettingManager.h"
 #include "gamescene/UIRetry.h"
@@ -20,6 +22,7 @@ namespace Tervalo {
 
 void GameManager::Awake() {
     Instance = this;
+    iCoin = QVSdk::QVPlayerPrefs::GetInt(PrefsKey::Coin, 0);
     EventManager::Instance().AddListener(MsgType::Game_Card_Move, [self = handleAs<GameManager>()](const auto& m) {
         if (auto* gm = self.get()) gm->HandleEventAfterCardMove(m);
     });

@@ -1,6 +1,7 @@
 #pragma once
 #include "foundation/EventManager.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/Signal.h"
 
 namespace Tervalo {
 
@@ -43,6 +44,8 @@ public:
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
     void Save(bool pausing);
+    // Adds a signed amount to the coin balance (never below 0), stores it and raises _changeUpdateCoin.
+    void AddCoin(int num);
 
     GameController* gameController = nullptr;
     int iChallenge = 1;
@@ -51,6 +54,10 @@ public:
     int winCount = 0;  // wins the after-move handling has seen
     bool winHandled = false;  // the deal in play has had its win handling
     bool isLandscapeLayout = false;  // the layout orientation
+    // The coin balance, read from "Coin" when the controller wakes.
+    int iCoin = 0;
+    // Raised after every change of the coin balance.
+    static inline platform::Signal<> _changeUpdateCoin;
 
 private:
     bool sceneStarted_ = false;  // this controller built the table at its start
