@@ -71,7 +71,8 @@ TEST_F(ProfileOnTheTableTest, AWonDealEndsTheGuideAndReportsTheFirstWin) {
     std::vector<std::string> firstWin;
     for (const auto& e : MyGameAnalytics::Sent())
         if (e.starts_with("First_Game") || e == "Total_animation") firstWin.push_back(e);
-    EXPECT_EQ(firstWin, (std::vector<std::string>{"First_Game_Complete", "First_Game_animation", "Total_animation"}));
+    EXPECT_EQ(firstWin,
+              (std::vector<std::string>{"First_Game_Complete", "First_Game_animation", "Total_animation"}));
 }
 
 }  // namespace
