@@ -111,6 +111,8 @@ platform::Routine Klondike::DealCardsAction() {
     co_await platform::WaitSeconds{0.1};
     for (int p = 0; p <= 6; ++p)
         if (Card* top = S(p)->GetTopCard()) top->FlipUp(true);
+    if (ShareData::gameLogic && ShareData::gameLogic->gType == GameType::Normal)
+        PlayerManager::Instance().SaveStatistics();
     co_await platform::WaitSeconds{0.3};
     ShareData::UpdateStackSpacing();
     SetAutoPlay(false);

@@ -53,31 +53,42 @@ void GameManager::Awake() {
 
 namespace {
 
-void CountDeal(bool classic) {
+// Counted before the deal is chosen, so the deal source sees the first classic deal as 1.
+void CountClassicDeal() {
     auto& player = PlayerManager::Instance();
-    QVSdk::QVPlayerPrefs::SaveInt(PrefsKey::Player_PlayTime, ++player.PlayTime);
-    if (classic) QVSdk::QVPlayerPrefs::SaveInt(PrefsKey::Player_PlayClassicTime, ++player.ClassicPlayTime);
+    player.SavePlayTime();
+    player.SaveClassicPlayTime();
+    player.CheckFirstStart();
+}
+
+void CountDailyDeal(int drawMode) {
+    auto& player = PlayerManager::Instance();
+    player.SavePlayTime();
+    if (drawMode == 1)
+        player.SaveDaily1PlayTime();
+    else
+        player.SaveDaily3PlayTime();
 }
 
 }  // namespace
 
 void GameManager::HandleEventNewGame() {
     if (gameController) gameController->StopAllHint();
-    CountDeal(true);
+    CountClassicDeal();
     isAutoComplete = false;
     if (ShareData::gameLogic) ShareData::gameLogic->NewGame(GameType::Normal, GameDates::Now(), -1);
 }
 
 void GameManager::HandleEventNewWinableGame() {
     if (gameController) gameController->StopAllHint();
-    CountDeal(true);
+    CountClassicDeal();
     isAutoComplete = false;
     if (ShareData::gameLogic) ShareData::gameLogic->NewGame(GameType::Winnable, GameDates::Now(), -1);
 }
 
 void GameManager::HandleEventDailyGame(const EventManager::Message& message) {
     if (gameController) gameController->StopAllHint();
-    CountDeal(false);
+    CountDailyDeal(iChallenge);
     isAutoComplete = false;
     const auto* date = message.Data<GameDate>();
     if (ShareData::gameLogic) ShareData::gameLogic->NewGame(GameType::Daily, date ? *date : GameDates::Now(), -1);
@@ -99,6 +110,7 @@ void GameManager::OnApplicationQuit() { Save(false); }
 
 void GameManager::Save(bool pausing) {
     if (ShareData::currentGame && ShareData::gameLogic) ShareData::gameLogic->Save();
+    PlayerManager::Instance().GetDataStatistics().Save();
     if (pausing && gameController) gameController->StopTimer();
 }
 
@@ -162,9 +174,11 @@ void GameManager::HandleEventAfterCardMove(const EventManager::Message& message)
         // whether this win was handled, not the win flag before the test.
         if (!winHandled) {
             winHandled = true;
+            PlayerManager::Instance().UpdatePlayGuide();
             ++winCount;
             if (gameController) gameController->StopAllHint();
             if (gameController) gameController->StopTimer();
+            PlayerManager::Instance().CheckFirstWin();
         }
         return;
     }

@@ -13,6 +13,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
+#include "services/GameAdHelper.h"
 
 namespace Tervalo {
 
@@ -28,6 +29,8 @@ bool ScreenIsLandscape() {
 void GameManager::Start() {
     if (ShareData::currentGame || !gameController) return;
     sceneStarted_ = true;
+    // Until a loading screen starts the services first, the game scene does (a second start is ignored).
+    GameAdHelper::Setup(nullptr);
     platform::Input::SetMultiTouchEnabled(false);
     QVSdk::QVTools::SetThreshold();
     const bool wide = SetupOrientation();

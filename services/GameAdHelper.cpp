@@ -1,13 +1,162 @@
 #include "services/GameAdHelper.h"
 
+#include <charconv>
+
+#include "foundation/EventManager.h"
+#include "foundation/LocalizationManager.h"
+#include "foundation/QVLog.h"
+#include "foundation/UIToast.h"
+#include "platform/log/HostLog.h"
+#include "platform/routine/Routine.h"
+#include "services/AdManager.h"
+#include "services/GameFacts.h"
+#include "services/RemoteConfigManager.h"
+#include "services/ServicesSim.h"
+#include "services/WaitFirebaseInitCompleteSendEventMgr.h"
+
 namespace Tervalo {
 
+using QVSdk::QVLog;
+
+namespace {
+
+platform::Routine Startup(double delay, bool analytics) {
+    co_await platform::WaitRealSeconds{delay};
+    GameAdHelper::FinishStartup(analytics);
+}
+
+platform::Routine RewardLater(GameAdHelper::AdRewardVideoCallback callback, bool rewarded) {
+    co_await platform::WaitRealSeconds{1.0};
+    if (!rewarded) {
+        QVLog::Info("simulated video closed without its reward");
+        co_return;
+    }
+    if (callback) callback();
+}
+
+}  // namespace
+
+int GameAdHelper::FirebaseInitCompleteEvent::Add(FirebaseInitComplete listener) {
+    listeners_.emplace_back(++next_, std::move(listener));
+    return next_;
+}
+
+void GameAdHelper::FirebaseInitCompleteEvent::Remove(int id) {
+    std::erase_if(listeners_, [id](const auto& l) { return l.first == id; });
+}
+
+void GameAdHelper::FirebaseInitCompleteEvent::Raise() {
+    // A listener may add another; only those present now hear this one.
+    const auto present = listeners_;
+    for (const auto& [id, listener] : present)
+        if (listener) listener();
+}
+
+void GameAdHelper::Setup(platform::SceneObject* /*adBreak*/) {
+    QVLog::SetLogType(QVLog::Enable_ALL);
+    if (setupStarted_) return;
+    setupStarted_ = true;
+    const auto& sim = ServicesSim::Get();
+    EventManager::Instance().StartRoutine(Startup(sim.startupDelay, sim.analytics));
+}
+
+void GameAdHelper::FinishStartup(bool analyticsAvailable) {
+    if (startupEnded_) return;
+    startupEnded_ = true;
+    firebaseInit_ = analyticsAvailable;
+    RemoteConfigManager::SetProviderReady(true);
+    _firebaseInitComplete.Raise();
+    WaitFirebaseInitCompleteSendEventMgr::Instance().SendAllEvent();
+    QVLog::Debug("gameSdkSetupCb");
+}
+
+bool GameAdHelper::CheckShowInti(int playTime) {
+    const auto& config = AdManager::Instance().GetAdConfig();
+    const int threshold = config ? config->show_interstitial_after_play : 2;
+    return playTime != 0 && playTime > threshold;
+}
+
+void GameAdHelper::ShowInterstitial() {
+    if (!CheckShowInti(GameFacts::Current().PlayTime())) {
+        ++record_.interstitialsGated;
+        return;
+    }
+    ++record_.interstitialsShown;
+    QVLog::Info("simulated interstitial shown");
+}
+
+bool GameAdHelper::IsRewardVideoReady() {
+    return AdManager::Instance().IsRewardVideoReady();
+}
+
+void GameAdHelper::ShowRewardVideo(AdRewardVideoCallback callback) {
+    platform::HostLog::Error("====ShowRewardVideo===");
+    if (!IsRewardVideoReady()) return;
+    platform::HostLog::Error("====AdRewardVideoCallback===");
+    ++record_.rewardVideosShown;
+    record_.lastToast = LocalizationManager::Localize("ad.simulatedVideo");
+    UIToast::Show(record_.lastToast);
+    const bool rewarded = ServicesSim::Get().videoRewarded;
+    if (rewarded) ++record_.rewardsGiven;
+    EventManager::Instance().StartRoutine(RewardLater(std::move(callback), rewarded));
+}
+
+void GameAdHelper::InitRequestBanner() {
+    record_.bannerRequested = true;
+}
+
+void GameAdHelper::ShowBanner() {
+    if (isShow_banner) AdManager::Instance().bannerShown = true;
+}
+
+void GameAdHelper::HideBanner() {
+    AdManager::Instance().bannerShown = false;
+}
+
+bool GameAdHelper::CanShowBanner() {
+    const bool landscape = GameFacts::Current().LayoutOrientation() == MyOrientation::Landscape;
+    return !(landscape && AdManager::Instance().GetShowBannerAdType() == 1);
+}
+
+void GameAdHelper::SetOrientation() {
+    ++record_.orientationResets;
+    QVLog::Info("ads requested again after a turn of the layout");
+}
+
+namespace {
+// A remote number; the fallback before analytics is up, for an absent or empty text and for a text that is
+// not wholly a number of the type.
+template <class T>
+T RemoteNumber(const char* key, T fallback) {
+    if (!GameAdHelper::GetFirebaseInit()) return fallback;
+    const auto text = RemoteConfigManager::StringValue(key);
+    if (!text || text->empty()) return fallback;
+    T value{};
+    const auto [ptr, ec] = std::from_chars(text->data(), text->data() + text->size(), value);
+    return ec == std::errc() && ptr == text->data() + text->size() ? value : fallback;
+}
+}  // namespace
+
 double GameAdHelper::GetWinningDealRate() {
-    return 0.5;
+    return RemoteNumber(WinningDealRate, 0.5);
 }
 
 int GameAdHelper::RandomDealPlayTimes() {
-    return 40;
+    return RemoteNumber(RandomPlayTimes, defultRandomPlayTime);
+}
+
+void GameAdHelper::ResetForTests() {
+    firebaseInit_ = false;
+    setupStarted_ = false;
+    startupEnded_ = false;
+    record_ = Simulated{};
+    isShow_banner = true;
+    isShow_Interstitial = true;
+    _firebaseInitComplete.Clear();
+    RemoteConfigManager::SetProviderReady(false);
+    AdManager::Instance().ResetForTests();
+    WaitFirebaseInitCompleteSendEventMgr::Instance().Clear();
+    ServicesSim::Reload();
 }
 
 }  // namespace Tervalo

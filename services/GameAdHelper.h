@@ -1,18 +1,97 @@
 #pragma once
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace platform {
+class SceneObject;
+}
 
 namespace Tervalo {
 
-// The game's ad policy. For now only the values the choice of deals reads, at their defaults until the
-// remote configuration is there.
+// The game's ad policy in front of the ad manager, the service start-up and the two remote deal values.
+// The ads are simulated: nothing is drawn, every decision is counted.
 class GameAdHelper {
 public:
-    // Classic deals that take the fixed first-games list.
-    static inline int defultRandomPlayTime = 40;
+    using FirebaseInitComplete = std::function<void()>;
+    using AdRewardVideoCallback = std::function<void()>;
 
-    // Remote "winning_deal_rate": the share of late Normal deals kept as catalogue deals.
+    // Listeners of the end of the service start-up, raised once per run whether or not analytics is up.
+    class FirebaseInitCompleteEvent {
+    public:
+        int Add(FirebaseInitComplete listener);
+        void Remove(int id);
+        void Raise();
+        size_t Count() const { return listeners_.size(); }
+        void Clear() { listeners_.clear(); }
+
+    private:
+        std::vector<std::pair<int, FirebaseInitComplete>> listeners_;
+        int next_ = 0;
+    };
+    static FirebaseInitCompleteEvent _firebaseInitComplete;
+
+    // Classic deals that take the fixed first-games list; the default of "random_play_times".
+    static inline int defultRandomPlayTime = 40;
+    static constexpr const char* WinningDealRate = "winning_deal_rate";
+    static constexpr const char* RandomPlayTimes = "random_play_times";
+    static inline bool isShow_banner = true;
+    static inline bool isShow_Interstitial = true;
+
+    // Every log level on; the start-up runs over later frames and ends after the simulated delay of real
+    // time. Once per run: a second call only turns the log levels on.
+    static void Setup(platform::SceneObject* adBreak);
+    // The start-up has ended with the analytics service up.
+    static bool GetFirebaseInit() { return firebaseInit_; }
+    static bool StartupEnded() { return startupEnded_; }
+
+    // Open when playTime is above 0 and above show_interstitial_after_play (2 without configuration).
+    static bool CheckShowInti(int playTime);
+    // The between-deals interstitial behind the gate on the deals started so far; never waits.
+    static void ShowInterstitial();
+    static bool IsRewardVideoReady();
+    // With a video ready, the shared toast says the video is simulated and, 1 s of real time later, the
+    // action runs on the frame loop (unless the simulation closes the video without a reward).
+    static void ShowRewardVideo(AdRewardVideoCallback callback);
+    static void InitRequestBanner();
+    static void ShowBanner();
+    static void HideBanner();
+    // False only in landscape with a banner of ad type 1 on show.
+    static bool CanShowBanner();
+    // After a turn the ad layer would request its ads again 0.1 s later; logged and counted.
+    static void SetOrientation();
+
+    // Remote "winning_deal_rate": the share of late Normal deals kept as catalogue deals; 0.5 by default.
     static double GetWinningDealRate();
-    // Remote "random_play_times": deals started before a Normal deal may be shuffled.
+    // Remote "random_play_times"; defultRandomPlayTime by default.
     static int RandomDealPlayTimes();
+
+    // What the simulated ads did in this run.
+    struct Simulated {
+        int interstitialsShown = 0;
+        int interstitialsGated = 0;  // requests the gate kept closed
+        bool bannerRequested = false;
+        int rewardVideosShown = 0;
+        int rewardsGiven = 0;
+        int orientationResets = 0;
+        std::string lastToast;
+    };
+    static const Simulated& Record() { return record_; }
+    // A fresh run: no start-up, no listeners, nothing counted (tests).
+    static void ResetForTests();
+
+    // The start-up's end (the simulated start-up calls it; tests may too).
+    static void FinishStartup(bool analyticsAvailable);
+
+private:
+    static inline bool firebaseInit_ = false;
+    static inline bool setupStarted_ = false;
+    static inline bool startupEnded_ = false;
+    static Simulated record_;
 };
+
+inline GameAdHelper::FirebaseInitCompleteEvent GameAdHelper::_firebaseInitComplete;
+inline GameAdHelper::Simulated GameAdHelper::record_;
 
 }  // namespace Tervalo

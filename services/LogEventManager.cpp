@@ -5,7 +5,9 @@
 #include <string>
 
 #include "foundation/QVPlayerPrefs.h"
-#include "gamescene/PlayerManager.h"
+#include "platform/time/Time.h"
+#include "services/GameAdHelper.h"
+#include "services/GameFacts.h"
 #include "services/MyGameAnalytics.h"
 
 namespace Tervalo {
@@ -24,11 +26,184 @@ void LogEventManager::FirstSixFramesStartLogEvent() {
     static constexpr std::array<const char*, 8> kNamed{
         "Second_game_start", "Third_game_start",   "Forth_game_start",  "Fifth_game_start",
         "Sixth_game_start",  "Seventh_game_start", "Eighth_game_start", "Ninth_game_start"};
-    const int n = PlayerManager::Instance().ClassicPlayTime;
+    const int n = GameFacts::Current().ClassicPlayTime();
     if (n < 2 || n > 40) return;
     if (n <= 9) MyGameAnalytics::LogEvent(kNamed[static_cast<size_t>(n - 2)]);
     MyGameAnalytics::LogEvent("Game_start_" + std::to_string(n));
 }
+
+// --- Play time, milestones, deal counts, once-per-install and first-game events ---
+
+namespace {
+
+// The highest value of the ascending table that the count has reached, while the count is within the table.
+void SendCount(const std::string& prefix, std::span<const int> table, int count) {
+    if (table.empty() || count > table.back()) return;
+    int reached = -1;
+    for (int t : table)
+        if (t <= count) reached = t;
+    if (reached >= 0) MyGameAnalytics::LogEvent(prefix + std::to_string(reached));
+}
+
+bool InFirstDeal() {
+    return GameFacts::Current().PlayTime() == 1;
+}
+
+}  // namespace
+
+void LogEventManager::OncePerInstall(const std::string& eventName) {
+    const std::string key = OnceKey(eventName);
+    if (QVSdk::QVPlayerPrefs::GetBool(key, false)) return;
+    QVSdk::QVPlayerPrefs::SetBool(key, true);
+    MyGameAnalytics::LogEvent(eventName);
+}
+
+void LogEventManager::FirstGame(const std::string& eventName) {
+    if (InFirstDeal()) MyGameAnalytics::LogEvent(eventName);
+}
+
+void LogEventManager::UpdateGameTime() {
+    const auto frame = static_cast<float>(platform::Time::deltaTime());
+    gameTime += frame;
+    logTimer -= frame;
+    if (logTimer > 0) return;
+    logTimer = 60;
+    const GameDate now = GameDates::Now();
+    if (GameDates::Day(now) != GameDates::Day(lastGameTimeLogDate)) {
+        gameTime = 0;
+        gameTimeTargetFlags.fill(false);
+        lastGameTimeLogDate = now;
+        return;
+    }
+    const int minutes = static_cast<int>(gameTime) / 60;
+    int reached = -1;
+    for (size_t i = 0; i < gameTimeTargets.size(); ++i) {
+        if (minutes >= gameTimeTargets[i] && !gameTimeTargetFlags[i]) {
+            gameTimeTargetFlags[i] = true;
+            reached = gameTimeTargets[i];
+        }
+    }
+    if (reached < 0) return;
+    MyGameAnalytics::LogEvent("GameTime_" + std::to_string(reached));
+    lastGameTimeLogDate = now;
+}
+
+void LogEventManager::CoinLogEvent(int coinNumber) {
+    for (int t : CointTargetS) {
+        if (coinNumber < t) break;
+        OncePerInstall("Coin_" + std::to_string(t));
+    }
+}
+
+void LogEventManager::TotalGamePlayLogEvent(int playTime) {
+    SendCount("Total_start_", totalGameDailyGameTime, playTime);
+}
+
+void LogEventManager::ClassicGamePlayLogEvent(int playTime) {
+    MyGameAnalytics::LogEvent("Classic_start");
+    SendCount("Classic_start_", classicGameTime, playTime);
+}
+
+void LogEventManager::OneCardDailyGamePlayLogEvent(int playTime) {
+    MyGameAnalytics::LogEvent("Challenge_daily1_start");
+    SendCount("Challenge_daily1_start_", oneCardDailyGameTime, playTime);
+}
+
+void LogEventManager::ThreeCardDailyGamePlayLogEvent(int playTime) {
+    MyGameAnalytics::LogEvent("Challenge_daily3_start");
+    SendCount("Challenge_daily3_start_", threeCardDailyGameTime, playTime);
+}
+
+void LogEventManager::SendGameCompleteTimeLogEvent(int completeTimes) {
+    MyGameAnalytics::LogEvent("Total_finish");
+    SendCount("Total_finish", gameCompleteTimes, completeTimes);
+}
+
+void LogEventManager::FirstSixFramesEndLogEvent() {
+    static constexpr std::array<const char*, 8> kNamed{
+        "Second_game_finish", "Third_game_finish",   "Forth_game_finish",  "Fifth_game_finish",
+        "Sixth_game_finish",  "Seventh_game_finish", "Eighth_game_finish", "Ninth_game_finish"};
+    const int n = GameFacts::Current().ClassicPlayTime();
+    if (n < 2) return;
+    if (n <= 9) {
+        MyGameAnalytics::LogEvent(kNamed[static_cast<size_t>(n - 2)]);
+    } else if (n <= GameAdHelper::defultRandomPlayTime) {
+        MyGameAnalytics::LogEvent("Game_finish_" + std::to_string(n));
+    }
+}
+
+void LogEventManager::Last_card() {
+    MyGameAnalytics::LogEvent("Last_card");
+    OncePerInstall("First_Game_last_card");
+}
+
+void LogEventManager::First_open() {
+    OncePerInstall("First_open");
+}
+void LogEventManager::First_home_load() {
+    OncePerInstall("First_home_load");
+}
+void LogEventManager::First_home_Play() {
+    OncePerInstall("First_home_Play");
+}
+void LogEventManager::First_classic_load() {
+    OncePerInstall("First_classic_load");
+}
+void LogEventManager::First_finish() {
+    OncePerInstall("First_finish");
+}
+
+void LogEventManager::Game1_classic_task() {
+    FirstGame("Game1_classic_task");
+}
+void LogEventManager::Game1_classic_settlement() {
+    FirstGame("Game1_classic_settlement");
+}
+void LogEventManager::Game1_classic_settlement_continue() {
+    FirstGame("Game1_classic_settlement_continue");
+}
+void LogEventManager::Game1_classic_settlement_return() {
+    FirstGame("Game1_classic_settlement_return");
+}
+void LogEventManager::Game1_classic_score_1100() {
+    FirstGame("Game1_classic_score_1100");
+}
+void LogEventManager::Game1_classic_pause() {
+    FirstGame("Game1_classic_pause");
+}
+void LogEventManager::Game1_classic_props_hint() {
+    FirstGame("Game1_classic_props_hint");
+}
+void LogEventManager::Game1_classic_props_cancel() {
+    FirstGame("Game1_classic_props_cancel");
+}
+void LogEventManager::Game1_classic_advertise_magic() {
+    FirstGame("Game1_classic_advertise_magic");
+}
+void LogEventManager::Game1_classic_advertise_hint() {
+    FirstGame("Game1_classic_advertise_hint");
+}
+void LogEventManager::Game1_classic_quit() {
+    FirstGame("Game1_classic_quit");
+}
+void LogEventManager::Game1_classic_return() {
+    FirstGame("Game1_classic_return");
+}
+void LogEventManager::Game1_classic_newgame() {
+    FirstGame("Game1_classic_newgame");
+}
+void LogEventManager::Game1_classic_set() {
+    FirstGame("Game1_classic_set");
+}
+
+void LogEventManager::Game1_classic_props() {
+    if (!InFirstDeal()) return;
+    ++game1_classic_props;
+    if (game1_classic_props <= 3)
+        MyGameAnalytics::LogEvent("Game1_classic_props" + std::to_string(game1_classic_props));
+}
+
+// --- end of play time, milestones, deal counts, once-per-install and first-game events ---
 
 // Props and dog food.
 namespace {
@@ -37,23 +212,13 @@ constexpr std::array<int, 7> kGetHintOrCancel{6, 10, 15, 20, 30, 40, 50};
 constexpr std::array<int, 16> kUsed{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 20, 25, 30, 40, 50};
 constexpr std::array<int, 10> kDogFoodGetTargets{1, 3, 5, 8, 10, 15, 20, 30, 50, 100};
 
-// The highest mark not above the count, sent as prefix + mark; a count past the last mark sends nothing.
-void SendCountMark(std::span<const int> marks, int count, const std::string& prefix) {
-    if (count > marks.back()) return;
-    int mark = -1;
-    for (int m : marks)
-        if (m <= count) mark = m;
-    if (mark >= 0) MyGameAnalytics::LogEvent(prefix + std::to_string(mark));
-}
-
 void SendPropMark(int number, int propertyType, bool used) {
     static constexpr std::array<const char*, 3> kKinds{"magic", "hint", "cancel"};
     if (propertyType < 0 || propertyType > 2) return;
     const std::span<const int> marks = used                ? std::span<const int>(kUsed)
                                        : propertyType == 0 ? std::span<const int>(kGetMagic)
                                                            : std::span<const int>(kGetHintOrCancel);
-    SendCountMark(marks, number,
-                  std::string(used ? "use_" : "get_") + kKinds[static_cast<size_t>(propertyType)]);
+    SendCount(std::string(used ? "use_" : "get_") + kKinds[static_cast<size_t>(propertyType)], marks, number);
 }
 }  // namespace
 
@@ -68,11 +233,7 @@ void LogEventManager::UsePropertyLogEvent(int number, int propertyType) {
 void LogEventManager::DogFoodLogEvent(int dogFoodNumber) {
     for (int mark : kDogFoodGetTargets) {
         if (dogFoodNumber < mark) break;
-        const std::string name = "Dogfood_get_" + std::to_string(mark);
-        const std::string key = "TobrinLogEvent_" + name + "_Key";
-        if (QVSdk::QVPlayerPrefs::GetBool(key, false)) continue;
-        QVSdk::QVPlayerPrefs::SetBool(key, true);
-        MyGameAnalytics::LogEvent(name);
+        OncePerInstall("Dogfood_get_" + std::to_string(mark));
     }
 }
 

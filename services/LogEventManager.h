@@ -1,11 +1,15 @@
 #pragma once
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
 
+
+#include "cardtable/GameDate.h"
+
 namespace Tervalo {
 
-// Threshold and first-game analytics events. So far the score marks of a deal and the first classic deals.
+// Turns moments of the game into analytics event names and sends them through MyGameAnalytics.
 class LogEventManager {
 public:
     static LogEventManager& Instance() {
@@ -22,6 +26,69 @@ public:
     // A player's card move (drop or tap), for the first-game analytics; so far only counted.
     void Game1MoveCard() { ++game1Moves; }
     int game1Moves = 0;
+
+    // --- Play time, milestones, deal counts, once-per-install and first-game events ---
+    // Every frame: the day's play time of this run, checked once a minute against the "GameTime_" marks.
+    void UpdateGameTime();
+    // "Coin_" + every milestone the total has reached, once per install each.
+    void CoinLogEvent(int coinNumber);
+    // Deals started (this one included): "Total_start_" + the highest count reached, up to 11.
+    void TotalGamePlayLogEvent(int playTime);
+    // "Classic_start", then "Classic_start_" + the highest count of its table reached.
+    void ClassicGamePlayLogEvent(int playTime);
+    void OneCardDailyGamePlayLogEvent(int playTime);
+    void ThreeCardDailyGamePlayLogEvent(int playTime);
+    // Lifetime wins (this one included): "Total_finish", and "Total_finish" + 1, 2 or 3.
+    void SendGameCompleteTimeLogEvent(int completeTimes);
+    // At a classic win, by the classic count: "Second_game_finish" to "Ninth_game_finish" for 2 to 9,
+    // "Game_finish_" + the count up to 40, nothing for the first.
+    void FirstSixFramesEndLogEvent();
+    // "Last_card" at every win, and "First_Game_last_card" once per install.
+    void Last_card();
+    void First_open();
+    void First_home_load();
+    void First_home_Play();
+    void First_classic_load();
+    void First_finish();
+    // Sent only while the first deal of the install is being played (one deal started).
+    void Game1_classic_task();
+    void Game1_classic_settlement();
+    void Game1_classic_settlement_continue();
+    void Game1_classic_settlement_return();
+    void Game1_classic_score_1100();
+    void Game1_classic_pause();
+    void Game1_classic_props_hint();
+    void Game1_classic_props_cancel();
+    void Game1_classic_advertise_magic();
+    void Game1_classic_advertise_hint();
+    void Game1_classic_quit();
+    void Game1_classic_return();
+    void Game1_classic_newgame();
+    void Game1_classic_set();
+    // "Game1_classic_props1" to "Game1_classic_props3" for the first three calls in the first deal.
+    void Game1_classic_props();
+
+    int game1_classic_props = 0;
+    std::vector<int> CointTargetS{100,  200,  300,   500,   800,   1000,  1500,  2000,  3000,
+                                  5000, 8000, 10000, 15000, 20000, 30000, 50000, 80000, 100000};
+    float gameTime = 0;
+    std::array<int, 8> gameTimeTargets{5, 10, 15, 20, 25, 30, 35, 40};
+    std::array<bool, 8> gameTimeTargetFlags{};
+    GameDate lastGameTimeLogDate = GameDates::Now();
+    float logTimer = 60;
+    std::array<int, 11> classicGameTime{1, 2, 3, 5, 8, 10, 15, 20, 25, 30, 50};
+    std::array<int, 6> oneCardDailyGameTime{1, 2, 3, 5, 8, 10};
+    std::array<int, 6> threeCardDailyGameTime{1, 2, 3, 5, 8, 10};
+    std::array<int, 11> totalGameDailyGameTime{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    std::array<int, 3> gameCompleteTimes{1, 2, 3};
+    // The preference flag of a once-per-install event.
+    static std::string OnceKey(const std::string& eventName) {
+        return "TobrinLogEvent_" + eventName + "_Key";
+    }
+    // --- end of play time, milestones, deal counts, once-per-install and first-game events ---
+
+    // A fresh run (tests).
+    void ResetForTests() { *this = LogEventManager(); }
 
     // Props and dog food.
     // Lifetime props got (number) of a kind (0 magic wand, 1 hint, 2 undo): "get_magic", "get_hint" or
@@ -53,11 +120,14 @@ public:
     // Clear the milestone flags (no flush) so a new day or week reports them again.
     void ResetTask_dailyLogEventTag();
     void ResetTask_daily_weeklyLogEventTag();
-    const std::vector<int> dailyAvtivityTargets{40, 70, 100};
-    const std::vector<int> daily_weeklyAvtivityTargets{200, 300, 400, 600};
+    static inline const std::vector<int> dailyAvtivityTargets{40, 70, 100};
+    static inline const std::vector<int> daily_weeklyAvtivityTargets{200, 300, 400, 600};
 
 private:
     void SendMilestones(const std::string& prefix, const std::vector<int>& targets, int total);
+
+    void OncePerInstall(const std::string& eventName);
+    void FirstGame(const std::string& eventName);
     std::set<int> loggedMarks_;
 };
 

@@ -1,0 +1,101 @@
+#pragma once
+// The analytics event names, in declaration order: X(field, sent text). AnalyticsKey.h declares one field
+// per row; keeping the table in one place lets the tests walk every name.
+// clang-format off
+#define KLONDIKE_ANALYTICS_KEYS(X) \
+    X(Menu_Setting, "Menu_Setting") \
+    X(Menu_Theme, "Menu_Theme") \
+    X(Menu_Start, "Menu_Start") \
+    X(Menu_Hint, "Menu_Hint") \
+    X(Menu_Undo, "Menu_Undo") \
+    X(Menu_Daily, "Menu_Daily") \
+    X(Menu_Statistics, "Menu_Statistics") \
+    X(Game_New, "Game_New") \
+    X(Game_WinningDeal, "Game_WinningDeal") \
+    X(Game_Replay, "Game_Replay") \
+    X(Daily_New, "Daily_New") \
+    X(First_Game_Complete, "First_Game_Complete") \
+    X(First_Game_Start, "First_Game_Start") \
+    X(Game_Complete_5, "Game_Complete_5") \
+    X(Statistics_Reset, "Statistics_Reset") \
+    X(First_App_Start, "First_App_Start") \
+    X(SecondDay_Start, "SecondDay_Start") \
+    X(Setting_AutoCollection, "Setting_AutoCollection") \
+    X(Setting_IsFlopLift, "Setting_IsFlopLift") \
+    X(Setting_Hint, "Setting_Hint") \
+    X(Setting_Suit, "Setting_Suit") \
+    X(Setting_Deal, "Setting_Deal") \
+    X(Setting_Sound, "Setting_Sound") \
+    X(Setting_Music, "Setting_Music") \
+    X(Setting_Language, "Setting_Language") \
+    X(Setting_Orientation, "Setting_Orientation") \
+    X(Setting_LeftHand, "Setting_LeftHand") \
+    X(Setting_BackDrop, "Setting_BackDrop") \
+    X(Setting_CardFront, "Setting_CardFront") \
+    X(Setting_CardBack, "Setting_CardBack") \
+    X(Setting_QuitGame, "Setting_QuitGame") \
+    X(Setting_SkipWinAnim, "Setting_ShipWinAnim") \
+    X(Setting_Statistics, "Setting_Statistics") \
+    X(Setting_Score, "Setting_Score") \
+    X(Game_WinAni, "Game_WinAni") \
+    X(Level_Start_Orientation, "Level_Start_Orientation") \
+    X(Level_Win_Orientation, "Level_Win_Orientation") \
+    X(Player_PlayGame30Times, "Player_PlayGame_30minute") \
+    X(Player_PlayGame20Times, "Player_PlayGame_20minute") \
+    X(No_More_Moves, "No_More_Moves") \
+    X(Game_new_NoMoreMoves, "Game_New_Hint_NoMoreMoves") \
+    X(ReqIDFA_14_IOS, "ReqIDFA State:") \
+    X(Warm_boot, "warm_boot") \
+    X(ADInterstitial_, "ADInterstitial_") \
+    X(ADBanner, "ADBanner_") \
+    X(ADRewardVideo, "ADRewardVideo_") \
+    X(ADRewardInterstitial, "ADRewardInterstitial_") \
+    X(ADOpenAds, "ADOpenAds_") \
+    X(RequestStr, "Request_") \
+    X(Loaded, "Loaded_") \
+    X(OpenStr, "Open_") \
+    X(FailStr, "Fail_") \
+    X(EarnedRewardStr, "EarnedReward_") \
+    X(CloseStr, "Close_") \
+    X(FailOpenStr, "FailOpen_") \
+    X(FailLoadStr, "FailLoad_") \
+    X(OnPaidEvent, "OnPaidEvent_") \
+    X(OnAdLeavingApplication, "OnAdLeavingApplication_") \
+    X(AdmobStr, "Admob") \
+    X(FacebookStr, "Facebook") \
+    X(MopubStr, "Mopub") \
+    X(ClickStr, "OnAdClickedEvent") \
+    X(Dismissed, "Dismissed") \
+    X(Close_Ad_banner_Click_More, "Close_Ad_banner_Click_More") \
+    X(Close_Ad_interstitial_Click_More, "Close_Ad_interstitial_Click_More") \
+    X(AdConfig_null, "AdConfig_null") \
+    X(Game_Win_Portrait, "Game_Win_Portrait") \
+    X(Game_Win_Landscape, "Game_Win_Landscape") \
+    X(pre_Level_num, "pre_Level_num") \
+    X(No_FirstComplete, "One stupid digger failed 15 times") \
+    X(HintRewardVideo, "HintRewardVideo") \
+    X(HomeRewardVideo, "HomeRewardVideo") \
+    X(PetMoodRewardVideo, "PetMoodRewardVideo") \
+    X(ClickPetMoodRewardVideo, "ClickPetMoodRewardVideo") \
+    X(GameCompleteRewardVideo, "GameCompleteRewardVideo") \
+    X(LeveUp, "LeveUp_") \
+    X(BuyItemId, "BuyItemId_") \
+    X(UseItemId, "UseItemId_") \
+    X(SellItemId, "SellItemId_") \
+    X(SelectRoom, "SelectRoom_") \
+    X(RemoveItemId, "RemoveItemId_") \
+    X(UseMagic, "UseMagic") \
+    X(GiveUpMagic, "GiveUpMagic") \
+    X(DailyPlay1BtnClick, "DailyPlay1BtnClick") \
+    X(DailyPlay3BtnClick, "DailyPlay3BtnClick") \
+    X(GetEveryTaskGift, "GetEveryTaskGift_") \
+    X(UseTool, "UseTool_") \
+    X(Guide, "_guide") \
+    X(HomePageStartGameBtn, "HomePage_StartGameBtn") \
+    X(HomePageStartGameBtnNewGame, "HomePage_StartGameBtn_NewGame") \
+    X(HomePageStartGameBtnContinueNewGame, "HomePage_StartGameBtn_Continue_NewGame") \
+    X(CloseGameRuleUI, "CloseGameRuleUI") \
+    X(ReadCompleteGameRuleUI, "ReadCompleteGameRuleUI") \
+    X(StartNextGame, "StartNextGame")
+
+// clang-format on

@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "foundation/LocalizationManager.h"
+#include "platform/prefs/PrefStore.h"
+#include "services/AdManager.h"
+#include "services/GameAdHelper.h"
+#include "services/RateManager.h"
+#include "services/RemoteConfigManager.h"
+#include "services/ServicesFixture.h"
+#include "support/LogCapture.h"
+
+using namespace Tervalo;
+using servicestest::Game;
+
+namespace {
+
+class AdServicesTest : public servicestest::ServicesTest {
+protected:
+    // Frames stepped until the start-up has ended (at most limit).
+    int FramesUntilStartupEnds(int limit = 600) {
+        for (int frame = 1; frame <= limit; ++frame) {
+            testsupport::StepFrames(1);
+            if (GameAdHelper::StartupEnded()) return frame;
+        }
+        return -1;
+    }
+};
+
+TEST_F(AdServicesTest, TheInterstitialGateOpensAboveTheThresholdAndCountsEveryDecision) {
+    struct Case {
+        const char* sim;  // services-sim.json, or none
+        int playTime;
+        bool shown;
+    };
+    const Case cases[] = {
+        {nullptr, 0, false},
+        {nullptr, 1, false},
+        {nullptr, 2, false},
+        {nullptr, 3, true},
+        {R"({"adConfig":{"show_interstitial_after_play":5}})", 5, false},
+        {R"({"adConfig":{"show_interstitial_after_play":5}})", 6, true},
+        {R"({"adConfig":{"show_interstitial_after_play":-1}})", 0, false},
+        {R"({"adConfig":{"show_interstitial_after_play":-1}})", 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.sim ? c.sim : "no configuration") + ", deals " +
+                     std::to_string(c.playTime));
+        Fresh();
+        std::filesystem::remove(dir / ServicesSim::kFileName);
+        if (c.sim)
+            Sim(c.sim);
+        else
+            ServicesSim::Reload();
+        Game().playTime = c.playTime;
+        GameAdHelper::ShowInterstitial();
+        EXPECT_EQ(GameAdHelper::Record().interstitialsShown, c.shown ? 1 : 0);
+        EXPECT_EQ(GameAdHelper::Record().interstitialsGated, c.shown ? 0 : 1);
+    }
+}
+
+TEST_F(AdServicesTest, TheStartUpEndsAfterItsDelayOnceAndTellsItsListeners) {
+    struct Case {
+        const char* sim;
+        int frames;
+        bool analytics;
+    };
+    const Case cases[] = {
+        {"{}", 30, true},
+        {R"({"startupDelay":1.0,"analytics":false})", 60, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sim);
+        Fresh();
+        Sim(c.sim);
+        int heard = 0;
+        GameAdHelper::_firebaseInitComplete.Add([&] {
+            ++heard;
+            EXPECT_EQ(GameAdHelper::GetFirebaseInit(), c.analytics)
+                << "the flag is set before the listeners run";
+        });
+        EXPECT_FALSE(RemoteConfigManager::StringValue("winning_deal_rate").has_value());
+        GameAdHelper::Setup(nullptr);
+        GameAdHelper::Setup(nullptr);  // a second call starts nothing
+        EXPECT_EQ(FramesUntilStartupEnds(), c.frames);
+        testsupport::StepFrames(120);
+        EXPECT_EQ(heard, 1);
+        EXPECT_EQ(GameAdHelper::GetFirebaseInit(), c.analytics);
+        EXPECT_EQ(RemoteConfigManager::StringValue("winning_deal_rate"), std::string())
+            << "empty once set up";
+    }
+}
+
+TEST_F(AdServicesTest, ARewardComesOneSecondOfRealTimeAfterTheVideoAndNotWhenClosedWithoutIt) {
+    struct Case {
+        const char* sim;
+        int rewardFrame;  // frames after the request; 0: never
+    };
+    const Case cases[] = {
+        {"{}", 60},
+        {R"({"video":{"rewarded":false}})", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sim);
+        Fresh();
+        Sim(c.sim);
+        int rewards = 0;
+        EXPECT_FALSE(GameAdHelper::IsRewardVideoReady()) << "no ads before the start-up ends";
+        GameAdHelper::ShowRewardVideo([&] { ++rewards; });
+        GameAdHelper::Setup(nullptr);
+        ASSERT_GT(FramesUntilStartupEnds(), 0);
+        testsupport::StepFrames(120);
+        EXPECT_EQ(rewards, 0) << "a video asked for before it was ready never pays";
+        ASSERT_TRUE(GameAdHelper::IsRewardVideoReady());
+        GameAdHelper::ShowRewardVideo([&] { ++rewards; });
+        EXPECT_EQ(GameAdHelper::Record().lastToast, LocalizationManager::Localize("ad.simulatedVideo"));
+        int frame = 0;
+        while (rewards == 0 && frame < 180) {
+            testsupport::StepFrames(1);
+            ++frame;
+        }
+        EXPECT_EQ(rewards == 0 ? 0 : frame, c.rewardFrame);
+        testsupport::StepFrames(120);
+        EXPECT_EQ(rewards, c.rewardFrame ? 1 : 0);
+    }
+}
+
+TEST_F(AdServicesTest, NoVideoIsReadyWhenTheSimulationHasNone) {
+    Sim(R"({"video":{"ready":false}})");
+    GameAdHelper::FinishStartup(true);
+    EXPECT_FALSE(GameAdHelper::IsRewardVideoReady());
+    bool rewarded = false;
+    GameAdHelper::ShowRewardVideo([&] { rewarded = true; });
+    testsupport::StepFrames(120);
+    EXPECT_FALSE(rewarded);
+    EXPECT_EQ(GameAdHelper::Record().rewardVideosShown, 0);
+}
+
+TEST_F(AdServicesTest, TheRemoteDealValuesReadTheirTextsOnlyOnceAnalyticsIsUp) {
+    struct Case {
+        std::string remote;  // the "remote" member
+        double rate;
+        int times;
+    };
+    const Case cases[] = {
+        {R"({})", 0.5, 40},
+        {R"({"winning_deal_rate":"0.25","random_play_times":"7"})", 0.25, 7},
+        {R"({"winning_deal_rate":"abc","random_play_times":"12.5"})", 0.5, 40},
+        {R"({"winning_deal_rate":"","random_play_times":""})", 0.5, 40},
+        {R"({"winning_deal_rate":" 0.25","random_play_times":"7x"})", 0.5, 40},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.remote);
+        Fresh();
+        Sim(R"({"remote":)" + c.remote + "}");
+        EXPECT_EQ(GameAdHelper::GetWinningDealRate(), 0.5) << "before the start-up";
+        EXPECT_EQ(GameAdHelper::RandomDealPlayTimes(), 40);
+        GameAdHelper::FinishStartup(true);
+        EXPECT_EQ(GameAdHelper::GetWinningDealRate(), c.rate);
+        EXPECT_EQ(GameAdHelper::RandomDealPlayTimes(), c.times);
+    }
+    Fresh();
+    Sim(R"({"remote":{"winning_deal_rate":"0.25"}})");
+    GameAdHelper::FinishStartup(false);
+    EXPECT_EQ(GameAdHelper::GetWinningDealRate(), 0.5) << "without analytics the remote values are not read";
+}
+
+TEST_F(AdServicesTest, TheAdManagerWithoutConfigurationGivesItsDefaultsAndCountsRequests) {
+    auto& ads = AdManager::Instance();
+    EXPECT_EQ(ads.GetShowBanner_After_Play(), 1);
+    for (int value : {ads.GetAd_Banner_ClickTime(), ads.GetAd_Banner_ClickNum(), ads.GetStopAd_Banner_Click(),
+                      ads.GetAd_Interstitial_ClickTime(), ads.GetAd_Interstitial_ClickNum(),
+                      ads.GetStopAd_Interstitial_Click()})
+        EXPECT_EQ(value, -1);
+    ads.RequestInterstitial();
+    ads.RequestInterstitial();
+    ads.RequestRewardedInterstitial();
+    EXPECT_EQ(ads.interstitialRequests, 2);
+    EXPECT_EQ(ads.rewardedInterstitialRequests, 1);
+
+    Sim(R"({"adConfig":{"show_banner_after_playeGame":3,"ad_banner_click":[30,3,60],"ad_interstitial_click":[10,2,5]}})");
+    EXPECT_EQ(ads.GetShowBanner_After_Play(), 3);
+    EXPECT_EQ(ads.GetAd_Banner_ClickTime(), 30);
+    EXPECT_EQ(ads.GetAd_Banner_ClickNum(), 3);
+    EXPECT_EQ(ads.GetStopAd_Banner_Click(), 60);
+    EXPECT_EQ(ads.GetAd_Interstitial_ClickTime(), 10);
+    EXPECT_EQ(ads.GetAd_Interstitial_ClickNum(), 2);
+    EXPECT_EQ(ads.GetStopAd_Interstitial_Click(), 5);
+}
+
+TEST_F(AdServicesTest, TheBannerIsHiddenOnlyInLandscapeForBannerTypeOne) {
+    struct Case {
+        MyOrientation layout;
+        int bannerType;
+        bool canShow;
+    };
+    const Case cases[] = {
+        {MyOrientation::Portrait, 1, true},
+        {MyOrientation::Landscape, 1, false},
+        {MyOrientation::Landscape, 0, true},
+    };
+    for (const auto& c : cases) {
+        Fresh();
+        Sim(R"({"adConfig":{"banner_ad_type":)" + std::to_string(c.bannerType) + "}}");
+        Game().orientation = c.layout;
+        GameAdHelper::InitRequestBanner();
+        GameAdHelper::ShowBanner();
+        EXPECT_TRUE(GameAdHelper::Record().bannerRequested);
+        EXPECT_EQ(GameAdHelper::CanShowBanner(), c.canShow);
+        GameAdHelper::HideBanner();
+        EXPECT_TRUE(GameAdHelper::CanShowBanner()) << "no banner on show";
+    }
+    GameAdHelper::isShow_banner = false;
+    GameAdHelper::ShowBanner();
+    EXPECT_FALSE(AdManager::Instance().bannerShown);
+}
+
+TEST_F(AdServicesTest, AnUnreadableSimulationFileIsOneErrorLineAndTheDefaults) {
+    const char* damaged[] = {
+        "not json",
+        "[1,2]",
+        R"({"startupDelay":"soon"})",
+        R"({"remote":{"winning_deal_rate":0.25}})",
+        R"({"adConfig":{"ad_banner_click":[1,2]}})",
+        R"({"startupDelay":-1})",
+    };
+    for (const char* text : damaged) {
+        SCOPED_TRACE(text);
+        testsupport::LogCapture log;
+        Sim(text);
+        EXPECT_EQ(log.Count(platform::LogLevel::Error), 1u);
+        EXPECT_TRUE(log.Contains("services-sim.json"));
+        const auto& sim = ServicesSim::Get();
+        EXPECT_EQ(sim.startupDelay, 0.5);
+        EXPECT_TRUE(sim.remote.empty());
+        EXPECT_FALSE(sim.adConfig.has_value());
+    }
+    testsupport::LogCapture log;
+    std::filesystem::remove(dir / ServicesSim::kFileName);
+    ServicesSim::Reload();
+    EXPECT_EQ(log.Count(platform::LogLevel::Error), 0u) << "no file is no error";
+}
+
+TEST_F(AdServicesTest, TheRatingPromptIsOfferedUntilThePlayerHasBeenAsked) {
+    EXPECT_TRUE(RateManager::Instance().IsShowRate());
+    RateManager::Instance().SetRateState();
+    EXPECT_FALSE(RateManager::Instance().IsShowRate());
+    platform::PrefStore::Instance().Open(dir / "prefs.json");
+    platform::World::Reset();
+    EXPECT_FALSE(RateManager::Instance().IsShowRate()) << "stored and flushed";
+    EXPECT_EQ(platform::PrefStore::Instance().GetInt("PrefsRateState_Tobrin"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "platform/json/Json.h"
+#include "services/AnalyticsKey.h"
+#include "services/AppsFlyerManager.h"
+#include "services/MyGameAnalytics.h"
+#include "services/ServicesFixture.h"
+#include "services/WaitFirebaseInitCompleteSendEventMgr.h"
+#include "support/LogCapture.h"
+
+using namespace Tervalo;
+using servicestest::Game;
+using Params = MyGameAnalytics::Parameters;
+
+namespace {
+
+class AnalyticsTest : public servicestest::ServicesTest {
+protected:
+    std::vector<platform::Json> FileLines() {
+        std::vector<platform::Json> lines;
+        std::ifstream in(dir / MyGameAnalytics::kFileName);
+        for (std::string line; std::getline(in, line);) lines.push_back(platform::ParseJson(line));
+        return lines;
+    }
+    static std::vector<MyGameAnalytics::Delivery> Channel(const char* channel) {
+        std::vector<MyGameAnalytics::Delivery> list;
+        for (const auto& d : MyGameAnalytics::Delivered())
+            if (d.channel == channel) list.push_back(d);
+        return list;
+    }
+};
+
+TEST_F(AnalyticsTest, NamesRaisedBeforeTheStartUpAreDeliveredInOrderAfterTheListeners) {
+    MyGameAnalytics::LogEvent("A");
+    MyGameAnalytics::LogEvent("");
+    MyGameAnalytics::LogEvent("B");
+    MyGameAnalytics::LogEvent("Setting_LeftHand", "True");  // never waits
+    EXPECT_TRUE(AnalyticsNames().empty());
+    EXPECT_EQ(MyGameAnalytics::Sent(), (std::vector<std::string>{"A", "", "B", "Setting_LeftHand"}));
+    GameAdHelper::_firebaseInitComplete.Add([] { MyGameAnalytics::LogEvent("Listener"); });
+    GameAdHelper::FinishStartup(true);
+    EXPECT_EQ(AnalyticsNames(), (std::vector<std::string>{"Listener", "A", "B"}));
+    EXPECT_TRUE(WaitFirebaseInitCompleteSendEventMgr::Instance().Waiting().empty());
+    MyGameAnalytics::LogEvent("C");
+    EXPECT_EQ(AnalyticsNames().back(), "C") << "sent at once after the start-up";
+}
+
+TEST_F(AnalyticsTest, TheQueueKeepsTheLatest200AndNothingGoesOutWithoutAnalytics) {
+    for (int i = 0; i < 201; ++i) MyGameAnalytics::LogEvent("E" + std::to_string(i));
+    GameAdHelper::FinishStartup(false);
+    EXPECT_TRUE(AnalyticsNames().empty());
+    EXPECT_EQ(WaitFirebaseInitCompleteSendEventMgr::Instance().Waiting().size(), 200u);
+    EXPECT_EQ(WaitFirebaseInitCompleteSendEventMgr::Instance().Waiting().front(), "E1");
+
+    Fresh();
+    for (int i = 0; i < 201; ++i) MyGameAnalytics::LogEvent("E" + std::to_string(i));
+    GameAdHelper::FinishStartup(true);
+    const auto names = AnalyticsNames();
+    ASSERT_EQ(names.size(), 200u);
+    EXPECT_EQ(names.front(), "E1");
+    EXPECT_EQ(names.back(), "E200");
+}
+
+TEST_F(AnalyticsTest, EachDeliveredEventIsOneJsonLineWithTimeChannelNameAndParameters) {
+    GameAdHelper::FinishStartup(true);
+    Game().orientation = MyOrientation::Landscape;
+    MyGameAnalytics::LogEvent("Plain");
+    MyGameAnalytics::LogEvent("Setting_BackDrop", "GameBg_2");
+    MyGameAnalytics::LogLevelComplete(0, 4711, 1, 98, 2365, 182);
+    MyGameAnalytics::LogGameComplete_5(3, 5, "62.5%");
+    const auto lines = FileLines();
+    const auto& delivered = MyGameAnalytics::Delivered();
+    ASSERT_EQ(lines.size(), delivered.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(lines[i].dump());
+        EXPECT_EQ(lines[i]["time"], "2024-03-07 10:00:00");
+        EXPECT_EQ(lines[i]["channel"], delivered[i].channel);
+        EXPECT_EQ(lines[i]["name"], delivered[i].name);
+        ASSERT_TRUE(lines[i]["parameters"].is_object());
+        EXPECT_EQ(lines[i]["parameters"].size(), delivered[i].parameters.size());
+        for (const auto& [key, value] : delivered[i].parameters)
+            EXPECT_EQ(lines[i]["parameters"][key], value);
+    }
+    const Params win{{"Type", "0"},   {"Code", "4711"},  {"Suit", "1"},
+                     {"Steps", "98"}, {"Score", "2365"}, {"Time", "182"}};
+    const auto analytics = Channel(MyGameAnalytics::kAnalytics);
+    ASSERT_EQ(analytics.size(), 5u);
+    EXPECT_EQ(analytics[0].name, "Plain");
+    EXPECT_EQ(analytics[1].parameters, (Params{{"value", "GameBg_2"}}));
+    EXPECT_EQ(analytics[2].name, "Level_Win");
+    EXPECT_EQ(analytics[2].parameters, win);
+    EXPECT_EQ(analytics[3].name, "Level_Win_Orientation");
+    EXPECT_EQ(analytics[3].parameters, (Params{{"value", "Landscape"}}));
+    EXPECT_EQ(analytics[4].name, "Game_Complete_5");
+    EXPECT_EQ(analytics[4].parameters, (Params{{"Suit", "3"}, {"Rate", "62.5%"}}));
+    const auto attribution = Channel(MyGameAnalytics::kAttribution);
+    ASSERT_EQ(attribution.size(), 3u);
+    EXPECT_EQ(attribution[2].name, "Level_Win");
+    EXPECT_EQ(attribution[2].parameters, win) << "exactly its six parameters";
+}
+
+TEST_F(AnalyticsTest, ValueEventsWithAnEmptyTextAndOtherThanFifthWinsSendNothing) {
+    GameAdHelper::FinishStartup(true);
+    MyGameAnalytics::LogEvent("", "x");
+    MyGameAnalytics::LogEvent("x", "");
+    MyGameAnalytics::LogGameComplete_5(1, 4, "50.0%");
+    MyGameAnalytics::LogGameComplete_5(1, 6, "50.0%");
+    EXPECT_TRUE(MyGameAnalytics::Delivered().empty());
+}
+
+TEST_F(AnalyticsTest, AttributionCarriesEveryNameOfTheRunWithItsFirstValue) {
+    auto& flyer = AppsFlyerManager::Instance();
+    flyer.Purchase("First_Game_Start", "");
+    flyer.Purchase("Setting_LeftHand", "True");
+    flyer.Purchase("Setting_LeftHand", "False");
+    flyer.Purchase("Level_Win", Params{{"Type", "0"}});
+    const auto sent = Channel(MyGameAnalytics::kAttribution);
+    ASSERT_EQ(sent.size(), 4u);
+    EXPECT_EQ(sent[0].parameters, (Params{{"First_Game_Start", ""}}));
+    const Params both{{"First_Game_Start", ""}, {"Setting_LeftHand", "True"}};
+    EXPECT_EQ(sent[1].parameters, both);
+    EXPECT_EQ(sent[2].parameters, both);
+    EXPECT_EQ(sent[3].parameters, (Params{{"Type", "0"}}));
+    EXPECT_EQ(flyer.PurchaseEvent(), both) << "the map overload does not enter the run's pairs";
+}
+
+TEST_F(AnalyticsTest, AnUnwritableFileIsOneErrorLineAPlayGoesOn) {
+    std::filesystem::create_directory(dir / MyGameAnalytics::kFileName);  // a folder in the file's place
+    GameAdHelper::FinishStartup(true);
+    testsupport::LogCapture log;
+    for (int i = 0; i < 5; ++i) MyGameAnalytics::LogEvent("E" + std::to_string(i));
+    EXPECT_EQ(log.Count(platform::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains("analytics.jsonl"));
+    EXPECT_EQ(AnalyticsNames().size(), 5u) << "the events are still delivered";
+}
+
+TEST_F(AnalyticsTest, EveryAnalyticsKeyHasItsOwnTextAndTheRenamedOnesKeepTheirNames) {
+    std::set<std::string_view> texts;
+    int rows = 0;
+#define KLONDIKE_CHECK_KEY(field, text)                                \
+    ++rows;                                                            \
+    EXPECT_FALSE(std::string_view(text).empty()) << #field;            \
+    EXPECT_TRUE(texts.insert(text).second) << #field " repeats " text; \
+    EXPECT_EQ(AnalyticsKey::field, std::string_view(text));
+    KLONDIKE_ANALYTICS_KEYS(KLONDIKE_CHECK_KEY)
+#undef KLONDIKE_CHECK_KEY
+    EXPECT_EQ(texts.size(), static_cast<size_t>(rows));
+    EXPECT_EQ(AnalyticsKey::Setting_SkipWinAnim, "Setting_ShipWinAnim");
+    EXPECT_EQ(AnalyticsKey::Game_new_NoMoreMoves, "Game_New_Hint_NoMoreMoves");
+    EXPECT_EQ(AnalyticsKey::HomePageStartGameBtn, "HomePage_StartGameBtn");
+    EXPECT_EQ(AnalyticsKey::LeveUp, "LeveUp_");
+    EXPECT_EQ(AnalyticsKey::First_Game_Start, "First_Game_Start");
+}
+
+}  // namespace

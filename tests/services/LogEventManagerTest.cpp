@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "foundation/QVPlayerPrefs.h"
+#include "platform/time/LocalClock.h"
+#include "services/LogEventManager.h"
+#include "services/MyGameAnalytics.h"
+#include "services/ServicesFixture.h"
+
+using namespace Tervalo;
+using servicestest::Game;
+using Names = std::vector<std::string>;
+
+namespace {
+
+class LogEventManagerTest : public servicestest::ServicesTest {
+protected:
+    static LogEventManager& Log() { return LogEventManager::Instance(); }
+    static Names SentBy(const std::function<void()>& call) {
+        MyGameAnalytics::ClearSent();
+        call();
+        return MyGameAnalytics::Sent();
+    }
+};
+
+TEST_F(LogEventManagerTest, DealCountsSendTheHighestCountReachedWithinTheirTables) {
+    struct Case {
+        const char* what;
+        std::function<void(int)> call;
+        int count;
+        Names sent;
+    };
+    const auto classic = [](int n) { Log().ClassicGamePlayLogEvent(n); };
+    const auto daily1 = [](int n) { Log().OneCardDailyGamePlayLogEvent(n); };
+    const auto daily3 = [](int n) { Log().ThreeCardDailyGamePlayLogEvent(n); };
+    const auto total = [](int n) { Log().TotalGamePlayLogEvent(n); };
+    const auto finish = [](int n) { Log().SendGameCompleteTimeLogEvent(n); };
+    const Case cases[] = {
+        {"classic", classic, 1, {"Classic_start", "Classic_start_1"}},
+        {"classic", classic, 3, {"Classic_start", "Classic_start_3"}},
+        {"classic", classic, 4, {"Classic_start", "Classic_start_3"}},
+        {"classic", classic, 50, {"Classic_start", "Classic_start_50"}},
+        {"classic", classic, 51, {"Classic_start"}},
+        {"draw-one daily", daily1, 9, {"Challenge_daily1_start", "Challenge_daily1_start_8"}},
+        {"draw-one daily", daily1, 11, {"Challenge_daily1_start"}},
+        {"draw-three daily", daily3, 10, {"Challenge_daily3_start", "Challenge_daily3_start_10"}},
+        {"all deals", total, 0, {}},
+        {"all deals", total, 11, {"Total_start_11"}},
+        {"all deals", total, 12, {}},
+        {"wins", finish, 1, {"Total_finish", "Total_finish1"}},
+        {"wins", finish, 3, {"Total_finish", "Total_finish3"}},
+        {"wins", finish, 4, {"Total_finish"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + " " + std::to_string(c.count));
+        EXPECT_EQ(SentBy([&] { c.call(c.count); }), c.sent);
+    }
+}
+
+TEST_F(LogEventManagerTest, CoinMilestonesAreSentOncePerInstallInAscendingOrder) {
+    EXPECT_EQ(SentBy([] { Log().CoinLogEvent(90); }), Names{});
+    EXPECT_EQ(SentBy([] { Log().CoinLogEvent(1600); }),
+              (Names{"Coin_100", "Coin_200", "Coin_300", "Coin_500", "Coin_800", "Coin_1000", "Coin_1500"}));
+    EXPECT_EQ(SentBy([] { Log().CoinLogEvent(1700); }), Names{});
+    EXPECT_TRUE(QVSdk::QVPlayerPrefs::GetBool("TobrinLogEvent_Coin_100_Key"));
+    Log().ResetForTests();  // a new run keeps the install's flags
+    EXPECT_EQ(SentBy([] { Log().CoinLogEvent(2000); }), Names{"Coin_2000"});
+}
+
+TEST_F(LogEventManagerTest, OncePerInstallEventsUseTheirOwnFlags) {
+    struct Case {
+        std::function<void()> call;
+        const char* event;
+    };
+    const Case cases[] = {
+        {[] { Log().First_open(); }, "First_open"},
+        {[] { Log().First_home_load(); }, "First_home_load"},
+        {[] { Log().First_home_Play(); }, "First_home_Play"},
+        {[] { Log().First_classic_load(); }, "First_classic_load"},
+        {[] { Log().First_finish(); }, "First_finish"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.event);
+        EXPECT_EQ(SentBy(c.call), Names{c.event});
+        EXPECT_EQ(SentBy(c.call), Names{});
+        EXPECT_TRUE(QVSdk::QVPlayerPrefs::GetBool(LogEventManager::OnceKey(c.event)));
+    }
+    EXPECT_EQ(LogEventManager::OnceKey("First_open"), "TobrinLogEvent_First_open_Key");
+    EXPECT_EQ(SentBy([] { Log().Last_card(); }), (Names{"Last_card", "First_Game_last_card"}));
+    EXPECT_EQ(SentBy([] { Log().Last_card(); }), Names{"Last_card"});
+}
+
+TEST_F(LogEventManagerTest, FirstGameEventsGoOnlyDuringTheFirstDeal) {
+    struct Case {
+        std::function<void()> call;
+        const char* event;
+    };
+    const Case cases[] = {
+        {[] { Log().Game1_classic_task(); }, "Game1_classic_task"},
+        {[] { Log().Game1_classic_settlement(); }, "Game1_classic_settlement"},
+        {[] { Log().Game1_classic_settlement_continue(); }, "Game1_classic_settlement_continue"},
+        {[] { Log().Game1_classic_settlement_return(); }, "Game1_classic_settlement_return"},
+        {[] { Log().Game1_classic_score_1100(); }, "Game1_classic_score_1100"},
+        {[] { Log().Game1_classic_pause(); }, "Game1_classic_pause"},
+        {[] { Log().Game1_classic_props_hint(); }, "Game1_classic_props_hint"},
+        {[] { Log().Game1_classic_props_cancel(); }, "Game1_classic_props_cancel"},
+        {[] { Log().Game1_classic_advertise_magic(); }, "Game1_classic_advertise_magic"},
+        {[] { Log().Game1_classic_advertise_hint(); }, "Game1_classic_advertise_hint"},
+        {[] { Log().Game1_classic_quit(); }, "Game1_classic_quit"},
+        {[] { Log().Game1_classic_return(); }, "Game1_classic_return"},
+        {[] { Log().Game1_classic_newgame(); }, "Game1_classic_newgame"},
+        {[] { Log().Game1_classic_set(); }, "Game1_classic_set"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.event);
+        for (int deals : {0, 2}) {
+            Game().playTime = deals;
+            EXPECT_EQ(SentBy(c.call), Names{});
+        }
+        Game().playTime = 1;
+        EXPECT_EQ(SentBy(c.call), Names{c.event});
+        EXPECT_EQ(SentBy(c.call), Names{c.event}) << "each time in the first deal";
+    }
+    Game().playTime = 1;
+    EXPECT_EQ(SentBy([] {
+                  for (int i = 0; i < 5; ++i) Log().Game1_classic_props();
+              }),
+              (Names{"Game1_classic_props1", "Game1_classic_props2", "Game1_classic_props3"}));
+}
+
+TEST_F(LogEventManagerTest, GameNumbersAtAWinFollowTheClassicCountUpToForty) {
+    const std::pair<int, Names> cases[] = {
+        {1, {}},
+        {2, {"Second_game_finish"}},
+        {4, {"Forth_game_finish"}},
+        {9, {"Ninth_game_finish"}},
+        {10, {"Game_finish_10"}},
+        {40, {"Game_finish_40"}},
+        {41, {}},
+    };
+    for (const auto& [count, sent] : cases) {
+        SCOPED_TRACE(count);
+        Game().classicPlayTime = count;
+        EXPECT_EQ(SentBy([] { Log().FirstSixFramesEndLogEvent(); }), sent);
+    }
+}
+
+TEST_F(LogEventManagerTest, PlayTimeMarksAreCheckedOnceAMinuteAndStartOverOnANewDay) {
+    auto run = [](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            testsupport::StepFrames(1);
+            Log().UpdateGameTime();
+        }
+    };
+    // 4 min 59 s of play: four checks, no mark.
+    EXPECT_EQ(SentBy([&] { run(299 * 60); }), Names{});
+    // The check at 5 min sends the mark.
+    EXPECT_EQ(SentBy([&] { run(61 * 60); }), Names{"GameTime_5"});
+    EXPECT_EQ(SentBy([&] { run(210 * 60); }), Names{}) << "the next mark is 10 min";
+    // Past midnight the first check only starts the day over; the new day's marks come as it counts again.
+    platform::LocalClock::Advance(std::chrono::hours{14});
+    EXPECT_EQ(SentBy([&] { run(60 * 60); }), Names{});
+    EXPECT_EQ(SentBy([&] { run(6 * 60 * 60); }), Names{"GameTime_5"});
+}
+
+}  // namespace

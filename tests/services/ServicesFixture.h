@@ -1,0 +1,75 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <string>
+
+#include "platform/prefs/PrefStore.h"
+#include "platform/time/LocalClock.h"
+#include "services/AppsFlyerManager.h"
+#include "services/GameAdHelper.h"
+#include "services/GameFacts.h"
+#include "services/LogEventManager.h"
+#include "services/MyGameAnalytics.h"
+#include "services/ServicesSim.h"
+#include "support/Frames.h"
+#include "support/TempDir.h"
+
+namespace servicestest {
+
+// The game as the services see it, set by each test.
+class FakeGame final : public Tervalo::GameFacts {
+public:
+    int playTime = 0;
+    int classicPlayTime = 0;
+    Tervalo::MyOrientation orientation = Tervalo::MyOrientation::Portrait;
+    int PlayTime() override { return playTime; }
+    int ClassicPlayTime() override { return classicPlayTime; }
+    Tervalo::MyOrientation LayoutOrientation() override { return orientation; }
+};
+
+inline FakeGame& Game() {
+    static FakeGame game;
+    return game;
+}
+
+// A fresh run of the services on a fresh data folder (the store's folder) and a fixed clock.
+class ServicesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::PrefStore::Instance().Open(dir / "prefs.json");
+        platform::LocalClock::Set(std::chrono::local_days{std::chrono::year{2024} / 3 / 7} +
+                                  std::chrono::hours{10});
+        Game() = FakeGame{};
+        Tervalo::GameFacts::Provide([]() -> Tervalo::GameFacts& { return Game(); });
+        Fresh();
+    }
+    void TearDown() override {
+        Fresh();
+        platform::LocalClock::UseSystem();
+        platform::PrefStore::Instance().Reset();
+    }
+    static void Fresh() {
+        Tervalo::GameAdHelper::ResetForTests();
+        Tervalo::MyGameAnalytics::ResetForTests();
+        Tervalo::AppsFlyerManager::Instance().ResetForTests();
+        Tervalo::LogEventManager::Instance().ResetForTests();
+    }
+    // Writes services-sim.json and reads it again.
+    void Sim(const std::string& json) {
+        std::ofstream(dir / Tervalo::ServicesSim::kFileName) << json;
+        Tervalo::ServicesSim::Reload();
+    }
+    // The analytics channel's deliveries, by name.
+    static std::vector<std::string> AnalyticsNames() {
+        std::vector<std::string> names;
+        for (const auto& d : Tervalo::MyGameAnalytics::Delivered())
+            if (d.channel == Tervalo::MyGameAnalytics::kAnalytics) names.push_back(d.name);
+        return names;
+    }
+    testsupport::TempDir dir;
+    testsupport::WorldFixtureGuard world;
+};
+
+}  // namespace servicestest
