@@ -50,9 +50,14 @@ void DesktopShortcuts::Run(Command command) {
             bus.PostMessage(MsgType::UI_Menu_NewGame);
             break;
         }
-        case Command::ToggleOrientation:
-            if (turnScreen) turnScreen();
+        case Command::ToggleOrientation: {
+            // As the options' orientation switch: the other layout becomes the setting.
+            const GameManager* gm = GameManager::Instance;
+            const int next = gm && gm->IsLandscape() ? 0 : 1;
+            QVSdk::QVPlayerPrefs::SaveInt(PrefsKey::Setting_Orientation, next);
+            bus.PostMessageData(MsgType::UI_Setting_Orientation_Changed, next);
             break;
+        }
     }
 }
 

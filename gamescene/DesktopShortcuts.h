@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -13,8 +12,6 @@ public:
     enum class Command { NewDeal, Undo, Hint, ToggleDrawMode, ToggleOrientation };
 
     static void Press(Command command);
-    // Turns the window round (the host's business); nothing without one.
-    static inline std::function<void()> turnScreen;
 
     void Update() override;
     static void Run(Command command);

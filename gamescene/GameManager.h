@@ -1,6 +1,20 @@
 #pragma once
+#include <vector>
+
 #include "foundation/EventManager.h"
+#include "foundation/MyOrientation.h"
+#include "gamescene/TableInsets.h"
+#include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
+
+namespace platform {
+class Canvas;
+class SceneObject;
+}  // namespace platform
+namespace QVSdk {
+class DeviceOrientationChange;
+}
 
 namespace Tervalo {
 
@@ -18,14 +32,27 @@ public:
     // table built and laid out, the card style, and a deal when no unfinished one was restored. A table
     // already built by its owner (tests) is left as it is.
     void Start() override;
-    // Follows the screen's orientation: the table is laid out again when it turns.
-    void Update() override;
-    bool SetupOrientation();
-    void SetupGameTableSize(bool store);
-    void OnDeviceOrientationChange();
     void UpdateCardFrontStyle();
-    // The game canvas's reference resolution, the backdrop and the drag limits for the orientation.
-    void ApplySceneLayout(bool landscape);
+
+    // Orientation and layout (GameManagerOrientation.cpp).
+    void SetupOrientation();
+    bool IsLandscape() const { return myOrientation == MyOrientation::Landscape; }
+    MyOrientation GetCurrentMyOrientation() const { return myOrientation; }
+    void UpdateReferenceResolution();
+    TableInsets GetGameTableRectOffset() const;
+    void SetupGameTableSize(bool updateTableSize);
+    void OnDeviceOrientationChange();
+    void ChangeOrientation(MyOrientation value, bool resetAd);
+    void ChangeOrientationOnSetting(MyOrientation value);
+    void ChangePortraitLayout();
+    void ChangeLandscapeLayout();
+    static void DebugOrientationChange(const std::string& text);
+    // Handler of UI_Setting_Orientation_Changed: a payload that is no orientation is one error line.
+    void HandleEventSettingOrientation(const EventManager::Message& message);
+    // The canvas fit, the backdrop and the drag limits; follows every change of the screen's size, so the
+    // whole table stays inside the window whatever its shape.
+    void ApplySceneLayout();
+    void SetGameControler();
 
     // The only handler of Game_Card_Move, with or without its payload.
     void HandleEventAfterCardMove(const EventManager::Message& message);
@@ -50,9 +77,18 @@ public:
     bool isAutoComplete = false;
     int winCount = 0;  // wins the after-move handling has seen
     bool winHandled = false;  // the deal in play has had its win handling
-    bool isLandscapeLayout = false;  // the layout orientation
+
+    // Scene references, set by the scene.
+    std::vector<platform::Handle<platform::Canvas>> canvasList;
+    platform::Handle<QVSdk::DeviceOrientationChange> orientationChange;
+    platform::Handle<platform::SceneObject> panelTrans;
+    MyOrientation myOrientation = MyOrientation::Portrait;
+    // Where the table insets come from; a desktop has none.
+    PlatformKind platformKind = PlatformKind::Desktop;
 
 private:
+    platform::Routine LayoutRoutine(bool landscape);
+    void SubscribeOrientation();
     bool sceneStarted_ = false;  // this controller built the table at its start
 };
 

@@ -3,15 +3,34 @@
 #include "cardtable/GameController.h"
 #include "cardtable/MagicMoveAnim.h"
 #include "deals/LevelDBManager.h"
+#include "foundation/DeviceOrientationChange.h"
 #include "foundation/QVLog.h"
+#include "foundation/UIManager.h"
 #include "gamescene/DesktopShortcuts.h"
 #include "gamescene/GameManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/templates/Template.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 
 namespace Tervalo {
+
+namespace {
+
+// The screens' canvas over the table, with the screen manager and its three layer roots.
+platform::Canvas* BuildScreens() {
+    auto& world = platform::World::Instance();
+    auto* canvasObject = world.CreateObject("UICanvas");
+    auto* canvas = canvasObject->AddComponent<platform::Canvas>();
+    canvas->sortingOrder = 10;
+    platform::RectTransform::Of(*canvasObject);
+    QVSdk::UIManager::CreateUnder(*canvasObject);
+    return canvas;
+}
+
+}  // namespace
 
 void GameScene::Build() {
     auto& world = platform::World::Instance();
@@ -34,9 +53,18 @@ void GameScene::Build() {
     MagicMoveAnim::Create(root);
     auto* controller = root->AddComponent<GameController>();
 
+    platform::Canvas* screens = BuildScreens();
+    auto* watcher =
+        world.CreateObject("DeviceOrientationChange")->AddComponent<QVSdk::DeviceOrientationChange>();
+
     auto* managerObject = world.CreateObject("GameManager");
     auto* manager = managerObject->AddComponent<GameManager>();
     manager->gameController = controller;
+    if (auto* gameCanvas = canvas->GetComponent<platform::Canvas>())
+        manager->canvasList.push_back(gameCanvas->handleAs<platform::Canvas>());
+    manager->canvasList.push_back(screens->handleAs<platform::Canvas>());
+    manager->orientationChange = watcher->handleAs<QVSdk::DeviceOrientationChange>();
+    manager->panelTrans = root->handle();
     managerObject->AddComponent<DesktopShortcuts>();
 }
 

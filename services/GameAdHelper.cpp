@@ -1,5 +1,7 @@
 #include "services/GameAdHelper.h"
 
+#include "platform/log/HostLog.h"
+
 namespace Tervalo {
 
 double GameAdHelper::GetWinningDealRate() {
@@ -8,6 +10,11 @@ double GameAdHelper::GetWinningDealRate() {
 
 int GameAdHelper::RandomDealPlayTimes() {
     return 40;
+}
+
+// Orientation
+void GameAdHelper::SetOrientation() {
+    platform::HostLog::Log("GameAdHelper SetOrientation");
 }
 
 }  // namespace Tervalo

@@ -13,6 +13,9 @@ public:
     static double GetWinningDealRate();
     // Remote "random_play_times": deals started before a Normal deal may be shuffled.
     static int RandomDealPlayTimes();
+
+    // Orientation: after a turn the ad layer asks for its ads again (a logged request until it exists).
+    static void SetOrientation();
 };
 
 }  // namespace Tervalo

@@ -36,17 +36,17 @@ TEST(GameSceneTest, OpensOntoADealtTable) {
 
 TEST(GameSceneTest, TurningTheScreenLaysTheTableOutAgain) {
     platform::HostLog::SetStderr(false);
-    GameSceneDriver game;
+    GameSceneDriver game(1080, 1920, false, 1, 2);  // the orientation follows the device
     const platform::Vec3 portraitStock = game.P(14)->LocalPosition();
     platform::Screen::SetSize(1920, 1080);
-    testsupport::StepFrames(2);
+    testsupport::StepFrames(6);
     EXPECT_TRUE(game.Controller().IsLandscape());
     EXPECT_NE(game.P(14)->LocalPosition().y, portraitStock.y);
     auto* canvas = platform::World::Instance().FindWithTag("GameCanvas")->GetComponent<platform::Canvas>();
     EXPECT_EQ(canvas->referenceResolution.x, 1920);
     EXPECT_EQ(CardsOnTable(), 52) << "the deal stays";
     platform::Screen::SetSize(1080, 1920);
-    testsupport::StepFrames(2);
+    testsupport::StepFrames(6);
     EXPECT_FALSE(game.Controller().IsLandscape());
     EXPECT_EQ(game.P(14)->LocalPosition().y, portraitStock.y);
 }

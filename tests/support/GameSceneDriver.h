@@ -1,7 +1,9 @@
 #pragma once
 // The whole game scene "Game" built headless on the fixed clock, played through the real pointer routing:
 //
-//   testsupport::GameSceneDriver game;            // portrait 1080 x 1920 unless told; a first deal is dealt
+//   testsupport::GameSceneDriver game;            // portrait 1080 x 1920 unless told; a first deal is dealt;
+//                                                 // the orientation setting follows the screen's shape
+//                                                 unless told
 //   game.Deal(order, 1);                          // a known deal instead
 //   game.Tap(game.CardPoint(card));               // press and release without moving
 //   game.Drag(game.CardPoint(card), game.PilePoint(pile));  // press, drag in steps, release
@@ -34,8 +36,12 @@ namespace testsupport {
 class GameSceneDriver {
 public:
     explicit GameSceneDriver(int screenWidth = 1080, int screenHeight = 1920, bool leftHand = false,
-                             int drawMode = 1) {
+                             int drawMode = 1, int orientationSetting = -1) {
         platform::PrefStore::Instance().Open(dir_ / "prefs.json");
+        platform::PrefStore::Instance().SetInt("Setting_Orientation", orientationSetting >= 0
+                                                                          ? orientationSetting
+                                                                      : screenWidth > screenHeight ? 1
+                                                                                                   : 0);
         platform::PrefStore::Instance().SetInt("Setting_Difficulty", drawMode);
         platform::PrefStore::Instance().SetInt("Setting_LeftHand_1", leftHand ? 1 : 0);
         platform::Screen::SetSize(screenWidth, screenHeight);
