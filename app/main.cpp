@@ -9,6 +9,7 @@
 #include "foundation/QVTools.h"
 #include "gamescene/DesktopShortcuts.h"
 #include "gamescene/GameScene.h"
+#include "gamescene/LoadingScene.h"
 #include "platform/host/Host.h"
 #include "platform/input/EventSystem.h"
 #include "platform/render/Renderer.h"
@@ -104,8 +105,10 @@ int main(int argc, char** argv) {
         [] { return platform::Screen::dpi(); },
         [](int px) { platform::EventSystem::Instance().SetPixelDragThreshold(px); });
     platform::Screen::SetTurnWindow([&host] { TurnWindow(host); });
+    platform::World::Instance().RegisterScene(Tervalo::LoadingScene::kName,
+                                              [] { Tervalo::LoadingScene::Build(); });
     platform::World::Instance().RegisterScene(Tervalo::GameScene::kName, [] { Tervalo::GameScene::Build(); });
-    const int rc = host.Run(Tervalo::GameScene::kName);
+    const int rc = host.Run(Tervalo::LoadingScene::kName);
     // Objects go while the services they unregister from are still there.
     platform::World::Reset();
     return rc;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "foundation/EventManager.h"
@@ -33,6 +34,16 @@ public:
     // already built by its owner (tests) is left as it is.
     void Start() override;
     void UpdateCardFrontStyle();
+
+    // The table view and the start-up's end (GameManagerScene.cpp).
+    void OpenGameUI(bool flag);
+    // Handler of the load-complete event: the loading routine has finished.
+    void IsFristTimeGame();
+    // Restarts the pet-state countdown; the argument is not used.
+    void StateTime(int isRestart);
+    bool isStart() const { return isStart_; }
+    bool isGameCard = false;
+    platform::Handle<platform::SceneObject> RawImageGO;
 
     // Orientation and layout (GameManagerOrientation.cpp).
     void SetupOrientation();
@@ -89,6 +100,10 @@ public:
 private:
     platform::Routine LayoutRoutine(bool landscape);
     void SubscribeOrientation();
+    void SubscribeLoadComplete();
+    void OnResume();
+    bool isStart_ = false;
+    uint64_t loadCompleteId_ = 0;
     bool sceneStarted_ = false;  // this controller built the table at its start
 };
 

@@ -3,11 +3,16 @@
 #include "cardtable/GameController.h"
 #include "cardtable/GameLogic.h"
 #include "cardtable/ShareData.h"
+#include "foundation/LoadCompleteAni.h"
 #include "foundation/MsgType.h"
+#include "foundation/QVLog.h"
 #include "foundation/QVTools.h"
+#include "foundation/UIManager.h"
 #include "gamescene/GameManager.h"
 #include "gamescene/SettingManager.h"
+#include "petrooms/PetStateManager.h"
 #include "platform/input/Input.h"
+#include "platform/scene/SceneObject.h"
 
 namespace Tervalo {
 
@@ -25,9 +30,42 @@ void GameManager::Start() {
                                              if (auto* gm = self.get()) gm->HandleEventSettingOrientation(m);
                                          });
     SubscribeOrientation();
-    if (ShareData::gameLogic) {
-        ShareData::gameLogic->LoadLatelyGame();
-        if (ShareData::gameLogic->GetGameState() != GameState::Playing) HandleEventNewGame();
+    // An unfinished deal comes back; otherwise the table waits for a command.
+    if (ShareData::gameLogic) ShareData::gameLogic->LoadLatelyGame();
+    if (auto* raw = RawImageGO.get()) raw->SetActive(false);
+    StateTime(0);
+}
+
+void GameManager::SubscribeLoadComplete() {
+    loadCompleteId_ = LoadCompleteAni::Add_load_Complete([self = handleAs<GameManager>()] {
+        if (auto* gm = self.get()) gm->IsFristTimeGame();
+    });
+}
+
+void GameManager::IsFristTimeGame() {
+    isStart_ = true;
+}
+
+void GameManager::StateTime(int /*isRestart*/) {
+    PetStateManager::StartInit();
+}
+
+void GameManager::OnResume() {
+    // Before the loading routine has finished a resume does nothing.
+    if (!isStart_) return;
+    QVSdk::QVLog::Debug("GameManager OnApplicationPause resume");
+    StateTime(0);
+}
+
+void GameManager::OpenGameUI(bool /*flag*/) {
+    isGameCard = true;
+    auto* ui = QVSdk::UIManager::Instance();
+    if (auto* home = ui ? QVSdk::UIManager::GetUIView("UIHomePage") : nullptr; home && home->isActived)
+        home->Hide();
+    if (auto* raw = RawImageGO.get()) raw->SetActive(true);
+    if (ui) {
+        ui->Show("UIMenu");
+        ui->Show("UITop");
     }
 }
 

@@ -65,6 +65,8 @@ void GameScene::Build() {
     manager->canvasList.push_back(screens->handleAs<platform::Canvas>());
     manager->orientationChange = watcher->handleAs<QVSdk::DeviceOrientationChange>();
     manager->panelTrans = root->handle();
+    // Shown only while the table view is open.
+    manager->RawImageGO = canvas->AddChild("RawImage")->handle();
     managerObject->AddComponent<DesktopShortcuts>();
 }
 

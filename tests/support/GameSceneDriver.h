@@ -17,6 +17,7 @@
 #include "cardtable/GameLogic.h"
 #include "cardtable/ShareData.h"
 #include "cardtable/Stack.h"
+#include "foundation/MsgType.h"
 #include "gamescene/GameManager.h"
 #include "gamescene/GameScene.h"
 #include "platform/audio/AudioDevice.h"
@@ -51,6 +52,9 @@ public:
         platform::EventSystem::Instance().AttachToWorld();
         Tervalo::GameScene::Build();
         StepFrames(1);
+        // As the loading routine does: the unfinished deal, else a new one.
+        if (Tervalo::ShareData::gameLogic->GetGameState() != Tervalo::GameState::Playing)
+            Tervalo::EventManager::Instance().PostMessage(Tervalo::MsgType::UI_Menu_NewGame);
         WaitForPlay();
     }
     ~GameSceneDriver() {
