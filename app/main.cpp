@@ -12,6 +12,7 @@
 #include "gamescene/LoadingScene.h"
 #include "platform/host/Host.h"
 #include "platform/input/EventSystem.h"
+#include "platform/log/HostLog.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Screen.h"
@@ -41,6 +42,9 @@ void OnKey(const SDL_KeyboardEvent& key) {
             break;
         case SDLK_o:
             DesktopShortcuts::Press(DesktopShortcuts::Command::ToggleOrientation);
+            break;
+        case SDLK_ESCAPE:
+            DesktopShortcuts::Press(DesktopShortcuts::Command::Back);
             break;
         default:
             break;
@@ -105,6 +109,11 @@ int main(int argc, char** argv) {
         [] { return platform::Screen::dpi(); },
         [](int px) { platform::EventSystem::Instance().SetPixelDragThreshold(px); });
     platform::Screen::SetTurnWindow([&host] { TurnWindow(host); });
+    // The back key with nothing to close sends the app to the background: the window is minimised.
+    QVSdk::QVTools::SetMoveToBack([&host] {
+        platform::HostLog::Log("app sent to the background");
+        if (host.window()) SDL_MinimizeWindow(host.window());
+    });
     platform::World::Instance().RegisterScene(Tervalo::LoadingScene::kName,
                                               [] { Tervalo::LoadingScene::Build(); });
     platform::World::Instance().RegisterScene(Tervalo::GameScene::kName, [] { Tervalo::GameScene::Build(); });

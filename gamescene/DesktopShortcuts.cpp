@@ -50,6 +50,9 @@ void DesktopShortcuts::Run(Command command) {
             bus.PostMessage(MsgType::UI_Menu_NewGame);
             break;
         }
+        case Command::Back:
+            if (GameManager::Instance) GameManager::Instance->OnEscapeKeyDown();
+            break;
         case Command::ToggleOrientation: {
             // As the options' orientation switch: the other layout becomes the setting.
             const GameManager* gm = GameManager::Instance;

@@ -9,7 +9,7 @@ namespace Tervalo {
 // draw mode and the orientation. The host's key events are queued here and run in the next Update.
 class DesktopShortcuts : public platform::Component {
 public:
-    enum class Command { NewDeal, Undo, Hint, ToggleDrawMode, ToggleOrientation };
+    enum class Command { NewDeal, Undo, Hint, ToggleDrawMode, ToggleOrientation, Back };
 
     static void Press(Command command);
 

@@ -22,8 +22,10 @@
 namespace Tervalo {
 
 void GameManager::Awake() {
+    isTest = false;
     Instance = this;
     SubscribeLoadComplete();
+    LoadPlayerData();
     EventManager::Instance().AddListener(MsgType::Game_Card_Move, [self = handleAs<GameManager>()](const auto& m) {
         if (auto* gm = self.get()) gm->HandleEventAfterCardMove(m);
     });
@@ -92,8 +94,10 @@ void GameManager::HandleEventReplayGame() {
 
 void GameManager::OnApplicationPause(bool paused) {
     if (!paused) return OnResume();
-    if (ShareData::currentGame && ShareData::currentGame->IsAutoPlay()) return;
-    Save(true);
+    if (!ShareData::currentGame || !ShareData::currentGame->IsAutoPlay()) Save(true);
+    // The pet countdowns and the clock stop even while automatic play owns the table.
+    StopMTimer();
+    if (gameController) gameController->StopTimer();
 }
 
 void GameManager::OnApplicationQuit() { Save(false); }

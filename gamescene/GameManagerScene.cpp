@@ -3,6 +3,9 @@
 #include "cardtable/GameController.h"
 #include "cardtable/GameLogic.h"
 #include "cardtable/ShareData.h"
+#include "deals/LevelManager.h"
+#include "deals/NewLevelManager.h"
+#include "foundation/I18NManager.h"
 #include "foundation/LoadCompleteAni.h"
 #include "foundation/MsgType.h"
 #include "foundation/QVLog.h"
@@ -17,23 +20,35 @@
 namespace Tervalo {
 
 void GameManager::Start() {
+    LoadStartData();
     if (ShareData::currentGame || !gameController) return;
     sceneStarted_ = true;
     platform::Input::SetMultiTouchEnabled(false);
+    NewLevelManager::Instance();
+    LevelManager::Instance();
+    I18NManager::Instance().InitLanguage();
     QVSdk::QVTools::SetThreshold();
+    if (auto* raw = RawImageGO.get()) raw->SetActive(false);
     SetupOrientation();
     gameController->Init(IsLandscape());
     ApplySceneLayout();
+    UpdateGameTableBg();
     UpdateCardFrontStyle();
-    EventManager::Instance().AddListener(MsgType::UI_Setting_Orientation_Changed,
-                                         [self = handleAs<GameManager>()](const auto& m) {
-                                             if (auto* gm = self.get()) gm->HandleEventSettingOrientation(m);
-                                         });
+    auto& bus = EventManager::Instance();
+    bus.AddListener(MsgType::UI_Setting_Orientation_Changed, [self = handleAs<GameManager>()](const auto& m) {
+        if (auto* gm = self.get()) gm->HandleEventSettingOrientation(m);
+    });
+    bus.AddListener(MsgType::UI_Backdrop_Changed, [self = handleAs<GameManager>()](const auto& m) {
+        if (auto* gm = self.get()) gm->ChangeGameTableBg(m);
+    });
     SubscribeOrientation();
     // An unfinished deal comes back; otherwise the table waits for a command.
     if (ShareData::gameLogic) ShareData::gameLogic->LoadLatelyGame();
-    if (auto* raw = RawImageGO.get()) raw->SetActive(false);
     StateTime(0);
+}
+
+void GameManager::Update() {
+    AdvanceCountdowns();
 }
 
 void GameManager::SubscribeLoadComplete() {

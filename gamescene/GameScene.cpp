@@ -65,6 +65,9 @@ void GameScene::Build() {
     manager->canvasList.push_back(screens->handleAs<platform::Canvas>());
     manager->orientationChange = watcher->handleAs<QVSdk::DeviceOrientationChange>();
     manager->panelTrans = root->handle();
+    if (auto* bg = canvas->Find("Bg")) manager->gameTableImage = bg->handle();
+    // The levels at which the level-up table opens its rooms.
+    manager->roomopenlevel = {5, 10, 20, 35, 50, 70};
     // Shown only while the table view is open.
     manager->RawImageGO = canvas->AddChild("RawImage")->handle();
     managerObject->AddComponent<DesktopShortcuts>();

@@ -17,4 +17,9 @@ void GameAdHelper::SetOrientation() {
     platform::HostLog::Log("GameAdHelper SetOrientation");
 }
 
+// Scene timers
+void GameAdHelper::ShowBanner() {
+    platform::HostLog::Log("GameAdHelper ShowBanner");
+}
+
 }  // namespace Tervalo

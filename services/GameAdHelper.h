@@ -16,6 +16,11 @@ public:
 
     // Orientation: after a turn the ad layer asks for its ads again (a logged request until it exists).
     static void SetOrientation();
+
+    // Scene timers: interstitials and the banner may show; the banner back on screen (a logged request).
+    static inline bool isShow_Interstitial = true;
+    static inline bool isShow_banner = true;
+    static void ShowBanner();
 };
 
 }  // namespace Tervalo

@@ -467,7 +467,7 @@ Picture DrawUiPicture(const std::string& name) {
                           cairo_set_line_width(cr, 3);
                           cairo_stroke(cr);
                       },
-                      {20, 20, 20, 20});
+                      {20, 16, 20, 16});
     if (name == "UI-Progress-Fill")
         return Canvas(120, 40,
                       [](cairo_t* cr) {
@@ -478,7 +478,7 @@ Picture DrawUiPicture(const std::string& name) {
                           SetColor(cr, kWhite, 0.35);
                           cairo_fill(cr);
                       },
-                      {20, 20, 20, 20});
+                      {20, 16, 20, 16});
     if (name.rfind("UI-Num-", 0) == 0) {
         char c = name.back();
         return Canvas(64, 88, [c](cairo_t* cr) { Digit(cr, c); });
