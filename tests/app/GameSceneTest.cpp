@@ -7,9 +7,12 @@
 #include "cardtable/RecordList.h"
 #include "foundation/PrefsKey.h"
 #include "foundation/QVPlayerPrefs.h"
+#include "foundation/ScreenTemplates.h"
+#include "foundation/UIManager.h"
 #include "gamescene/DesktopShortcuts.h"
 #include "platform/log/HostLog.h"
 #include "platform/ui/Canvas.h"
+#include "services/MyGameAnalytics.h"
 #include "support/GameSceneDriver.h"
 
 using Tervalo::DesktopShortcuts;
@@ -54,11 +57,17 @@ TEST(GameSceneTest, TurningTheScreenLaysTheTableOutAgain) {
 TEST(GameSceneTest, DesktopKeysReachTheTable) {
     platform::HostLog::SetStderr(false);
     GameSceneDriver game;
-    // D: the other draw mode, and a new deal in it.
+    // D: the other draw count for the next deal, as the options' switch; the deal on the table stays.
+    const auto dealt = Tervalo::ShareData::gameLogic->randoms;
     DesktopShortcuts::Press(DesktopShortcuts::Command::ToggleDrawMode);
     testsupport::StepFrames(2);
-    game.WaitForPlay();
     EXPECT_EQ(QVSdk::QVPlayerPrefs::GetInt(Tervalo::PrefsKey::Setting_Difficulty, 1), 3);
+    EXPECT_EQ(Tervalo::ShareData::gameLogic->randoms, dealt);
+    EXPECT_EQ(Tervalo::MyGameAnalytics::Sent().back(), "Setting_Suit3");
+    // N deals in it.
+    DesktopShortcuts::Press(DesktopShortcuts::Command::NewDeal);
+    testsupport::StepFrames(2);
+    game.WaitForPlay();
     EXPECT_EQ(Tervalo::ShareData::gameScore->step, 0);
 
     // A stock press, then U undoes it.
@@ -83,6 +92,25 @@ TEST(GameSceneTest, DesktopKeysReachTheTable) {
     game.WaitForPlay();
     EXPECT_EQ(game.P(14)->GetSize(), 24);
     EXPECT_EQ(Tervalo::ShareData::gameScore->step, 0);
+}
+
+TEST(GameSceneTest, TheTableKeysWaitWhileAScreenIsUp) {
+    platform::HostLog::SetStderr(false);
+    GameSceneDriver game;
+    QVSdk::ScreenTemplates::Register("Prefabs/KeyProbe", [](platform::SceneObject* parent) {
+        auto* object = platform::World::Instance().CreateObject("KeyProbe", parent);
+        object->AddComponent<QVSdk::UIView>();
+        return object;
+    });
+    ASSERT_NE(QVSdk::UIManager::Instance()->Show("KeyProbe"), nullptr);
+    DesktopShortcuts::Press(DesktopShortcuts::Command::ToggleDrawMode);
+    DesktopShortcuts::Press(DesktopShortcuts::Command::ToggleOrientation);
+    testsupport::StepFrames(8);
+    EXPECT_EQ(QVSdk::QVPlayerPrefs::GetInt(Tervalo::PrefsKey::Setting_Difficulty, 1), 1);
+    EXPECT_EQ(QVSdk::QVPlayerPrefs::GetInt(Tervalo::PrefsKey::Setting_Orientation, 0), 0);
+    EXPECT_FALSE(game.Controller().IsLandscape());
+    QVSdk::ScreenTemplates::Unregister("Prefabs/KeyProbe");
+    QVSdk::UIManager::RemoveAll();
 }
 
 }  // namespace

@@ -52,7 +52,8 @@ public:
         platform::EventSystem::Instance().AttachToWorld();
         Tervalo::GameScene::Build();
         StepFrames(1);
-        // As the loading routine does: the unfinished deal, else a new one.
+        // As the loading routine does: the table view, the unfinished deal or else a new one.
+        Tervalo::GameManager::Instance->OpenGameUI(true);
         if (Tervalo::ShareData::gameLogic->GetGameState() != Tervalo::GameState::Playing)
             Tervalo::EventManager::Instance().PostMessage(Tervalo::MsgType::UI_Menu_NewGame);
         WaitForPlay();
