@@ -1,7 +1,6 @@
 // klondike: the game in a window, or headless for tests and scripted runs.
 #include <SDL.h>
 
-#include <algorithm>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -51,36 +50,6 @@ void OnKey(const SDL_KeyboardEvent& key) {
     }
 }
 
-// The window stands for the phone's screen: a lock to the other shape turns it round its centre, shrunk
-// to fit the display when it must, and kept inside the display's usable area.
-void TurnWindow(platform::Host& host) {
-    int pixelW = host.height();
-    int pixelH = host.width();
-    if (SDL_Window* window = host.window()) {
-        int w = 0, h = 0, x = 0, y = 0;
-        SDL_GetWindowSize(window, &w, &h);
-        SDL_GetWindowPosition(window, &x, &y);
-        int nw = h, nh = w;
-        SDL_Rect area{};
-        const int display = SDL_GetWindowDisplayIndex(window);
-        if (display >= 0 && SDL_GetDisplayUsableBounds(display, &area) == 0 && area.w > 0 && area.h > 0) {
-            const double fit =
-                std::min({1.0, static_cast<double>(area.w) / nw, static_cast<double>(area.h) / nh});
-            if (fit < 1.0) {
-                nw = static_cast<int>(nw * fit);
-                nh = static_cast<int>(nh * fit);
-                pixelW = static_cast<int>(pixelW * fit);
-                pixelH = static_cast<int>(pixelH * fit);
-            }
-            x = std::clamp(x + (w - nw) / 2, area.x, area.x + area.w - nw);
-            y = std::clamp(y + (h - nh) / 2, area.y, area.y + area.h - nh);
-        }
-        SDL_SetWindowSize(window, nw, nh);
-        SDL_SetWindowPosition(window, x, y);
-    }
-    host.SetSize(pixelW, pixelH);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -108,7 +77,7 @@ int main(int argc, char** argv) {
     QVSdk::QVTools::SetScreenInput(
         [] { return platform::Screen::dpi(); },
         [](int px) { platform::EventSystem::Instance().SetPixelDragThreshold(px); });
-    platform::Screen::SetTurnWindow([&host] { TurnWindow(host); });
+    platform::Screen::SetTurnWindow([&host] { host.TurnWindow(); });
     // The back key with nothing to close sends the app to the background: the window is minimised.
     QVSdk::QVTools::SetMoveToBack([&host] {
         platform::HostLog::Log("app sent to the background");

@@ -1,9 +1,11 @@
 // The desktop window stands for the phone's screen: the app's lock turns it, the player's turn of it is a
 // turn of the device, and the host's options say how the device is held at start.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "platform/host/Host.h"
 #include "platform/ui/Screen.h"
+#include "support/TempDir.h"
 
 using platform::DeviceOrientation;
 using platform::Screen;
@@ -81,6 +83,39 @@ TEST(ScreenLockTest, TheHostOptionsSayHowTheDeviceIsHeldAtStart) {
         o.height = c.h;
         platform::Host host(o);
         EXPECT_EQ(Screen::deviceOrientation(), c.held) << c.w << "x" << c.h;
+    }
+}
+
+TEST(ScreenLockTest, ATurnedWindowStaysOnTheDisplay) {
+    ScreenGuard guard;
+    testsupport::TempDir dir;
+    struct Case {
+        int w, h;  // the window before the turn, at the display's right edge
+    };
+    for (const Case c : {Case{540, 960}, Case{700, 500}, Case{600, 1900}}) {
+        platform::HostOptions o;
+        o.dataDir = dir.path() / "data";
+        o.width = c.w;
+        o.height = c.h;
+        platform::Host host(o);
+        ASSERT_TRUE(host.Init());
+        SDL_Rect area{};
+        ASSERT_EQ(SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(host.window()), &area), 0);
+        int w = 0, h = 0;
+        SDL_GetWindowSize(host.window(), &w, &h);
+        SDL_SetWindowPosition(host.window(), area.x + area.w - w, area.y);
+        host.TurnWindow();
+        int x = 0, y = 0;
+        SDL_GetWindowPosition(host.window(), &x, &y);
+        SDL_GetWindowSize(host.window(), &w, &h);
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " on " + std::to_string(area.w) + "x" +
+                     std::to_string(area.h));
+        EXPECT_EQ(w > h, c.h > c.w) << "turned";
+        EXPECT_GE(x, area.x);
+        EXPECT_GE(y, area.y);
+        EXPECT_LE(x + w, area.x + area.w);
+        EXPECT_LE(y + h, area.y + area.h);
+        EXPECT_EQ(host.width() > host.height(), c.h > c.w);
     }
 }
 
