@@ -21,6 +21,8 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/Slider.h"
 #include "support/Frames.h"
+#include "support/GameSceneDriver.h"
+#include "support/KnownDeal.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -142,6 +144,29 @@ TEST_F(LoadingSceneTest, AResumeBeforeTheCurtainOpensLeavesThePetCountdownAlone)
     platform::World::Instance().SetPaused(true);
     platform::World::Instance().SetPaused(false);
     EXPECT_TRUE(log.Contains("PetStateManager StartInit"));
+}
+
+TEST_F(LoadingSceneTest, FromLaunchThroughTheCurtainToAWonKnownDealByPointer) {
+    using testsupport::GameSceneDriver;
+    testsupport::StepFrames(240);
+    ASSERT_FALSE(Curtain()->activeSelf());
+    GameSceneDriver::WaitForPlay();  // the first deal is laid out
+    GameSceneDriver::Deal(testsupport::known::kOrder, 1);
+    for (size_t i = 0; i < testsupport::known::kWinningPlay.size(); ++i) {
+        const auto a = testsupport::known::kWinningPlay[i];
+        SCOPED_TRACE("action " + std::to_string(i));
+        if (a.card < 0) {
+            GameSceneDriver::Tap(GameSceneDriver::PilePoint(GameSceneDriver::P(14)));
+        } else {
+            GameSceneDriver::DropOn(GameSceneDriver::C(a.card), GameSceneDriver::P(a.pile));
+        }
+        GameSceneDriver::Settle();
+        if (a.card >= 0) {
+            ASSERT_EQ(GameSceneDriver::C(a.card)->GetStackId(), a.pile) << "card " << a.card;
+        }
+    }
+    EXPECT_EQ(Tervalo::ShareData::gameLogic->GetGameState(), Tervalo::GameState::Complete);
+    EXPECT_EQ(Tervalo::GameManager::Instance->winCount, 1);
 }
 
 }  // namespace

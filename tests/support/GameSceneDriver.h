@@ -1,5 +1,6 @@
 #pragma once
-// The whole game scene "Game" built headless on the fixed clock, played through the real pointer routing:
+// The whole game scene "Game" built headless on the fixed clock, played through the real pointer routing
+// (the play helpers are static, so a scene reached another way, through the loading scene, plays alike):
 //
 //   testsupport::GameSceneDriver game;            // portrait 1080 x 1920 unless told; a first deal is dealt;
 //                                                 // the orientation setting follows the screen's shape
@@ -72,16 +73,16 @@ public:
     static Tervalo::Card* C(int id) { return Tervalo::ShareData::CardAt(id); }
     static Tervalo::Stack* P(int id) { return Tervalo::ShareData::StackAt(id); }
 
-    void Deal(const std::vector<int>& order, int drawMode) {
+    static void Deal(const std::vector<int>& order, int drawMode) {
         Tervalo::ShareData::gameLogic->NewDeal(order, drawMode);
         WaitForPlay();
     }
-    void WaitForPlay() {
+    static void WaitForPlay() {
         for (int i = 0; i < 900 && Tervalo::ShareData::gameLogic->GetGameState() != Tervalo::GameState::Playing; ++i)
             StepFrames(1);
         Settle();
     }
-    void Settle(int maxFrames = 600) {
+    static void Settle(int maxFrames = 600) {
         for (int i = 0; i < maxFrames && Controller().IsCardMoving(); ++i) StepFrames(1);
         StepFrames(1);
     }
@@ -102,16 +103,16 @@ public:
         return {r.x + r.w / 2, r.y + r.h / 2};
     }
 
-    void Press(platform::Vec2 p) { platform::EventSystem::Instance().PointerDown(kMouse, p); }
-    void Release(platform::Vec2 p) { platform::EventSystem::Instance().PointerUp(kMouse, p); }
-    void Tap(platform::Vec2 p) {
+    static void Press(platform::Vec2 p) { platform::EventSystem::Instance().PointerDown(kMouse, p); }
+    static void Release(platform::Vec2 p) { platform::EventSystem::Instance().PointerUp(kMouse, p); }
+    static void Tap(platform::Vec2 p) {
         Press(p);
         StepFrames(1);
         Release(p);
         StepFrames(1);
     }
     // Moves the pointer from a press point towards a target in steps, a frame each, without releasing.
-    void DragTo(platform::Vec2 from, platform::Vec2 to, int steps = 8) {
+    static void DragTo(platform::Vec2 from, platform::Vec2 to, int steps = 8) {
         for (int i = 1; i <= steps; ++i) {
             const float t = static_cast<float>(i) / static_cast<float>(steps);
             platform::EventSystem::Instance().PointerMove(kMouse, from + (to - from) * t);
@@ -119,7 +120,7 @@ public:
         }
     }
     // A whole drag: the run under `from` is carried so that the point under the pointer lands on `to`.
-    void Drag(platform::Vec2 from, platform::Vec2 to, int steps = 8) {
+    static void Drag(platform::Vec2 from, platform::Vec2 to, int steps = 8) {
         Press(from);
         StepFrames(1);
         DragTo(from, to, steps);
@@ -128,7 +129,7 @@ public:
     }
 
     // Drags the card (and those above it) so that its centre lands on the pile's top card.
-    void DropOn(const Tervalo::Card* card, const Tervalo::Stack* pile, int steps = 8) {
+    static void DropOn(const Tervalo::Card* card, const Tervalo::Stack* pile, int steps = 8) {
         const platform::Vec2 from = CardPoint(card);
         const platform::Vec2 centre = ScreenRect(card->Rect()).center();
         Drag(from, PilePoint(pile) + (from - centre), steps);
