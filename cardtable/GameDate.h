@@ -22,6 +22,18 @@ std::string ToText(GameDate date);
 // Nothing unless the text is a real calendar date in that form.
 std::optional<GameDate> FromText(std::string_view text);
 
+// Calendar helpers of the day-bound records (daily challenge, missions, activity weeks).
+int DaysInMonth(int year, int month);
+// Sunday 0, Monday 1 ... Saturday 6.
+int DayOfWeek(GameDate date);
+// Monday 00:00 of the week the date lies in; weeks run Monday to Sunday.
+GameDate WeekStart(GameDate date);
+bool IsSameDay(GameDate a, GameDate b);
+// "yyyy-MM-dd HH:mm:ss", the saved form of a record's date and time; read back to the second. Any other
+// text, or a moment that is no real date and time, gives nothing.
+std::string ToDateTimeText(GameDate date);
+std::optional<GameDate> FromDateTimeText(std::string_view text);
+
 }  // namespace GameDates
 
 }  // namespace Tervalo

@@ -25,6 +25,7 @@ void GameManager::Awake() {
     isTest = false;
     Instance = this;
     SubscribeLoadComplete();
+    iCoin = QVSdk::QVPlayerPrefs::GetInt(PrefsKey::Coin, 0);
     LoadPlayerData();
     EventManager::Instance().AddListener(MsgType::Game_Card_Move, [self = handleAs<GameManager>()](const auto& m) {
         if (auto* gm = self.get()) gm->HandleEventAfterCardMove(m);

@@ -92,6 +92,8 @@ public:
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
     void Save(bool pausing);
+    // Adds a signed amount to the coin balance (never below 0), stores it and raises _changeUpdateCoin.
+    void AddCoin(int num);
 
     GameController* gameController = nullptr;
     int iChallenge = 1;
@@ -176,6 +178,10 @@ public:
     MyOrientation myOrientation = MyOrientation::Portrait;
     // Where the table insets come from; a desktop has none.
     PlatformKind platformKind = PlatformKind::Desktop;
+    // The coin balance, read from "Coin" when the controller wakes.
+    int iCoin = 0;
+    // Raised after every change of the coin balance.
+    static inline platform::Signal<> _changeUpdateCoin;
 
 private:
     platform::Routine LayoutRoutine(bool landscape);

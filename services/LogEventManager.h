@@ -1,5 +1,7 @@
 #pragma once
 #include <set>
+#include <string>
+#include <vector>
 
 namespace Tervalo {
 
@@ -21,7 +23,41 @@ public:
     void Game1MoveCard() { ++game1Moves; }
     int game1Moves = 0;
 
+    // Props and dog food.
+    // Lifetime props got (number) of a kind (0 magic wand, 1 hint, 2 undo): "get_magic", "get_hint" or
+    // "get_cancel" + the highest mark not above the number; nothing below the first mark or above the last.
+    void PropertyLogEvent(int number, int propertyType);
+    // The same for props used: "use_magic", "use_hint", "use_cancel".
+    void UsePropertyLogEvent(int number, int propertyType);
+    // Lifetime dog food: "Dogfood_get_" + every mark reached, each once per installation (its flag
+    // "TobrinLogEvent_Dogfood_get_<mark>_Key").
+    void DogFoodLogEvent(int dogFoodNumber);
+    // A dog-food level unlocked: "Dogfood_level_" + the level.
+    void DogFod_LevelLogEvent(int level);
+
+    // Daily missions and activity milestones.
+    // Sends name unless the boolean preference key is set; the key is set first.
+    void FirstLogEvent(const std::string& name, const std::string& key);
+    // A finished mission, with its target: "Task_daily_win" + n, "Task_daily_magic_" + n, ...
+    void Task_daily_win(int number);
+    void Task_daily_magic(int number);
+    void Task_daily_hint(int number);
+    void Task_daily_cancel(int number);
+    void Task_daily_dog(int number);
+    void Task_daily_collect(int number);
+    void Task_daily_medal();
+    void Task_daily_time(int number);
+    // Every milestone at or below the total, each once until its flag is reset: "Task_daily_activity_40".
+    void Task_daily_activity_(int activityNumber);
+    void Task_daily_weekly_(int activityNumber);
+    // Clear the milestone flags (no flush) so a new day or week reports them again.
+    void ResetTask_dailyLogEventTag();
+    void ResetTask_daily_weeklyLogEventTag();
+    const std::vector<int> dailyAvtivityTargets{40, 70, 100};
+    const std::vector<int> daily_weeklyAvtivityTargets{200, 300, 400, 600};
+
 private:
+    void SendMilestones(const std::string& prefix, const std::vector<int>& targets, int total);
     std::set<int> loggedMarks_;
 };
 
