@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "cardtable/Card.h"
 #include "cardtable/GameLogic.h"
 #include "cardtable/ShareData.h"
 #include "foundation/LoadCompleteAni.h"
+#include "foundation/PrefsKey.h"
+#include "foundation/QVPlayerPrefs.h"
 #include "gamescene/GameManager.h"
 #include "gamescene/GameScene.h"
 #include "gamescene/LoadingScene.h"
@@ -16,6 +19,7 @@
 #include "platform/input/EventSystem.h"
 #include "platform/log/HostLog.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/World.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
@@ -24,6 +28,7 @@
 #include "support/GameSceneDriver.h"
 #include "support/KnownDeal.h"
 #include "support/LogCapture.h"
+#include "support/ReferencePicture.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -168,5 +173,42 @@ TEST_F(LoadingSceneTest, FromLaunchThroughTheCurtainToAWonKnownDealByPointer) {
     EXPECT_EQ(Tervalo::ShareData::gameLogic->GetGameState(), Tervalo::GameState::Complete);
     EXPECT_EQ(Tervalo::GameManager::Instance->winCount, 1);
 }
+
+struct LoadingShot {
+    const char* name;
+    int width, height;
+    int frames;  // stepped after launch
+};
+
+class LoadingScreenshotTest : public LoadingSceneTest, public ::testing::WithParamInterface<LoadingShot> {};
+
+// The loading screen half way along its bar, and the table once the curtain has gone.
+TEST_P(LoadingScreenshotTest, MatchesItsReferencePicture) {
+    const LoadingShot shot = GetParam();
+    auto renderer = platform::Renderer::CreateOffscreen(shot.width, shot.height);
+    ASSERT_TRUE(renderer);
+    QVSdk::QVPlayerPrefs::SetInt(Tervalo::PrefsKey::Setting_Orientation, shot.width > shot.height ? 1 : 0);
+    testsupport::StepFrames(shot.frames);
+    if (shot.frames > 224) {
+        ASSERT_FALSE(Curtain()->activeSelf());
+        testsupport::GameSceneDriver::WaitForPlay();
+        // The dog-food marks are drawn at random for each deal.
+        for (auto* card : Tervalo::ShareData::cards) card->ResetCardDogFood();
+        testsupport::StepFrames(1);
+    } else {
+        ASSERT_NEAR(Bar(), 0.54f, 1e-5);
+    }
+    renderer->RenderFrame(true);
+    testsupport::ExpectMatchesReference(
+        renderer->ReadPixels(),
+        std::filesystem::path(KLONDIKE_TEST_DATA) / "app" / (std::string(shot.name) + ".png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, LoadingScreenshotTest,
+                         ::testing::Values(LoadingShot{"LoadingPortrait", 1080, 1920, 95},
+                                           LoadingShot{"LoadingLandscape", 1920, 1080, 95},
+                                           LoadingShot{"AfterTheCurtainPortrait", 1080, 1920, 240},
+                                           LoadingShot{"AfterTheCurtainLandscape", 1920, 1080, 240}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
