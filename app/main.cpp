@@ -8,8 +8,10 @@
 #include "foundation/QVTools.h"
 #include "gamescene/DesktopShortcuts.h"
 #include "gamescene/GameScene.h"
+#include "gamescene/LoadingScene.h"
 #include "platform/host/Host.h"
 #include "platform/input/EventSystem.h"
+#include "platform/log/HostLog.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Screen.h"
@@ -39,6 +41,9 @@ void OnKey(const SDL_KeyboardEvent& key) {
             break;
         case SDLK_o:
             DesktopShortcuts::Press(DesktopShortcuts::Command::ToggleOrientation);
+            break;
+        case SDLK_ESCAPE:
+            DesktopShortcuts::Press(DesktopShortcuts::Command::Back);
             break;
         default:
             break;
@@ -78,14 +83,16 @@ int main(int argc, char** argv) {
     QVSdk::QVTools::SetScreenInput(
         [] { return platform::Screen::dpi(); },
         [](int px) { platform::EventSystem::Instance().SetPixelDragThreshold(px); });
-    DesktopShortcuts::turnScreen = [&host] {
-        const int w = host.height();
-        const int h = host.width();
-        if (host.window()) SDL_SetWindowSize(host.window(), w, h);
-        host.SetSize(w, h);
-    };
+    platform::Screen::SetTurnWindow([&host] { host.TurnWindow(); });
+    // The back key with nothing to close sends the app to the background: the window is minimised.
+    QVSdk::QVTools::SetMoveToBack([&host] {
+        platform::HostLog::Log("app sent to the background");
+        if (host.window()) SDL_MinimizeWindow(host.window());
+    });
+    platform::World::Instance().RegisterScene(Tervalo::LoadingScene::kName,
+                                              [] { Tervalo::LoadingScene::Build(); });
     platform::World::Instance().RegisterScene(Tervalo::GameScene::kName, [] { Tervalo::GameScene::Build(); });
-    const int rc = host.Run(Tervalo::GameScene::kName);
+    const int rc = host.Run(Tervalo::LoadingScene::kName);
     // Objects go while the services they unregister from are still there.
     platform::World::Reset();
     return rc;

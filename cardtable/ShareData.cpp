@@ -115,7 +115,7 @@ int ShareData::ScreenHeight() {
 int ShareData::ReferenceHeightFor(int screenWidth, int screenHeight) {
     const int h =
         screenWidth == 0 ? 0 : static_cast<int>(static_cast<int64_t>(screenHeight) * 1080 / screenWidth);
-    return std::max(h, RESOURCE_SCREEN_HEIGHT);
+    return std::clamp(h, RESOURCE_SCREEN_HEIGHT, MAX_REFERENCE_SCREEN_HEIGHT);
 }
 
 int ShareData::ReferenceWidthFor(int screenWidth, int screenHeight) {

@@ -24,6 +24,9 @@ class ShareData {
 public:
     static constexpr int RESOURCE_SCREEN_WIDTH = 1080;
     static constexpr int RESOURCE_SCREEN_HEIGHT = 1920;
+    // The long side widens with the screen up to 7:3: beyond that the landscape cards, sized by the width,
+    // would stack the four foundations past the table's bottom.
+    static constexpr int MAX_REFERENCE_SCREEN_HEIGHT = 2520;
     static constexpr int CARD_WIDTH = 100;
     static constexpr int CARD_HEIGHT = 128;
     static constexpr int TOP_P_HEIGHT = 70;

@@ -8,6 +8,7 @@
 #include "platform/log/HostLog.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
+#include "platform/ui/RectTransform.h"
 
 namespace QVSdk {
 
@@ -23,6 +24,21 @@ std::vector<platform::Handle<UIView>>& UIManager::viewList() {
 
 std::string UIManager::PathOf(std::string_view fileName) {
     return std::string(kTemplateFolder) + std::string(fileName);
+}
+
+UIManager* UIManager::CreateUnder(platform::SceneObject& parent) {
+    auto* object = parent.AddChild("UIManager");
+    platform::RectTransform::Of(*object).FillParent();
+    auto* manager = object->AddComponent<UIManager>();
+    platform::Handle<platform::SceneObject>* roots[] = {&manager->normalRoot, &manager->fixedRoot,
+                                                        &manager->popupRoot};
+    const char* names[] = {"NormalRoot", "FixedRoot", "PopupRoot"};
+    for (int i = 0; i < 3; ++i) {
+        auto* root = object->AddChild(names[i]);
+        platform::RectTransform::Of(*root).FillParent();
+        *roots[i] = root->handle();
+    }
+    return manager;
 }
 
 void UIManager::Start() {

@@ -21,6 +21,9 @@ class UIManager : public platform::Component {
 public:
     static constexpr std::string_view kTemplateFolder = "Prefabs/";
 
+    // A manager on a new child "UIManager" of parent, filling it, with its three layer roots.
+    static UIManager* CreateUnder(platform::SceneObject& parent);
+
     // The current manager: set when its object starts, cleared when it is destroyed.
     static UIManager* Instance() { return m_Instance.get(); }
 

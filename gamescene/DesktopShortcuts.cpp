@@ -5,8 +5,10 @@
 #include "foundation/MsgType.h"
 #include "foundation/PrefsKey.h"
 #include "foundation/QVPlayerPrefs.h"
+#include "foundation/UIManager.h"
 #include "gamescene/GameManager.h"
 #include "gamescene/SettingManager.h"
+#include "services/MyGameAnalytics.h"
 
 namespace Tervalo {
 
@@ -17,6 +19,15 @@ bool TableBusy() {
     const GameManager* gm = GameManager::Instance;
     if (!gm) return true;
     return gm->isCardMoving || (gm->gameController && gm->gameController->IsMagicMoving());
+}
+
+// The keys stand for what the table view offers: only while it is open and no screen is over it.
+bool TableInView() {
+    const GameManager* gm = GameManager::Instance;
+    if (!gm || !gm->isGameCard) return false;
+    for (const QVSdk::UIView* view : QVSdk::UIManager::Stack())
+        if (view->isActived) return false;
+    return true;
 }
 
 }  // namespace
@@ -33,6 +44,11 @@ void DesktopShortcuts::Update() {
 
 void DesktopShortcuts::Run(Command command) {
     auto& bus = EventManager::Instance();
+    if (command == Command::Back) {
+        if (GameManager::Instance) GameManager::Instance->OnEscapeKeyDown();
+        return;
+    }
+    if (!TableInView()) return;
     switch (command) {
         case Command::NewDeal:
             if (!TableBusy()) bus.PostMessage(MsgType::UI_Menu_NewGame);
@@ -44,14 +60,23 @@ void DesktopShortcuts::Run(Command command) {
             if (!TableBusy()) bus.PostMessage(MsgType::UI_Menu_Hit);
             break;
         case Command::ToggleDrawMode: {
-            if (TableBusy()) break;
+            // As the options' draw-count switch: the next classic deal takes it.
             const int next = SettingManager::Instance().GetDifficulty() == 3 ? 1 : 3;
-            QVSdk::QVPlayerPrefs::SetInt(PrefsKey::Setting_Difficulty, next);
-            bus.PostMessage(MsgType::UI_Menu_NewGame);
+            if (next == 1) MyGameAnalytics::LogEvent("Setting_card_3");
+            QVSdk::QVPlayerPrefs::SaveInt(PrefsKey::Setting_Difficulty, next);
+            MyGameAnalytics::LogEvent("Setting_Suit" + std::to_string(next));
             break;
         }
-        case Command::ToggleOrientation:
-            if (turnScreen) turnScreen();
+        case Command::ToggleOrientation: {
+            // As the options' orientation switch: the other layout becomes the setting.
+            const int next = GameManager::Instance->IsLandscape() ? 0 : 1;
+            QVSdk::QVPlayerPrefs::SaveInt(PrefsKey::Setting_Orientation, next);
+            bus.PostMessageData(MsgType::UI_Setting_Orientation_Changed, next);
+            MyGameAnalytics::LogEvent(next == 1 ? "Setting_Orientation_LANDSCAPE"
+                                                : "Setting_Orientation_PORTRAIT");
+            break;
+        }
+        case Command::Back:
             break;
     }
 }

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -10,11 +9,9 @@ namespace Tervalo {
 // draw mode and the orientation. The host's key events are queued here and run in the next Update.
 class DesktopShortcuts : public platform::Component {
 public:
-    enum class Command { NewDeal, Undo, Hint, ToggleDrawMode, ToggleOrientation };
+    enum class Command { NewDeal, Undo, Hint, ToggleDrawMode, ToggleOrientation, Back };
 
     static void Press(Command command);
-    // Turns the window round (the host's business); nothing without one.
-    static inline std::function<void()> turnScreen;
 
     void Update() override;
     static void Run(Command command);

@@ -2,8 +2,8 @@
 
 #include "cardtable/AutoComplete.h"
 #include "cardtable/CardGame.h"
-#include "cardtable/GameDate.h"
 #include "cardtable/GameController.h"
+#include "cardtable/GameDate.h"
 #include "cardtable/GameLogic.h"
 #include "cardtable/GameScore.h"
 #include "cardtable/HandleEventAfterCardMoveData.h"
@@ -11,6 +11,7 @@
 #include "cardtable/RecordList.h"
 #include "cardtable/ShareData.h"
 #include "cardtable/Stack.h"
+#include "foundation/LoadCompleteAni.h"
 #include "foundation/MsgType.h"
 #include "foundation/PrefsKey.h"
 #include "foundation/QVPlayerPrefs.h"
@@ -21,8 +22,11 @@
 namespace Tervalo {
 
 void GameManager::Awake() {
+    isTest = false;
     Instance = this;
+    SubscribeLoadComplete();
     iCoin = QVSdk::QVPlayerPrefs::GetInt(PrefsKey::Coin, 0);
+    LoadPlayerData();
     EventManager::Instance().AddListener(MsgType::Game_Card_Move, [self = handleAs<GameManager>()](const auto& m) {
         if (auto* gm = self.get()) gm->HandleEventAfterCardMove(m);
     });
@@ -101,9 +105,11 @@ void GameManager::HandleEventReplayGame() {
 }
 
 void GameManager::OnApplicationPause(bool paused) {
-    if (!paused) return;
-    if (ShareData::currentGame && ShareData::currentGame->IsAutoPlay()) return;
-    Save(true);
+    if (!paused) return OnResume();
+    if (!ShareData::currentGame || !ShareData::currentGame->IsAutoPlay()) Save(true);
+    // The pet countdowns and the clock stop even while automatic play owns the table.
+    StopMTimer();
+    if (gameController) gameController->StopTimer();
 }
 
 void GameManager::OnApplicationQuit() { Save(false); }
@@ -129,6 +135,7 @@ void GameManager::HandleEventSettingAutoHint() {
 }
 
 void GameManager::OnDestroy() {
+    LoadCompleteAni::Remove_load_Complete(loadCompleteId_);
     if (Instance == this) Instance = nullptr;
 }
 

@@ -1,7 +1,30 @@
 #pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cardtable/GameDate.h"
 #include "foundation/EventManager.h"
+#include "foundation/LevelUpData.h"
+#include "foundation/MTimer.h"
+#include "foundation/MyOrientation.h"
+#include "gamescene/TableInsets.h"
+#include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
 #include "platform/ui/Signal.h"
+
+namespace platform {
+class Canvas;
+class SceneObject;
+}  // namespace platform
+namespace QVSdk {
+class DeviceOrientationChange;
+}
 
 namespace Tervalo {
 
@@ -19,14 +42,39 @@ public:
     // table built and laid out, the card style, and a deal when no unfinished one was restored. A table
     // already built by its owner (tests) is left as it is.
     void Start() override;
-    // Follows the screen's orientation: the table is laid out again when it turns.
+    // Every frame: the countdowns that exist.
     void Update() override;
-    bool SetupOrientation();
-    void SetupGameTableSize(bool store);
-    void OnDeviceOrientationChange();
     void UpdateCardFrontStyle();
-    // The game canvas's reference resolution, the backdrop and the drag limits for the orientation.
-    void ApplySceneLayout(bool landscape);
+
+    // The table view and the start-up's end (GameManagerScene.cpp).
+    void OpenGameUI(bool flag);
+    // Handler of the load-complete event: the loading routine has finished.
+    void IsFristTimeGame();
+    // Restarts the pet-state countdown; the argument is not used.
+    void StateTime(int isRestart);
+    bool isStart() const { return isStart_; }
+    bool isGameCard = false;
+    platform::Handle<platform::SceneObject> RawImageGO;
+
+    // Orientation and layout (GameManagerOrientation.cpp).
+    void SetupOrientation();
+    bool IsLandscape() const { return myOrientation == MyOrientation::Landscape; }
+    MyOrientation GetCurrentMyOrientation() const { return myOrientation; }
+    void UpdateReferenceResolution();
+    TableInsets GetGameTableRectOffset() const;
+    void SetupGameTableSize(bool updateTableSize);
+    void OnDeviceOrientationChange();
+    void ChangeOrientation(MyOrientation value, bool resetAd);
+    void ChangeOrientationOnSetting(MyOrientation value);
+    void ChangePortraitLayout();
+    void ChangeLandscapeLayout();
+    static void DebugOrientationChange(const std::string& text);
+    // Handler of UI_Setting_Orientation_Changed: a payload that is no orientation is one error line.
+    void HandleEventSettingOrientation(const EventManager::Message& message);
+    // The canvas fit, the backdrop and the drag limits; follows every change of the screen's size, so the
+    // whole table stays inside the window whatever its shape.
+    void ApplySceneLayout();
+    void SetGameControler();
 
     // The only handler of Game_Card_Move, with or without its payload.
     void HandleEventAfterCardMove(const EventManager::Message& message);
@@ -53,13 +101,95 @@ public:
     bool isAutoComplete = false;
     int winCount = 0;  // wins the after-move handling has seen
     bool winHandled = false;  // the deal in play has had its win handling
-    bool isLandscapeLayout = false;  // the layout orientation
+
+    // The player's level, experience, stars and today's wins; the level-up table; the data reset and the
+    // back key (GameManagerPlayer.cpp).
+    void LoadPlayerData();
+    void LoadStartData();
+    void GetTodayPlayTime();
+    void LeveUp();
+    // The experience needed to leave level L: row L - 1 (L - 2 above 100); a level without a row is one
+    // error line and the last row's threshold (0 without a table).
+    int ExperienceThreshold(int level) const;
+    std::optional<LevelUpData> GetCurLevelUpDate(int index) const;
+    int GetNextRoomLevel() const;
+    void ClearAllData();
+    bool CloseTopUI();
+    void OnEscapeKeyDown();
+    void UpdateGameTableBg();
+    void ChangeGameTableBg(const EventManager::Message& message);
+    void SetupUI();
+    bool IsAutoPlay();
+
+    bool isTest = false;
+    int iLevel = 0;
+    int iTotleExperience = 0;
+    int iCurExperience = 0;
+    int iCurStar = 0;
+    int iTotalStar = 0;
+    int todayPlayCount = 0;
+    std::vector<LevelUpData> levelUpDatas;
+    std::vector<int> roomopenlevel;
+    platform::Handle<platform::SceneObject> gameTableImage;
+
+    // Scene timers (GameManagerTimers.cpp): ad pacing and the pet's needs. Nothing in the game starts
+    // them; the frame advances the food, shower, mood and pet-reward countdowns that exist.
+    void InterstitialTimeEvent();
+    void RewardInterstitialTimeEvent();
+    void FoodTimeEvent(float duration);
+    void ShowerTimeEvent(float duration);
+    void MoodTimeEvent(float duration);
+    void TimeRunDogState(std::string_view stateKey, std::string_view timeKey,
+                         const std::function<void()>& addAc, const std::function<void()>& reduceAc);
+    void StartPetStateTimeRewardAds(std::function<void()> action);
+    void OnAdInit_Complete();
+    void OnAdClick_Interstitial();
+    platform::Routine TimeToShowInterstitial();
+    platform::Routine TimeToShowBanner();
+    void StopMTimer();
+    void AdvanceCountdowns();
+    // Raised after every change of a pet need.
+    static platform::Signal<>& ChangeDogState();
+    // The local time in the six-number form "y-M-d-H-m-s" (no leading zeros), and back: nothing unless
+    // the text is six numbers of a real moment.
+    static std::string TimeText(GameDate moment);
+    static std::optional<GameDate> ParseTimeText(std::string_view text);
+
+    bool isFoodAddCoroutine = false;
+    bool isShowerAddCoroutine = false;
+    bool isAddMoodCoroutine = false;
+    float fPetRewardAdsTime = 0;
+    bool isPetRewardTime = false;
+    int currentInterstitialCount = 0;
+    int ad_banner_time = 0;
+    int ad_banner_click_num = 0;
+    int ad_banner_wait_time = 0;
+    int ad_interstitial_time = 0;
+    int ad_interstitial_click_num = 0;
+    int ad_interstitial_wait_time = 0;
+    int currentNum = 0;
+    std::unique_ptr<MTimer> foodMTime, showerMTime, moodMTime, interstitialRefreshMTime,
+        rewardedInterstitialMTime, petRewardAdsTime;
+
+    // Scene references, set by the scene.
+    std::vector<platform::Handle<platform::Canvas>> canvasList;
+    platform::Handle<QVSdk::DeviceOrientationChange> orientationChange;
+    platform::Handle<platform::SceneObject> panelTrans;
+    MyOrientation myOrientation = MyOrientation::Portrait;
+    // Where the table insets come from; a desktop has none.
+    PlatformKind platformKind = PlatformKind::Desktop;
     // The coin balance, read from "Coin" when the controller wakes.
     int iCoin = 0;
     // Raised after every change of the coin balance.
     static inline platform::Signal<> _changeUpdateCoin;
 
 private:
+    platform::Routine LayoutRoutine(bool landscape);
+    void SubscribeOrientation();
+    void SubscribeLoadComplete();
+    void OnResume();
+    bool isStart_ = false;
+    uint64_t loadCompleteId_ = 0;
     bool sceneStarted_ = false;  // this controller built the table at its start
 };
 

@@ -3,6 +3,7 @@
 #include "cardtable/GameController.h"
 #include "cardtable/MagicMoveAnim.h"
 #include "deals/LevelDBManager.h"
+#include "foundation/DeviceOrientationChange.h"
 #include "foundation/QVLog.h"
 #include "foundation/StoreNotice.h"
 #include "foundation/UIManager.h"
@@ -12,23 +13,22 @@
 #include "platform/scene/World.h"
 #include "platform/templates/Template.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Tervalo {
 
 namespace {
 
-// The screen manager over the table, so the shared screens (the toast first) can show in the game.
-void AddScreenManager(platform::SceneObject& canvas) {
-    if (QVSdk::UIManager::Instance()) return;
-    auto* object = canvas.AddChild("UIManager");
-    platform::RectTransform::Of(*object).FillParent();
-    auto* manager = object->AddComponent<QVSdk::UIManager>();
-    for (const char* name : {"NormalRoot", "FixedRoot", "PopupRoot"})
-        platform::RectTransform::Of(*object->AddChild(name)).FillParent();
-    manager->normalRoot = object->Find("NormalRoot")->handle();
-    manager->fixedRoot = object->Find("FixedRoot")->handle();
-    manager->popupRoot = object->Find("PopupRoot")->handle();
+// The screens' canvas over the table, with the screen manager and its three layer roots.
+platform::Canvas* BuildScreens() {
+    auto& world = platform::World::Instance();
+    auto* canvasObject = world.CreateObject("UICanvas");
+    auto* canvas = canvasObject->AddComponent<platform::Canvas>();
+    canvas->sortingOrder = 10;
+    platform::RectTransform::Of(*canvasObject);
+    QVSdk::UIManager::CreateUnder(*canvasObject);
+    return canvas;
 }
 
 }  // namespace
@@ -54,11 +54,24 @@ void GameScene::Build() {
     MagicMoveAnim::Create(root);
     auto* controller = root->AddComponent<GameController>();
 
+    platform::Canvas* screens = BuildScreens();
+    auto* watcher =
+        world.CreateObject("DeviceOrientationChange")->AddComponent<QVSdk::DeviceOrientationChange>();
+
     auto* managerObject = world.CreateObject("GameManager");
     auto* manager = managerObject->AddComponent<GameManager>();
     manager->gameController = controller;
+    if (auto* gameCanvas = canvas->GetComponent<platform::Canvas>())
+        manager->canvasList.push_back(gameCanvas->handleAs<platform::Canvas>());
+    manager->canvasList.push_back(screens->handleAs<platform::Canvas>());
+    manager->orientationChange = watcher->handleAs<QVSdk::DeviceOrientationChange>();
+    manager->panelTrans = root->handle();
+    if (auto* bg = canvas->Find("Bg")) manager->gameTableImage = bg->handle();
+    // The levels at which the level-up table opens its rooms.
+    manager->roomopenlevel = {5, 10, 20, 35, 50, 70};
+    // Shown only while the table view is open.
+    manager->RawImageGO = canvas->AddChild("RawImage")->handle();
     managerObject->AddComponent<DesktopShortcuts>();
-    AddScreenManager(*canvas);
     managerObject->AddComponent<StoreNotice>();
 }
 

@@ -22,7 +22,7 @@ public:
     int ClassicPlayTime() override { return PlayerManager::Instance().ClassicPlayTime; }
     MyOrientation LayoutOrientation() override {
         const auto* gm = GameManager::Instance;
-        return gm && gm->isLandscapeLayout ? MyOrientation::Landscape : MyOrientation::Portrait;
+        return gm && gm->IsLandscape() ? MyOrientation::Landscape : MyOrientation::Portrait;
     }
 };
 

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <algorithm>
 #include <system_error>
 
 #include "platform/log/HostLog.h"
@@ -143,6 +144,34 @@ void Host::TakeOverDrawing() {
 void Host::SetSize(int width, int height) {
     width_ = width;
     height_ = height;
+}
+
+void Host::TurnWindow() {
+    int pixelW = height_;
+    int pixelH = width_;
+    if (window_) {
+        int w = 0, h = 0, x = 0, y = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        SDL_GetWindowPosition(window_, &x, &y);
+        int nw = h, nh = w;
+        SDL_Rect area{};
+        const int display = SDL_GetWindowDisplayIndex(window_);
+        if (display >= 0 && SDL_GetDisplayUsableBounds(display, &area) == 0 && area.w > 0 && area.h > 0) {
+            const double fit =
+                std::min({1.0, static_cast<double>(area.w) / nw, static_cast<double>(area.h) / nh});
+            if (fit < 1.0) {
+                nw = static_cast<int>(nw * fit);
+                nh = static_cast<int>(nh * fit);
+                pixelW = static_cast<int>(pixelW * fit);
+                pixelH = static_cast<int>(pixelH * fit);
+            }
+            x = std::clamp(x + (w - nw) / 2, area.x, area.x + area.w - nw);
+            y = std::clamp(y + (h - nh) / 2, area.y, area.y + area.h - nh);
+        }
+        SDL_SetWindowSize(window_, nw, nh);
+        SDL_SetWindowPosition(window_, x, y);
+    }
+    SetSize(pixelW, pixelH);
 }
 
 void Host::PollEvents() {

@@ -50,6 +50,9 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     void SetSize(int width, int height);
+    // The window stands for the phone's screen: turning it swaps its sides round its centre, shrunk to fit
+    // the display when it must and kept inside the display's usable area. Headless the size is swapped.
+    void TurnWindow();
 
     // Screen events from SDL are offered to these before the host handles them (input routing).
     using EventHandler = std::function<void(const void* sdlEvent)>;

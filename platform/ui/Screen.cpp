@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 #include "platform/host/Host.h"
 
 namespace platform {
@@ -12,7 +14,20 @@ struct State {
     std::optional<Rect> safeArea;
     std::optional<ScreenOrientation> orientation;
     std::optional<DeviceOrientation> device;
+    std::optional<ScreenOrientation> locked;
+    std::optional<DeviceOrientation> held;
+    bool heldWide = false;  // the window's aspect when the device reading was last taken
 };
+std::function<void()>& TurnWindow() {
+    static std::function<void()> turn;
+    return turn;
+}
+bool Wide() {
+    return Screen::width() > Screen::height();
+}
+bool LandscapeValue(ScreenOrientation o) {
+    return o == ScreenOrientation::LandscapeLeft || o == ScreenOrientation::LandscapeRight;
+}
 State& S() {
     static State s;
     return s;
@@ -60,18 +75,50 @@ void Screen::SetSafeArea(std::optional<Rect> area) { S().safeArea = area; }
 
 ScreenOrientation Screen::orientation() {
     if (S().orientation) return *S().orientation;
-    return width() > height() ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
+    if (S().locked) return *S().locked;
+    return Wide() ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
+}
+
+void Screen::LockOrientation(ScreenOrientation o) {
+    deviceOrientation();  // the reading before the turn, so the turn itself is no device turn
+    S().locked = o;
+    if (o != ScreenOrientation::AutoRotation && o != ScreenOrientation::Unknown &&
+        LandscapeValue(o) != Wide()) {
+        if (TurnWindow()) {
+            TurnWindow()();
+        } else if (S().width && S().height) {
+            std::swap(*S().width, *S().height);
+        }
+    }
+    S().heldWide = Wide();
+}
+
+void Screen::SetTurnWindow(std::function<void()> turn) {
+    TurnWindow() = std::move(turn);
 }
 
 void Screen::SetOrientation(std::optional<ScreenOrientation> o) { S().orientation = o; }
 
 DeviceOrientation Screen::deviceOrientation() {
     if (S().device) return *S().device;
-    return width() > height() ? DeviceOrientation::LandscapeLeft : DeviceOrientation::Portrait;
+    const bool wide = Wide();
+    if (!S().held) {
+        const Host* host = Host::Current();
+        const StartOrientation start = host ? host->options().orientation : StartOrientation::Auto;
+        const bool sideways = start == StartOrientation::Auto ? wide : start == StartOrientation::Landscape;
+        S().held = sideways ? DeviceOrientation::LandscapeLeft : DeviceOrientation::Portrait;
+    } else if (wide != S().heldWide) {
+        S().held = wide ? DeviceOrientation::LandscapeLeft : DeviceOrientation::Portrait;
+    }
+    S().heldWide = wide;
+    return *S().held;
 }
 
 void Screen::SetDeviceOrientation(std::optional<DeviceOrientation> o) { S().device = o; }
 
-void Screen::Reset() { S() = State{}; }
+void Screen::Reset() {
+    S() = State{};
+    TurnWindow() = nullptr;
+}
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 // Screen size, density, safe area and orientation as the game reads them. Values come from the host's
 // window (or offscreen surface); tests may set each of them.
+#include <functional>
 #include <optional>
 
 #include "platform/math/Math.h"
@@ -25,9 +26,16 @@ public:
     static Rect safeArea();
     static void SetSafeArea(std::optional<Rect> area);
 
-    // A desktop window's aspect decides: wider than tall is landscape (left), else portrait.
+    // The screen orientation the app locked, else the window's aspect: wider than tall is landscape
+    // (left), else portrait. SetOrientation pins a value for tests.
     static ScreenOrientation orientation();
     static void SetOrientation(std::optional<ScreenOrientation> o);
+    // The app locks the screen. On a desktop the window stands for the screen: a lock to the other shape
+    // turns the window (the turn hook, else the size set by a test is swapped); the device reading stays.
+    static void LockOrientation(ScreenOrientation o);
+    static void SetTurnWindow(std::function<void()> turn);
+    // How the device is held: at start the host's --portrait / --landscape, else the window's aspect; then
+    // every change of the window's aspect that no lock made is a turn of the device.
     static DeviceOrientation deviceOrientation();
     static void SetDeviceOrientation(std::optional<DeviceOrientation> o);
 

@@ -23,6 +23,7 @@
 #include "foundation/UIManager.h"
 #include "foundation/UIToast.h"
 #include "gamescene/GameScene.h"
+#include "gamescene/LoadingScene.h"
 #include "platform/host/Host.h"
 #include "platform/input/EventSystem.h"
 #include "platform/prefs/PrefStore.h"
@@ -45,6 +46,9 @@ std::string ReadAll(const std::filesystem::path& file) {
 }
 
 // The game run in this process as app/main.cpp runs it, headless, for a number of frames.
+// Frames enough for the loading screen to open the table view and deal (or resume).
+constexpr int kPastTheCurtain = 300;
+
 struct GameRun {
     explicit GameRun(const std::filesystem::path& data, int64_t frames) {
         platform::HostOptions o;
@@ -67,9 +71,12 @@ struct GameRun {
     int Play() {
         if (!host->Init()) return -1;
         platform::EventSystem::Install(*host);
+        // As the app starts: the loading screen opens the table view and deals.
+        platform::World::Instance().RegisterScene(Tervalo::LoadingScene::kName,
+                                                  [] { Tervalo::LoadingScene::Build(); });
         platform::World::Instance().RegisterScene(Tervalo::GameScene::kName,
                                                   [] { Tervalo::GameScene::Build(); });
-        return host->Run(Tervalo::GameScene::kName);
+        return host->Run(Tervalo::LoadingScene::kName);
     }
     static std::string ToastText() {
         auto* toast = QVSdk::UIManager::GetTView<Tervalo::UIToast>();
@@ -141,7 +148,7 @@ TEST_F(DataFolderTest, TheFirstDealOutlivesAKilledRun) {
     platform::PrefStore::Instance().Reset();
     ASSERT_FALSE(dealt.empty());
 
-    GameRun next(data, 5);
+    GameRun next(data, kPastTheCurtain);
     EXPECT_EQ(next.Play(), 0);
     EXPECT_TRUE(GameRun::TableDealt());
     EXPECT_EQ(platform::PrefStore::Instance().GetString(Tervalo::PrefsKey::GameData_RandomCards), dealt);
@@ -159,7 +166,7 @@ TEST_F(DataFolderTest, AFolderThatTakesNoWritesStillDealsAndSaysSo) {
     testsupport::LogCapture log;
     int rc = 0;
     {
-        GameRun run(data, 120);
+        GameRun run(data, kPastTheCurtain);
         rc = run.Play();
         EXPECT_TRUE(GameRun::TableDealt());
         EXPECT_EQ(GameRun::ToastText(),
@@ -183,7 +190,7 @@ TEST_F(DataFolderTest, ADamagedPreferenceFileIsKeptAsideAndThePlayerTold) {
             << "{\"format\":1,\"values\":{\"A\":{\"t\":\"s\",\"v\":\"" << std::string(3000, 'z');
     }
     testsupport::LogCapture log;
-    GameRun run(data, 120);
+    GameRun run(data, kPastTheCurtain);
     EXPECT_EQ(run.Play(), 0);
     EXPECT_TRUE(GameRun::TableDealt());
     EXPECT_EQ(GameRun::ToastText(),

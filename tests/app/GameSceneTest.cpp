@@ -7,9 +7,12 @@
 #include "cardtable/RecordList.h"
 #include "foundation/PrefsKey.h"
 #include "foundation/QVPlayerPrefs.h"
+#include "foundation/ScreenTemplates.h"
+#include "foundation/UIManager.h"
 #include "gamescene/DesktopShortcuts.h"
 #include "platform/log/HostLog.h"
 #include "platform/ui/Canvas.h"
+#include "services/MyGameAnalytics.h"
 #include "support/GameSceneDriver.h"
 
 using Tervalo::DesktopShortcuts;
@@ -36,17 +39,17 @@ TEST(GameSceneTest, OpensOntoADealtTable) {
 
 TEST(GameSceneTest, TurningTheScreenLaysTheTableOutAgain) {
     platform::HostLog::SetStderr(false);
-    GameSceneDriver game;
+    GameSceneDriver game(1080, 1920, false, 1, 2);  // the orientation follows the device
     const platform::Vec3 portraitStock = game.P(14)->LocalPosition();
     platform::Screen::SetSize(1920, 1080);
-    testsupport::StepFrames(2);
+    testsupport::StepFrames(6);
     EXPECT_TRUE(game.Controller().IsLandscape());
     EXPECT_NE(game.P(14)->LocalPosition().y, portraitStock.y);
     auto* canvas = platform::World::Instance().FindWithTag("GameCanvas")->GetComponent<platform::Canvas>();
     EXPECT_EQ(canvas->referenceResolution.x, 1920);
     EXPECT_EQ(CardsOnTable(), 52) << "the deal stays";
     platform::Screen::SetSize(1080, 1920);
-    testsupport::StepFrames(2);
+    testsupport::StepFrames(6);
     EXPECT_FALSE(game.Controller().IsLandscape());
     EXPECT_EQ(game.P(14)->LocalPosition().y, portraitStock.y);
 }
@@ -54,11 +57,17 @@ TEST(GameSceneTest, TurningTheScreenLaysTheTableOutAgain) {
 TEST(GameSceneTest, DesktopKeysReachTheTable) {
     platform::HostLog::SetStderr(false);
     GameSceneDriver game;
-    // D: the other draw mode, and a new deal in it.
+    // D: the other draw count for the next deal, as the options' switch; the deal on the table stays.
+    const auto dealt = Tervalo::ShareData::gameLogic->randoms;
     DesktopShortcuts::Press(DesktopShortcuts::Command::ToggleDrawMode);
     testsupport::StepFrames(2);
-    game.WaitForPlay();
     EXPECT_EQ(QVSdk::QVPlayerPrefs::GetInt(Tervalo::PrefsKey::Setting_Difficulty, 1), 3);
+    EXPECT_EQ(Tervalo::ShareData::gameLogic->randoms, dealt);
+    EXPECT_EQ(Tervalo::MyGameAnalytics::Sent().back(), "Setting_Suit3");
+    // N deals in it.
+    DesktopShortcuts::Press(DesktopShortcuts::Command::NewDeal);
+    testsupport::StepFrames(2);
+    game.WaitForPlay();
     EXPECT_EQ(Tervalo::ShareData::gameScore->step, 0);
 
     // A stock press, then U undoes it.
@@ -83,6 +92,25 @@ TEST(GameSceneTest, DesktopKeysReachTheTable) {
     game.WaitForPlay();
     EXPECT_EQ(game.P(14)->GetSize(), 24);
     EXPECT_EQ(Tervalo::ShareData::gameScore->step, 0);
+}
+
+TEST(GameSceneTest, TheTableKeysWaitWhileAScreenIsUp) {
+    platform::HostLog::SetStderr(false);
+    GameSceneDriver game;
+    QVSdk::ScreenTemplates::Register("Prefabs/KeyProbe", [](platform::SceneObject* parent) {
+        auto* object = platform::World::Instance().CreateObject("KeyProbe", parent);
+        object->AddComponent<QVSdk::UIView>();
+        return object;
+    });
+    ASSERT_NE(QVSdk::UIManager::Instance()->Show("KeyProbe"), nullptr);
+    DesktopShortcuts::Press(DesktopShortcuts::Command::ToggleDrawMode);
+    DesktopShortcuts::Press(DesktopShortcuts::Command::ToggleOrientation);
+    testsupport::StepFrames(8);
+    EXPECT_EQ(QVSdk::QVPlayerPrefs::GetInt(Tervalo::PrefsKey::Setting_Difficulty, 1), 1);
+    EXPECT_EQ(QVSdk::QVPlayerPrefs::GetInt(Tervalo::PrefsKey::Setting_Orientation, 0), 0);
+    EXPECT_FALSE(game.Controller().IsLandscape());
+    QVSdk::ScreenTemplates::Unregister("Prefabs/KeyProbe");
+    QVSdk::UIManager::RemoveAll();
 }
 
 }  // namespace

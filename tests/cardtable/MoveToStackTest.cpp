@@ -44,7 +44,9 @@ TEST(ReferenceSizeTest, CanvasStretchesToTheScreenAspect) {
     };
     for (const Case c :
          {Case{1080, 2400, 1080, 2400}, Case{1440, 2560, 1080, 1920}, Case{1600, 2560, 1200, 1920},
-          Case{720, 1280, 1080, 1920}, Case{1536, 2048, 1440, 1920}, Case{0, 0, 1080, 1920}}) {
+          Case{720, 1280, 1080, 1920}, Case{1536, 2048, 1440, 1920}, Case{0, 0, 1080, 1920},
+          // No wider than 7:3, so the landscape foundations stay on the table.
+          Case{1080, 2520, 1080, 2520}, Case{600, 1920, 1080, 2520}, Case{1080, 3000, 1080, 2520}}) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
         EXPECT_EQ(ShareData::ReferenceWidthFor(c.w, c.h), c.refW);
         EXPECT_EQ(ShareData::ReferenceHeightFor(c.w, c.h), c.refH);

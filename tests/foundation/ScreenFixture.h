@@ -27,16 +27,8 @@ struct ScreenScene {
         canvasObject->SetTag("GameRoot");
         canvas = canvasObject->AddComponent<platform::Canvas>();
         platform::RectTransform::Of(*canvasObject);
-        managerObject = canvasObject->AddChild("UIManager");
-        platform::RectTransform::Of(*managerObject).FillParent();
-        manager = managerObject->AddComponent<QVSdk::UIManager>();
-        for (auto* name : {"NormalRoot", "FixedRoot", "PopupRoot"}) {
-            auto* root = managerObject->AddChild(name);
-            platform::RectTransform::Of(*root).FillParent();
-        }
-        manager->normalRoot = managerObject->Find("NormalRoot")->handle();
-        manager->fixedRoot = managerObject->Find("FixedRoot")->handle();
-        manager->popupRoot = managerObject->Find("PopupRoot")->handle();
+        manager = QVSdk::UIManager::CreateUnder(*canvasObject);
+        managerObject = &manager->gameObject();
     }
     ~ScreenScene() {
         QVSdk::UIManager::RemoveAll();

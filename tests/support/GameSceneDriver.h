@@ -1,7 +1,10 @@
 #pragma once
-// The whole game scene "Game" built headless on the fixed clock, played through the real pointer routing:
+// The whole game scene "Game" built headless on the fixed clock, played through the real pointer routing
+// (the play helpers are static, so a scene reached another way, through the loading scene, plays alike):
 //
-//   testsupport::GameSceneDriver game;            // portrait 1080 x 1920 unless told; a first deal is dealt
+//   testsupport::GameSceneDriver game;            // portrait 1080 x 1920 unless told; a first deal is dealt;
+//                                                 // the orientation setting follows the screen's shape
+//                                                 unless told
 //   game.Deal(order, 1);                          // a known deal instead
 //   game.Tap(game.CardPoint(card));               // press and release without moving
 //   game.Drag(game.CardPoint(card), game.PilePoint(pile));  // press, drag in steps, release
@@ -15,6 +18,7 @@
 #include "cardtable/GameLogic.h"
 #include "cardtable/ShareData.h"
 #include "cardtable/Stack.h"
+#include "foundation/MsgType.h"
 #include "gamescene/GameManager.h"
 #include "gamescene/GameScene.h"
 #include "platform/audio/AudioDevice.h"
@@ -34,8 +38,12 @@ namespace testsupport {
 class GameSceneDriver {
 public:
     explicit GameSceneDriver(int screenWidth = 1080, int screenHeight = 1920, bool leftHand = false,
-                             int drawMode = 1) {
+                             int drawMode = 1, int orientationSetting = -1) {
         platform::PrefStore::Instance().Open(dir_ / "prefs.json");
+        platform::PrefStore::Instance().SetInt("Setting_Orientation", orientationSetting >= 0
+                                                                          ? orientationSetting
+                                                                      : screenWidth > screenHeight ? 1
+                                                                                                   : 0);
         platform::PrefStore::Instance().SetInt("Setting_Difficulty", drawMode);
         platform::PrefStore::Instance().SetInt("Setting_LeftHand_1", leftHand ? 1 : 0);
         platform::Screen::SetSize(screenWidth, screenHeight);
@@ -45,6 +53,10 @@ public:
         platform::EventSystem::Instance().AttachToWorld();
         Tervalo::GameScene::Build();
         StepFrames(1);
+        // As the loading routine does: the table view, the unfinished deal or else a new one.
+        Tervalo::GameManager::Instance->OpenGameUI(true);
+        if (Tervalo::ShareData::gameLogic->GetGameState() != Tervalo::GameState::Playing)
+            Tervalo::EventManager::Instance().PostMessage(Tervalo::MsgType::UI_Menu_NewGame);
         WaitForPlay();
     }
     ~GameSceneDriver() {
@@ -61,16 +73,16 @@ public:
     static Tervalo::Card* C(int id) { return Tervalo::ShareData::CardAt(id); }
     static Tervalo::Stack* P(int id) { return Tervalo::ShareData::StackAt(id); }
 
-    void Deal(const std::vector<int>& order, int drawMode) {
+    static void Deal(const std::vector<int>& order, int drawMode) {
         Tervalo::ShareData::gameLogic->NewDeal(order, drawMode);
         WaitForPlay();
     }
-    void WaitForPlay() {
+    static void WaitForPlay() {
         for (int i = 0; i < 900 && Tervalo::ShareData::gameLogic->GetGameState() != Tervalo::GameState::Playing; ++i)
             StepFrames(1);
         Settle();
     }
-    void Settle(int maxFrames = 600) {
+    static void Settle(int maxFrames = 600) {
         for (int i = 0; i < maxFrames && Controller().IsCardMoving(); ++i) StepFrames(1);
         StepFrames(1);
     }
@@ -91,16 +103,16 @@ public:
         return {r.x + r.w / 2, r.y + r.h / 2};
     }
 
-    void Press(platform::Vec2 p) { platform::EventSystem::Instance().PointerDown(kMouse, p); }
-    void Release(platform::Vec2 p) { platform::EventSystem::Instance().PointerUp(kMouse, p); }
-    void Tap(platform::Vec2 p) {
+    static void Press(platform::Vec2 p) { platform::EventSystem::Instance().PointerDown(kMouse, p); }
+    static void Release(platform::Vec2 p) { platform::EventSystem::Instance().PointerUp(kMouse, p); }
+    static void Tap(platform::Vec2 p) {
         Press(p);
         StepFrames(1);
         Release(p);
         StepFrames(1);
     }
     // Moves the pointer from a press point towards a target in steps, a frame each, without releasing.
-    void DragTo(platform::Vec2 from, platform::Vec2 to, int steps = 8) {
+    static void DragTo(platform::Vec2 from, platform::Vec2 to, int steps = 8) {
         for (int i = 1; i <= steps; ++i) {
             const float t = static_cast<float>(i) / static_cast<float>(steps);
             platform::EventSystem::Instance().PointerMove(kMouse, from + (to - from) * t);
@@ -108,7 +120,7 @@ public:
         }
     }
     // A whole drag: the run under `from` is carried so that the point under the pointer lands on `to`.
-    void Drag(platform::Vec2 from, platform::Vec2 to, int steps = 8) {
+    static void Drag(platform::Vec2 from, platform::Vec2 to, int steps = 8) {
         Press(from);
         StepFrames(1);
         DragTo(from, to, steps);
@@ -117,7 +129,7 @@ public:
     }
 
     // Drags the card (and those above it) so that its centre lands on the pile's top card.
-    void DropOn(const Tervalo::Card* card, const Tervalo::Stack* pile, int steps = 8) {
+    static void DropOn(const Tervalo::Card* card, const Tervalo::Stack* pile, int steps = 8) {
         const platform::Vec2 from = CardPoint(card);
         const platform::Vec2 centre = ScreenRect(card->Rect()).center();
         Drag(from, PilePoint(pile) + (from - centre), steps);

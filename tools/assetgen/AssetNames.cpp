@@ -148,12 +148,13 @@ std::string ArtDigitName(char c) {
 
 std::vector<UiPicture> UiPictures() {
     std::vector<UiPicture> list{
-        {"UI-Icon-Wand", false},     {"UI-Icon-Hint", false},    {"UI-Icon-Undo", false},
-        {"UI-Icon-Coin", false},     {"UI-Icon-DogFood", false}, {"UI-Icon-Medal", false},
-        {"UI-Badge-Dot", false},     {"UI-Button-Green", true},  {"UI-Button-Blue", true},
-        {"UI-Button-Grey", true},    {"UI-Button-Close", false}, {"UI-Box-MessageBox", true},
-        {"UI-Box-Toast", true},      {"UI-Box-Tooltip", true},   {"UI-Box-TipBox-Bg", true},
-        {"UI-Box-MenuBox-Bg", true}, {"UI-Curtain", false},
+        {"UI-Icon-Wand", false},     {"UI-Icon-Hint", false},     {"UI-Icon-Undo", false},
+        {"UI-Icon-Coin", false},     {"UI-Icon-DogFood", false},  {"UI-Icon-Medal", false},
+        {"UI-Badge-Dot", false},     {"UI-Button-Green", true},   {"UI-Button-Blue", true},
+        {"UI-Button-Grey", true},    {"UI-Button-Close", false},  {"UI-Box-MessageBox", true},
+        {"UI-Box-Toast", true},      {"UI-Box-Tooltip", true},    {"UI-Box-TipBox-Bg", true},
+        {"UI-Box-MenuBox-Bg", true}, {"UI-Curtain", false},       {"UI-Loading-Bg", false},
+        {"UI-Loading-Logo", false},  {"UI-Progress-Track", true}, {"UI-Progress-Fill", true},
     };
     for (char c : std::string("0123456789x")) list.push_back({ArtDigitName(c), false});
     return list;

@@ -339,6 +339,32 @@ void Digit(cairo_t* cr, char c) {
     cairo_fill(cr);
 }
 
+// The loading screen's title: a fan of three cards over the game's name.
+void LoadingLogo(cairo_t* cr) {
+    const double angles[] = {-0.45, 0.0, 0.45};
+    const int suits[] = {2, 3, 4};
+    for (int i = 0; i < 3; ++i) {
+        cairo_save(cr);
+        cairo_translate(cr, 320, 230);
+        cairo_rotate(cr, angles[i]);
+        RoundedRect(cr, -62, -200, 124, 160, 14);
+        SetColor(cr, Hex(0xFFFDF6));
+        cairo_fill_preserve(cr);
+        SetColor(cr, Hex(0xB8A37A));
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        FillSuit(cr, suits[i], -30, -168, 34, SuitInk(suits[i]));
+        cairo_restore(cr);
+    }
+    CenteredTextPath(cr, "Klondike", Font::SerifBold, 116, 320, 300);
+    SetColor(cr, Hex(0x3A2200));
+    cairo_set_line_width(cr, 12);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke_preserve(cr);
+    SetLinearGradient(cr, 0, 250, 0, 350, Hex(0xFFF4B0), Hex(0xE3A524));
+    cairo_fill(cr);
+}
+
 Picture DrawUiPicture(const std::string& name) {
     if (name == "UI-Icon-Wand") return Canvas(128, 128, [](cairo_t* cr) { WandShape(cr, 128); });
     if (name == "UI-Icon-Hint") return Canvas(128, 128, [](cairo_t* cr) { Bulb(cr, 1.0); });
@@ -425,6 +451,34 @@ Picture DrawUiPicture(const std::string& name) {
                 FillSuit(cr, suit, 270 + (suit - 2.5) * 70, 480, 54,
                          suit % 2 == 0 ? Hex(0xF2545B) : Hex(0xF5F5F0));
         });
+    if (name == "UI-Loading-Bg")
+        return Canvas(256, 256, [](cairo_t* cr) {
+            SetRadialGradient(cr, 128, 112, 8, 190, Hex(0x2F7A52), Hex(0x0E2A1D));
+            cairo_paint(cr);
+        });
+    if (name == "UI-Loading-Logo") return Canvas(640, 400, [](cairo_t* cr) { LoadingLogo(cr); });
+    if (name == "UI-Progress-Track")
+        return Canvas(120, 40,
+                      [](cairo_t* cr) {
+                          RoundedRect(cr, 2, 2, 116, 36, 18);
+                          SetColor(cr, Hex(0x081B12), 0.75);
+                          cairo_fill_preserve(cr);
+                          SetColor(cr, Hex(0xE8C66A), 0.9);
+                          cairo_set_line_width(cr, 3);
+                          cairo_stroke(cr);
+                      },
+                      {20, 16, 20, 16});
+    if (name == "UI-Progress-Fill")
+        return Canvas(120, 40,
+                      [](cairo_t* cr) {
+                          RoundedRect(cr, 5, 5, 110, 30, 15);
+                          SetLinearGradient(cr, 0, 5, 0, 35, Hex(0xFFF0A0), Hex(0xE09A1E));
+                          cairo_fill(cr);
+                          RoundedRect(cr, 12, 8, 96, 8, 4);
+                          SetColor(cr, kWhite, 0.35);
+                          cairo_fill(cr);
+                      },
+                      {20, 16, 20, 16});
     if (name.rfind("UI-Num-", 0) == 0) {
         char c = name.back();
         return Canvas(64, 88, [c](cairo_t* cr) { Digit(cr, c); });
