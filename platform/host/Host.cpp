@@ -8,6 +8,7 @@
 #include "platform/prefs/PrefStore.h"
 #include "platform/res/Resources.h"
 #include "platform/scene/World.h"
+#include "platform/time/FrameDemand.h"
 #include "platform/time/Time.h"
 
 namespace platform {
@@ -18,8 +19,10 @@ Host* g_current = nullptr;
 Host::Host(HostOptions options) : options_(std::move(options)) {
     g_current = this;
     const bool landscape = options_.orientation == StartOrientation::Landscape;
-    width_ = options_.width > 0 ? options_.width : (options_.headless ? (landscape ? 1920 : 1080) : (landscape ? 960 : 540));
-    height_ = options_.height > 0 ? options_.height : (options_.headless ? (landscape ? 1080 : 1920) : (landscape ? 540 : 960));
+    width_ = options_.width > 0 ? options_.width
+                                : (options_.headless ? (landscape ? 1920 : 1080) : (landscape ? 960 : 540));
+    height_ = options_.height > 0 ? options_.height
+                                  : (options_.headless ? (landscape ? 1080 : 1920) : (landscape ? 540 : 960));
 }
 
 Host::~Host() {
@@ -31,7 +34,9 @@ Host::~Host() {
     if (g_current == this) g_current = nullptr;
 }
 
-Host* Host::Current() { return g_current; }
+Host* Host::Current() {
+    return g_current;
+}
 
 bool Host::Init() {
     std::error_code ec;
@@ -44,7 +49,8 @@ bool Host::Init() {
     PrefStore::Instance().Open(options_.dataDir / "prefs.json");
 
     std::vector<std::filesystem::path> roots;
-    roots.push_back(options_.assetsDir.empty() ? std::filesystem::path(KLONDIKE_ASSETS_DIR) : options_.assetsDir);
+    roots.push_back(options_.assetsDir.empty() ? std::filesystem::path(KLONDIKE_ASSETS_DIR)
+                                               : options_.assetsDir);
     roots.push_back(KLONDIKE_GENERATED_DIR);
     Resources::SetRoots(roots);
 
@@ -54,8 +60,8 @@ bool Host::Init() {
             return false;
         }
         sdlVideo_ = true;
-        window_ = SDL_CreateWindow("Klondike", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        window_ = SDL_CreateWindow("Klondike", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_,
+                                   height_, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) {
             HostLog::Error(std::string("Cannot open a window: ") + SDL_GetError());
             return false;
@@ -75,7 +81,7 @@ bool Host::Init() {
         });
     }
     Time::SetTargetFrameRate(60);
-    lastTicks_ = SDL_GetPerformanceCounter();
+    pacer_.Start();
     return true;
 }
 
@@ -95,40 +101,46 @@ void Host::PollEvents() {
     while (SDL_PollEvent(&e)) {
         if (eventHandler_) eventHandler_(&e);
         switch (e.type) {
-            case SDL_QUIT: quit_ = true; break;
+            case SDL_QUIT:
+                quit_ = true;
+                break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_FOCUS_LOST:
-                    case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true); break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        SetPaused(true);
+                        break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    case SDL_WINDOWEVENT_RESTORED: SetPaused(false); break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                        SetPaused(false);
+                        break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         if (renderer_) SDL_GetRendererOutputSize(renderer_, &width_, &height_);
                         break;
-                    default: break;
+                    default:
+                        break;
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 }
 
 void Host::StepFrame() {
-    const double frame = 1.0 / Time::targetFrameRate();
-    double delta = frame;
     if (!options_.headless) {
-        PollEvents();
-        const uint64_t now = SDL_GetPerformanceCounter();
-        delta = static_cast<double>(now - lastTicks_) / static_cast<double>(SDL_GetPerformanceFrequency());
-        lastTicks_ = now;
+        StepWindowFrame();
+        return;
     }
-    World::Instance().Step(delta);
-    if (!options_.headless) {
-        // Keep to the target frame rate when vsync does not.
-        const uint64_t spent = SDL_GetPerformanceCounter() - lastTicks_;
-        const double spentSeconds = static_cast<double>(spent) / static_cast<double>(SDL_GetPerformanceFrequency());
-        if (spentSeconds < frame) SDL_Delay(static_cast<Uint32>((frame - spentSeconds) * 1000.0));
-    }
+    FrameDemand::Take();  // headless frames never wait
+    World::Instance().Step(1.0 / Time::targetFrameRate());
+}
+
+void Host::StepWindowFrame() {
+    PollEvents();
+    World::Instance().Step(pacer_.BeginFrame());
+    // Keep to the target frame rate when vsync does not, or sleep through frames that change nothing.
+    pacer_.EndFrame(FrameDemand::Take(), 1.0 / Time::targetFrameRate());
 }
 
 void Host::StepFrames(int64_t count) {

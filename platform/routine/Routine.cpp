@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/log/HostLog.h"
+#include "platform/time/FrameDemand.h"
 #include "platform/time/Time.h"
 
 namespace platform {
@@ -48,10 +49,14 @@ std::suspend_always Routine::promise_type::await_transform(WaitUntil w) {
     return {};
 }
 
-RoutineRunner::~RoutineRunner() { Clear(); }
+RoutineRunner::~RoutineRunner() {
+    Clear();
+}
 
 RoutineId RoutineRunner::Start(Component* owner, Routine routine) {
     if (!routine.valid()) return 0;
+    // Started after this frame's step, it is first looked at in the next one.
+    FrameDemand::EveryFrame();
     Entry entry{nextId_++, owner, routine.release()};
     if (!Resume(entry)) {
         Finish(entry);
@@ -101,11 +106,13 @@ void RoutineRunner::StopAll(const Component* owner) {
 }
 
 bool RoutineRunner::IsRunning(RoutineId id) const {
-    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.id == id && !e.stopped; });
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [&](const Entry& e) { return e.id == id && !e.stopped; });
 }
 
 size_t RoutineRunner::Count() const {
-    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped; }));
+    return static_cast<size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped; }));
 }
 
 void RoutineRunner::Step(bool fixedStepRan) {
@@ -120,7 +127,9 @@ void RoutineRunner::Step(bool fixedStepRan) {
         if (w.setFrame >= frame) continue;
         bool ready = false;
         switch (w.kind) {
-            case Wait::Kind::None: ready = true; break;
+            case Wait::Kind::None:
+                ready = true;
+                break;
             case Wait::Kind::Seconds:
                 w.seconds -= Time::deltaTime();
                 ready = w.seconds <= kTimeEpsilon;
@@ -129,8 +138,12 @@ void RoutineRunner::Step(bool fixedStepRan) {
                 w.seconds -= Time::unscaledDeltaTime();
                 ready = w.seconds <= kTimeEpsilon;
                 break;
-            case Wait::Kind::Frames: ready = --w.frames <= 0; break;
-            case Wait::Kind::FixedStep: ready = fixedStepRan; break;
+            case Wait::Kind::Frames:
+                ready = --w.frames <= 0;
+                break;
+            case Wait::Kind::FixedStep:
+                ready = fixedStepRan;
+                break;
             case Wait::Kind::Until:
                 try {
                     ready = !w.until || w.until();
@@ -163,6 +176,24 @@ void RoutineRunner::Step(bool fixedStepRan) {
         }
     }
     std::erase_if(entries_, [](const Entry& e) { return e.stopped; });
+    TellDemand();
+}
+
+void RoutineRunner::TellDemand() const {
+    for (const auto& e : entries_) {
+        const Wait& w = Leaf(e.root).promise().wait;
+        switch (w.kind) {
+            case Wait::Kind::Seconds:
+                FrameDemand::DueInScaled(w.seconds);
+                break;
+            case Wait::Kind::RealSeconds:
+                FrameDemand::DueIn(w.seconds);
+                break;
+            default:
+                FrameDemand::EveryFrame();
+                return;
+        }
+    }
 }
 
 void RoutineRunner::Clear() {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/host/Host.h"
+#include "platform/render/DrawState.h"
 
 namespace platform {
 namespace {
@@ -33,6 +34,7 @@ int Screen::height() {
 }
 
 void Screen::SetSize(int w, int h) {
+    DrawState::Changed();
     S().width = w;
     S().height = h;
 }
@@ -49,29 +51,44 @@ float Screen::dpi() {
     return *S().dpi;
 }
 
-void Screen::SetDpi(float d) { S().dpi = d; }
+void Screen::SetDpi(float d) {
+    DrawState::Changed();
+    S().dpi = d;
+}
 
 Rect Screen::safeArea() {
     if (S().safeArea) return *S().safeArea;
     return {0, 0, static_cast<float>(width()), static_cast<float>(height())};
 }
 
-void Screen::SetSafeArea(std::optional<Rect> area) { S().safeArea = area; }
+void Screen::SetSafeArea(std::optional<Rect> area) {
+    DrawState::Changed();
+    S().safeArea = area;
+}
 
 ScreenOrientation Screen::orientation() {
     if (S().orientation) return *S().orientation;
     return width() > height() ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
 }
 
-void Screen::SetOrientation(std::optional<ScreenOrientation> o) { S().orientation = o; }
+void Screen::SetOrientation(std::optional<ScreenOrientation> o) {
+    DrawState::Changed();
+    S().orientation = o;
+}
 
 DeviceOrientation Screen::deviceOrientation() {
     if (S().device) return *S().device;
     return width() > height() ? DeviceOrientation::LandscapeLeft : DeviceOrientation::Portrait;
 }
 
-void Screen::SetDeviceOrientation(std::optional<DeviceOrientation> o) { S().device = o; }
+void Screen::SetDeviceOrientation(std::optional<DeviceOrientation> o) {
+    DrawState::Changed();
+    S().device = o;
+}
 
-void Screen::Reset() { S() = State{}; }
+void Screen::Reset() {
+    DrawState::Changed();
+    S() = State{};
+}
 
 }  // namespace platform
