@@ -35,6 +35,8 @@ public:
     platform::Routine Wait() {
         co_await platform::WaitSeconds{0.5};
         out->routine.push_back(clock->now);
+        // The last release on the table: the hint falls due at 12.5 s, when nothing else does.
+        Tervalo::ShareData::hintAuto->Start();
     }
     void LateUpdate() override {
         const float hint = Tervalo::ShareData::hintAuto->timer;
@@ -69,12 +71,11 @@ Moments RunTable(bool idleWait) {
         platform::Time::SetTargetFrameRate(64);
         FakeFrameClock& clock = FakeFrameClock::Install(host);
         table.controller->StartTimer();
-        Tervalo::ShareData::hintAuto->Start();
         auto& timers = KXFramework::XQTimer::Instance();
         timers.SetupCoolDown(
-            "probe countdown", 3.0f, [](float) {}, [&] { m.countdown.push_back(clock.now); });
+            "probe countdown", 3.25f, [](float) {}, [&] { m.countdown.push_back(clock.now); });
         timers.SetupTimer(
-            "probe repeat", [&] { m.repeat.push_back(clock.now); }, 2.0f);
+            "probe repeat", [&] { m.repeat.push_back(clock.now); }, 1.75f);
         auto* rec = platform::World::Instance().CreateObject("Recorder")->AddComponent<Recorder>();
         rec->clock = &clock;
         rec->out = &m;
@@ -98,7 +99,7 @@ TEST(IdleTableTimeTest, TimedWorkEndsAtTheSameRealTimeWithTheIdleWait) {
         {"the 12 s idle hint", steady.hint, idle.hint, 1},
         {"the game clock", steady.clock, idle.clock, 12},
         {"a countdown task", steady.countdown, idle.countdown, 1},
-        {"a repeating task", steady.repeat, idle.repeat, 6},
+        {"a repeating task", steady.repeat, idle.repeat, 7},
     };
     for (const auto& s : all) {
         SCOPED_TRACE(s.name);
