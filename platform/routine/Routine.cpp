@@ -1,6 +1,7 @@
 #include "platform/routine/Routine.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "platform/log/HostLog.h"
@@ -16,6 +17,27 @@ Routine::Handle Leaf(Routine::Handle h) {
     while (h.promise().child) h = h.promise().child;
     return h;
 }
+
+// The earliest due time of the waits a step leaves; any wait that is not timed needs every frame.
+struct Due {
+    static constexpr double kNever = std::numeric_limits<double>::infinity();
+    double scaled = kNever, real = kNever;
+    bool everyFrame = false;
+    void Add(const Wait& w) {
+        if (w.kind == Wait::Kind::Seconds) {
+            scaled = std::min(scaled, w.seconds);
+        } else if (w.kind == Wait::Kind::RealSeconds) {
+            real = std::min(real, w.seconds);
+        } else {
+            everyFrame = true;
+        }
+    }
+    void Tell() const {
+        if (everyFrame) FrameDemand::EveryFrame();
+        if (scaled < kNever) FrameDemand::DueInScaled(scaled);
+        if (real < kNever) FrameDemand::DueIn(real);
+    }
+};
 
 void LogRoutineError(const std::exception_ptr& error) {
     try {
@@ -120,11 +142,15 @@ void RoutineRunner::Step(bool fixedStepRan) {
     const int64_t frame = Time::frameCount();
     // Routines started during this step are appended and wait for a later frame.
     const size_t count = entries_.size();
+    Due due;
     for (size_t i = 0; i < count; ++i) {
         if (entries_[i].stopped) continue;
         auto leaf = Leaf(entries_[i].root);
         Wait& w = leaf.promise().wait;
-        if (w.setFrame >= frame) continue;
+        if (w.setFrame >= frame) {
+            due.Add(w);
+            continue;
+        }
         bool ready = false;
         switch (w.kind) {
             case Wait::Kind::None:
@@ -154,7 +180,10 @@ void RoutineRunner::Step(bool fixedStepRan) {
                 }
                 break;
         }
-        if (!ready) continue;
+        if (!ready) {
+            due.Add(w);
+            continue;
+        }
         w.kind = Wait::Kind::None;
         Entry copy = entries_[i];
         bool running = Resume(copy);
@@ -163,7 +192,9 @@ void RoutineRunner::Step(bool fixedStepRan) {
             entries_[i].stopped = true;
             Finish(entries_[i]);
         }
+        if (running && !entries_[i].stopped) due.Add(Leaf(entries_[i].root).promise().wait);
     }
+    due.Tell();
     stepping_ = false;
     for (auto& e : entries_) {
         if (e.stopped && e.root) {
@@ -176,24 +207,6 @@ void RoutineRunner::Step(bool fixedStepRan) {
         }
     }
     std::erase_if(entries_, [](const Entry& e) { return e.stopped; });
-    TellDemand();
-}
-
-void RoutineRunner::TellDemand() const {
-    for (const auto& e : entries_) {
-        const Wait& w = Leaf(e.root).promise().wait;
-        switch (w.kind) {
-            case Wait::Kind::Seconds:
-                FrameDemand::DueInScaled(w.seconds);
-                break;
-            case Wait::Kind::RealSeconds:
-                FrameDemand::DueIn(w.seconds);
-                break;
-            default:
-                FrameDemand::EveryFrame();
-                return;
-        }
-    }
 }
 
 void RoutineRunner::Clear() {

@@ -147,8 +147,6 @@ private:
     // Resumes the innermost routine; returns false when the whole chain has ended.
     bool Resume(Entry& entry);
     void Finish(Entry& entry);
-    // The timed waits tell when they fall due; any other wait needs every frame.
-    void TellDemand() const;
     std::vector<Entry> entries_;
     RoutineId nextId_ = 1;
     bool stepping_ = false;
