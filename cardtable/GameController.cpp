@@ -30,6 +30,7 @@
 #include "platform/log/HostLog.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
+#include "platform/time/FrameDemand.h"
 #include "platform/time/Time.h"
 
 namespace Tervalo {
@@ -136,6 +137,7 @@ void GameController::GameTime() {
         ShareData::gameScore->AddTime(1);
         timer_ = 1;
     }
+    platform::FrameDemand::DueInScaled(timer_);
 }
 
 bool GameController::IsCardMoving() const {

@@ -8,15 +8,18 @@
 #include "cardtable/Hint.h"
 #include "cardtable/ShareData.h"
 #include "cardtable/Stack.h"
+#include "platform/time/FrameDemand.h"
 
 namespace Tervalo {
 
 void HintAuto::Update(float delta) {
     if (!isRunning) return;
     timer -= delta;
-    if (timer > 0) return;
-    timer = HINT_AUTO_TIMER;
-    AutoHint();
+    if (timer <= 0) {
+        timer = HINT_AUTO_TIMER;
+        AutoHint();
+    }
+    if (isRunning) platform::FrameDemand::DueInScaled(timer);
 }
 
 void HintAuto::AutoHint() {

@@ -2,6 +2,7 @@
 
 #include "foundation/TextFormat.h"
 #include "platform/log/HostLog.h"
+#include "platform/time/FrameDemand.h"
 #include "platform/time/Time.h"
 
 namespace Tervalo {
@@ -17,6 +18,7 @@ void MTimer::Init(float ftime, Callback startAc, Callback completeAc, bool isOn,
 
 void MTimer::Start() {
     isOn_ = true;
+    platform::FrameDemand::EveryFrame();  // its holder may have ticked it already this frame
     if (timerStartAc) timerStartAc();
 }
 
@@ -35,6 +37,9 @@ void MTimer::Update() {
         timer_ = 0;
         if (timerCompleteAc) timerCompleteAc();
     }
+    // A holder told of every tick may show the time: it needs every frame.
+    if (isOn_ && timerUpdateAc) platform::FrameDemand::EveryFrame();
+    if (isOn_ && time_ > 0) platform::FrameDemand::DueInScaled(time_ - timer_);
 }
 
 void MTimer::Stop() {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/scene/SceneObject.h"
+#include "platform/time/FrameDemand.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -123,4 +124,5 @@ void PageView::Update() {
     const float current = rect->horizontalNormalizedPosition();
     rect->SetHorizontalNormalizedPosition(current + std::clamp(t, 0.0f, 1.0f) * (targethorizontal - current));
     if (t >= 1) stopMove = true;
+    platform::FrameDemand::EveryFrame();
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/scene/Handle.h"
+#include "platform/time/FrameDemand.h"
 
 namespace Tervalo {
 
@@ -61,7 +62,10 @@ public:
     void OnStart();
     void OnUpdate(float time);
     void OnStop();
-    void SetTimerState(TimerState state) { currentTimerState = state; }
+    void SetTimerState(TimerState state) {
+        currentTimerState = state;
+        platform::FrameDemand::EveryFrame();  // its driver acts on it in the next frame
+    }
     void InitDriverAction(Callback pause, Callback resume);
 
     // Changes at every cancel and restart, so a driver can tell that its callbacks did either.

@@ -2,6 +2,7 @@
 
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
+#include "platform/time/FrameDemand.h"
 #include "platform/time/Time.h"
 
 namespace Tervalo {
@@ -45,6 +46,30 @@ void TimerDriver::BeginRun(double startAt) {
 }
 
 void TimerDriver::Update() {
+    Advance();
+    TellDemand();
+}
+
+void TimerDriver::TellDemand() const {
+    if (!m_currentTimer) return;
+    using S = Timer::TimerState;
+    const S state = m_currentTimer->currentTimerState;
+    if (state == S::Pause) return;
+    if (state == S::Stop || state == S::Start || m_currentTimer->intervalTime <= 0) {
+        platform::FrameDemand::EveryFrame();
+        return;
+    }
+    // The next report: the end of the start delay, else an interval after the last report.
+    const double wait =
+        m_duration < 0 ? -m_duration : m_currentTimer->intervalTime - (m_duration - m_lastTime);
+    if (m_currentTimer->ignoreTimeScale) {
+        platform::FrameDemand::DueIn(wait);
+    } else {
+        platform::FrameDemand::DueInScaled(wait);
+    }
+}
+
+void TimerDriver::Advance() {
     using S = Timer::TimerState;
     std::shared_ptr<Timer> timer = m_currentTimer;  // callbacks may close this driver
     if (!timer) return;

@@ -31,6 +31,9 @@ public:
     void OnApplicationPause(bool paused) override;
 
 private:
+    void Advance();
+    // When the next report falls due, for the window host's idle wait.
+    void TellDemand() const;
     void BeginRun(double startAt);
     double pausedAt_ = 0;  // m_duration when paused
 };

@@ -4,6 +4,7 @@
 #include "foundation/ScreenTemplates.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
+#include "platform/time/FrameDemand.h"
 #include "platform/time/Time.h"
 #include "platform/tween/RectTweens.h"
 #include "platform/ui/RectTransform.h"
@@ -34,7 +35,10 @@ UIAddNumber* UIAddNumber::Show(int number, platform::SceneObject* parent, bool i
 void UIAddNumber::Update() {
     if (fTime < 0) return;
     fTime -= static_cast<float>(platform::Time::deltaTime());
-    if (fTime > 0) return;
+    if (fTime > 0) {
+        platform::FrameDemand::DueInScaled(fTime);
+        return;
+    }
     fTime = 1;
     // Through the handle: an object already destroyed is not destroyed again.
     if (auto* object = go.get()) platform::World::Instance().Destroy(object);

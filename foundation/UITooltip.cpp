@@ -2,6 +2,7 @@
 
 #include "foundation/UIManager.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/time/FrameDemand.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Text.h"
 
@@ -38,5 +39,7 @@ void UITooltip::Update() {
     if (fTime <= 0) {
         fTime = kShowTime;
         UIView::Hide();
+        return;
     }
+    platform::FrameDemand::DueInScaled(fTime);
 }

@@ -1,5 +1,8 @@
 #include "foundation/XQTimer.h"
 
+#include <algorithm>
+
+#include "platform/time/FrameDemand.h"
 #include "platform/time/Time.h"
 
 namespace KXFramework {
@@ -8,6 +11,7 @@ template <class TaskPtr>
 bool SetPause(const TaskPtr& task, bool pause) {
     if (!task) return false;
     task->isPause = pause;
+    if (!pause) platform::FrameDemand::EveryFrame();
     return true;
 }
 }  // namespace
@@ -24,6 +28,7 @@ void XQTimer::TimerTask::Reset(OnTimeUpdate update, float frequence, bool scaled
     timeScale = scaled;
     isPause = false;
     isVaild = true;
+    platform::FrameDemand::EveryFrame();  // set up after this frame's update, it is first seen in the next
 }
 
 void XQTimer::CDTask::Reset(float total, OnUpdate update, OnFinish finished, float frequence, bool scaled) {
@@ -36,6 +41,7 @@ void XQTimer::CDTask::Reset(float total, OnUpdate update, OnFinish finished, flo
     currentAccumulate = 0;
     isPause = false;
     isVaild = true;
+    platform::FrameDemand::EveryFrame();
     XQTimer::Instance().AddCdIsNotExist(shared_from_this());
 }
 
@@ -145,6 +151,26 @@ void XQTimer::Dispose() {
 void XQTimer::Update() {
     Tick(static_cast<float>(platform::Time::deltaTime()),
          static_cast<float>(platform::Time::unscaledDeltaTime()));
+    TellDemand();
+}
+
+void XQTimer::TellDemand() const {
+    auto due = [](const Task& task, double seconds) {
+        if (task.timeScale) {
+            platform::FrameDemand::DueInScaled(seconds);
+        } else {
+            platform::FrameDemand::DueIn(seconds);
+        }
+    };
+    for (const auto& task : mTimeTasks) {
+        if (!task->isVaild) platform::FrameDemand::EveryFrame();  // goes at the next update
+        if (task->isVaild && !task->isPause) due(*task, task->updateFrequence - task->currentAccumulate);
+    }
+    for (const auto& task : mCdTasks) {
+        if (!task->isVaild) platform::FrameDemand::EveryFrame();
+        if (task->isVaild && !task->isPause)
+            due(*task, std::min(task->remainTime, task->updateFrequence - task->currentAccumulate));
+    }
 }
 
 void XQTimer::Tick(float scaledDelta, float realDelta) {

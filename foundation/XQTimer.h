@@ -135,6 +135,8 @@ protected:
     void Init() override;
 
 private:
+    // When the next task falls due, for the window host's idle wait.
+    void TellDemand() const;
     std::vector<CdPtr> mCdTasks;
     std::vector<TimerPtr> mTimeTasks;
     std::vector<TimerPtr> mTimerToRemove;

@@ -44,6 +44,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void AnimationStep() override;
+    bool AnimationRunning() const override { return player_.playing(); }
 
 private:
     std::vector<std::pair<std::string, const AnimationClip*>> clips_;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/log/HostLog.h"
+#include "platform/time/FrameDemand.h"
 #include "platform/tween/WorldService.h"
 
 namespace platform {
@@ -19,6 +20,7 @@ AnimationSystem& AnimationSystem::Instance() {
 
 void AnimationSystem::Join(Animated* a) {
     if (std::find(members_.begin(), members_.end(), a) == members_.end()) members_.push_back(a);
+    FrameDemand::EveryFrame();
 }
 
 void AnimationSystem::Leave(Animated* a) {
@@ -54,6 +56,11 @@ void AnimationSystem::FrameStep() {
     }
     stepping_ = false;
     std::erase(members_, nullptr);
+    for (Animated* a : members_)
+        if (a->AnimationRunning()) {
+            FrameDemand::EveryFrame();
+            break;
+        }
 }
 
 }  // namespace platform

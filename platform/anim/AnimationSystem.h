@@ -11,6 +11,8 @@ public:
     // Leaves the stepping however it ends: a component destroyed without being disabled included.
     virtual ~Animated();
     virtual void AnimationStep() = 0;
+    // Whether the next step may change anything: while it does, frames come at the target rate.
+    virtual bool AnimationRunning() const { return true; }
 };
 
 // Steps the enabled animation players, emitters and skeletons of the current world in the order they

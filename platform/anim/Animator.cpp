@@ -2,6 +2,7 @@
 
 #include "platform/log/HostLog.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/time/FrameDemand.h"
 #include "platform/time/Time.h"
 
 namespace platform {
@@ -49,6 +50,7 @@ void Animator::Stop() {
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
+    FrameDemand::EveryFrame();  // a transition may follow
     auto it = bools_.find(name);
     if (it == bools_.end()) {
         HostLog::Warning("Animator: parameter '" + std::string(name) + "' does not exist");

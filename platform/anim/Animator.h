@@ -44,6 +44,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void AnimationStep() override;
+    bool AnimationRunning() const override { return controller_ && player_.playing(); }
 
 private:
     void Enter(const AnimatorController::State& state, float normalizedTime);

@@ -6,6 +6,7 @@
 #include "platform/anim/AnimationEventReceiver.h"
 #include "platform/log/HostLog.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/time/FrameDemand.h"
 #include "platform/time/Time.h"
 
 namespace platform {
@@ -35,6 +36,7 @@ void ClipPlayer::Start(const AnimationClip* clip, double time) {
     fresh_ = true;
     loops_ = 0;
     startFrame_ = Time::frameCount();
+    FrameDemand::EveryFrame();
 }
 
 void ClipPlayer::Stop() {

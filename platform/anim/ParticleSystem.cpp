@@ -67,6 +67,7 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::AnimationStep() {
     if (!playing_ || startFrame_ >= Time::frameCount()) return;
+    DrawState::Changed();  // the particles move
     const float dt = static_cast<float>(realTime ? Time::unscaledDeltaTime() : Time::deltaTime());
     for (auto& p : particles_) {
         p.age += dt;

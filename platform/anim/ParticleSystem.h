@@ -87,7 +87,10 @@ public:
     void Play();
     // Ends the emission; the particles live out their time, or go at once with clear.
     void Stop(bool clear = false);
-    void Clear() { particles_.clear(); }
+    void Clear() {
+        if (!particles_.empty()) DrawState::Changed();
+        particles_.clear();
+    }
     // Emitting or particles still alive.
     bool isPlaying() const { return playing_; }
     bool isEmitting() const { return emitting_; }
@@ -97,6 +100,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void AnimationStep() override;
+    bool AnimationRunning() const override { return playing_; }
     void PopulateMesh(Mesh& mesh) override;
     // Particles do not take the pointer.
     bool RaycastLocal(Vec2) const override { return false; }

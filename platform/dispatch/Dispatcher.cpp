@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/time/FrameDemand.h"
+
 namespace platform {
 
 Dispatcher::Token Dispatcher::Add(std::string_view name, Handler handler, bool immediate) {
@@ -13,11 +15,15 @@ Dispatcher::Token Dispatcher::Add(std::string_view name, Handler handler, bool i
         it->second.push_back(std::move(entry));
     } else {
         pendingAdds_.push_back({std::string(name), std::move(entry)});
+        FrameDemand::EveryFrame();  // it joins at the next frame
     }
     return token;
 }
 
-void Dispatcher::Remove(Token token) { pendingRemovals_.push_back(token); }
+void Dispatcher::Remove(Token token) {
+    pendingRemovals_.push_back(token);
+    FrameDemand::EveryFrame();
+}
 
 void Dispatcher::Post(std::string_view name, const std::any& payload) {
     auto it = handlers_.find(name);

@@ -14,6 +14,7 @@
 #include "platform/prefs/PrefStore.h"
 #include "platform/res/Resources.h"
 #include "platform/scene/World.h"
+#include "platform/time/FrameDemand.h"
 #include "platform/time/Time.h"
 
 namespace platform {
@@ -82,7 +83,7 @@ bool Host::Init() {
         });
     }
     Time::SetTargetFrameRate(60);
-    lastTicks_ = SDL_GetPerformanceCounter();
+    pacer_.Start();
     return true;
 }
 
@@ -207,22 +208,19 @@ void Host::PollEvents() {
 }
 
 void Host::StepFrame() {
-    const double frame = 1.0 / Time::targetFrameRate();
-    double delta = frame;
     if (!options_.headless) {
-        PollEvents();
-        const uint64_t now = SDL_GetPerformanceCounter();
-        delta = static_cast<double>(now - lastTicks_) / static_cast<double>(SDL_GetPerformanceFrequency());
-        lastTicks_ = now;
+        StepWindowFrame();
+        return;
     }
-    World::Instance().Step(delta);
-    if (!options_.headless) {
-        // Keep to the target frame rate when vsync does not.
-        const uint64_t spent = SDL_GetPerformanceCounter() - lastTicks_;
-        const double spentSeconds =
-            static_cast<double>(spent) / static_cast<double>(SDL_GetPerformanceFrequency());
-        if (spentSeconds < frame) SDL_Delay(static_cast<Uint32>((frame - spentSeconds) * 1000.0));
-    }
+    FrameDemand::Take();  // headless frames never wait
+    World::Instance().Step(1.0 / Time::targetFrameRate());
+}
+
+void Host::StepWindowFrame() {
+    PollEvents();
+    World::Instance().Step(pacer_.BeginFrame());
+    // Keep to the target frame rate when vsync does not, or sleep through frames that change nothing.
+    pacer_.EndFrame(FrameDemand::Take(), 1.0 / Time::targetFrameRate());
 }
 
 void Host::StepFrames(int64_t count) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/host/FramePacer.h"
 #include "platform/host/HostOptions.h"
 
 struct SDL_Window;
@@ -62,6 +63,8 @@ public:
     void SetScreenshotter(Screenshotter s) { screenshotter_ = std::move(s); }
     // The drawing layer calls this once it draws frames itself.
     void TakeOverDrawing();
+    // The window loop's pacing: its clock (tests give a fake one) and whether idle frames are slept through.
+    FramePacer& pacer() { return pacer_; }
 
 private:
     void PollEvents();
@@ -69,6 +72,8 @@ private:
     bool CheckAssets() const;
     bool PrepareDataFolder();
     bool LastSaveHeld() const;
+    // Window mode: one frame at the real time since the last, then the wait the frame's demand allows.
+    void StepWindowFrame();
     HostOptions options_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -78,7 +83,7 @@ private:
     bool paused_ = false;
     bool shutDown_ = false;
     bool sdlVideo_ = false;
-    uint64_t lastTicks_ = 0;
+    FramePacer pacer_{FrameClock::Sdl()};
     uint64_t defaultDraw_ = 0;
     EventHandler eventHandler_;
     Screenshotter screenshotter_;

@@ -11,6 +11,7 @@
 #include "platform/input/PointerHandlers.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/World.h"
+#include "platform/time/FrameDemand.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -79,6 +80,8 @@ void EventSystem::Process() {
             PointerUp(q.id, q.pos);
         }
     }
+    // A press follows the pointer every frame; what an event started shows from the next frame on.
+    if (!events.empty() || anyPointerDown()) FrameDemand::EveryFrame();
 }
 
 Vec2 EventSystem::ToScreen(uint32_t windowId, float x, float y) const {

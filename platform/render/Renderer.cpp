@@ -8,10 +8,13 @@
 
 #include "platform/host/Host.h"
 #include "platform/log/HostLog.h"
+#include "platform/render/DrawState.h"
 #include "platform/render/FrameList.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/World.h"
+#include "platform/time/FrameDemand.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Gui.h"
 #include "platform/ui/Screen.h"
 
@@ -101,20 +104,40 @@ bool Renderer::RenderFrame(bool force) {
     } else if (host_ && (host_->width() != width_ || host_->height() != height_)) {
         ResizeOffscreen(host_->width(), host_->height());
     }
+    const bool unchanged = Unchanged();
+    if (!force && !invalid_ && unchanged) return false;
     Build(*next_);
+    builtAt_ = DrawState::serial();
+    ++built_;
     if (!force && !invalid_ && *next_ == *last_) return false;
     Draw(*next_);
     if (!ownsRenderer_) SDL_RenderPresent(renderer_);
+    FrameDemand::EveryFrame();  // what moved may move on
     std::swap(next_, last_);
     invalid_ = false;
     ++drawn_;
     return true;
 }
 
-void Renderer::Build(FrameList& frame) {
+bool Renderer::Unchanged() {
+    // Layout follows the screen first, then the plain fields are compared: both count as changes.
+    Canvas::UpdateAll();
+    DrawState::Poll();
+    if (GuiDrawer::count() > 0) {
+        FrameDemand::EveryFrame();
+        return false;
+    }
+    return builtAt_ == DrawState::serial() && ClearColor() == last_->clear;
+}
+
+Color Renderer::ClearColor() const {
     // The main camera clears the screen with its background; without one the renderer's colour does.
     const Camera* cam = Camera::main();
-    frame.Begin(width_, height_, cam ? cam->backgroundColor : clearColor);
+    return cam ? cam->backgroundColor : clearColor;
+}
+
+void Renderer::Build(FrameList& frame) {
+    frame.Begin(width_, height_, ClearColor());
     frame.BuildCanvases();
     Gui::RunPass(frame);
 }

@@ -49,12 +49,17 @@ public:
     int height() const { return height_; }
     // How many frames were actually drawn.
     uint64_t drawnFrames() const { return drawn_; }
+    // How many frames were built (a frame where nothing that draws changed is not).
+    uint64_t builtFrames() const { return built_; }
     SDL_Renderer* sdl() const { return renderer_; }
     // Used when there is no main camera (whose background colour clears the screen otherwise).
     Color clearColor{0.0627f, 0.3216f, 0.1882f, 1};
 
 private:
     Renderer() = default;
+    // Nothing that draws changed since the last built frame.
+    bool Unchanged();
+    Color ClearColor() const;
     void Build(FrameList& frame);
     void Draw(const FrameList& frame);
     void Attach();
@@ -65,6 +70,8 @@ private:
     int height_ = 0;
     bool invalid_ = true;
     uint64_t drawn_ = 0;
+    uint64_t built_ = 0;
+    uint64_t builtAt_ = 0;  // the change count the last built frame saw
     uint64_t hook_ = 0;
     Host* host_ = nullptr;
     std::unique_ptr<FrameList> last_;

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/render/DrawState.h"
+#include "platform/render/Renderer.h"
+
 namespace platform {
 namespace {
 // Never destroyed: textures held by caches that outlive this file's statics still unregister at exit.
@@ -33,6 +36,8 @@ Texture::Texture(SDL_Surface* surface) {
 
 void Texture::MarkChanged() {
     serial_ = ++g_serial;
+    file_.clear();  // the edited pixels are the only copy now
+    DrawState::Changed();
     if (gpu_) SDL_DestroyTexture(gpu_);
     gpu_ = nullptr;
     owner_ = nullptr;
@@ -47,7 +52,24 @@ Texture::~Texture() {
 std::shared_ptr<Texture> Texture::LoadFile(const std::filesystem::path& file) {
     SDL_Surface* s = IMG_Load(file.string().c_str());
     if (!s) return nullptr;
-    return std::make_shared<Texture>(s);
+    auto t = std::make_shared<Texture>(s);
+    t->file_ = file;
+    // Straight to the renderer, so that decoded pictures do not pile up in memory before the first frame.
+    if (Renderer* r = Renderer::Current()) t->Get(r->sdl());
+    return t;
+}
+
+SDL_Surface* Texture::surface() {
+    if (!surface_ && !file_.empty()) {
+        SDL_Surface* s = IMG_Load(file_.string().c_str());
+        if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+            SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(s);
+            s = converted;
+        }
+        surface_ = s;
+    }
+    return surface_;
 }
 
 std::shared_ptr<Texture> Texture::White() {
@@ -60,15 +82,22 @@ std::shared_ptr<Texture> Texture::White() {
 }
 
 SDL_Texture* Texture::Get(SDL_Renderer* renderer) {
-    if (!surface_ || !renderer) return nullptr;
+    if (!renderer) return nullptr;
     if (gpu_ && owner_ == renderer) return gpu_;
     if (gpu_) SDL_DestroyTexture(gpu_);
+    gpu_ = nullptr;
+    if (!surface()) return nullptr;
     gpu_ = SDL_CreateTextureFromSurface(renderer, surface_);
     owner_ = renderer;
     if (gpu_) {
         SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
         // Art is drawn at twice the layout size and shown smaller: filter it rather than drop pixels.
         SDL_SetTextureScaleMode(gpu_, SDL_ScaleModeLinear);
+        // The renderer holds the pixels now; a picture from a file is read again if they are ever needed.
+        if (!file_.empty()) {
+            SDL_FreeSurface(surface_);
+            surface_ = nullptr;
+        }
     }
     return gpu_;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Pixels in memory (ARGB) and, once drawn, their copy on the renderer.
-#include <filesystem>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 
 struct SDL_Surface;
@@ -29,7 +29,11 @@ public:
     void MarkChanged();
     int width() const { return width_; }
     int height() const { return height_; }
-    SDL_Surface* surface() const { return surface_; }
+    // The pixels in memory. A picture loaded from a file keeps none once the renderer has its copy; they are
+    // read from the file again when asked for.
+    SDL_Surface* surface();
+    // Whether the pixels are in memory now.
+    bool holdsPixels() const { return surface_ != nullptr; }
     // The renderer's copy, made on first use.
     SDL_Texture* Get(SDL_Renderer* renderer);
     // Drops every renderer copy; the drawing layer calls it before its renderer goes.
@@ -37,6 +41,7 @@ public:
 
 private:
     SDL_Surface* surface_ = nullptr;
+    std::filesystem::path file_;  // where a loaded picture came from
     SDL_Texture* gpu_ = nullptr;
     SDL_Renderer* owner_ = nullptr;
     int width_ = 0;

@@ -1,9 +1,11 @@
 #include "platform/routine/Routine.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "platform/log/HostLog.h"
+#include "platform/time/FrameDemand.h"
 #include "platform/time/Time.h"
 
 namespace platform {
@@ -15,6 +17,27 @@ Routine::Handle Leaf(Routine::Handle h) {
     while (h.promise().child) h = h.promise().child;
     return h;
 }
+
+// The earliest due time of the waits a step leaves; any wait that is not timed needs every frame.
+struct Due {
+    static constexpr double kNever = std::numeric_limits<double>::infinity();
+    double scaled = kNever, real = kNever;
+    bool everyFrame = false;
+    void Add(const Wait& w) {
+        if (w.kind == Wait::Kind::Seconds) {
+            scaled = std::min(scaled, w.seconds);
+        } else if (w.kind == Wait::Kind::RealSeconds) {
+            real = std::min(real, w.seconds);
+        } else {
+            everyFrame = true;
+        }
+    }
+    void Tell() const {
+        if (everyFrame) FrameDemand::EveryFrame();
+        if (scaled < kNever) FrameDemand::DueInScaled(scaled);
+        if (real < kNever) FrameDemand::DueIn(real);
+    }
+};
 
 void LogRoutineError(const std::exception_ptr& error) {
     try {
@@ -48,10 +71,14 @@ std::suspend_always Routine::promise_type::await_transform(WaitUntil w) {
     return {};
 }
 
-RoutineRunner::~RoutineRunner() { Clear(); }
+RoutineRunner::~RoutineRunner() {
+    Clear();
+}
 
 RoutineId RoutineRunner::Start(Component* owner, Routine routine) {
     if (!routine.valid()) return 0;
+    // Started after this frame's step, it is first looked at in the next one.
+    FrameDemand::EveryFrame();
     Entry entry{nextId_++, owner, routine.release()};
     if (!Resume(entry)) {
         Finish(entry);
@@ -101,11 +128,13 @@ void RoutineRunner::StopAll(const Component* owner) {
 }
 
 bool RoutineRunner::IsRunning(RoutineId id) const {
-    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.id == id && !e.stopped; });
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [&](const Entry& e) { return e.id == id && !e.stopped; });
 }
 
 size_t RoutineRunner::Count() const {
-    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped; }));
+    return static_cast<size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped; }));
 }
 
 void RoutineRunner::Step(bool fixedStepRan) {
@@ -113,14 +142,20 @@ void RoutineRunner::Step(bool fixedStepRan) {
     const int64_t frame = Time::frameCount();
     // Routines started during this step are appended and wait for a later frame.
     const size_t count = entries_.size();
+    Due due;
     for (size_t i = 0; i < count; ++i) {
         if (entries_[i].stopped) continue;
         auto leaf = Leaf(entries_[i].root);
         Wait& w = leaf.promise().wait;
-        if (w.setFrame >= frame) continue;
+        if (w.setFrame >= frame) {
+            due.Add(w);
+            continue;
+        }
         bool ready = false;
         switch (w.kind) {
-            case Wait::Kind::None: ready = true; break;
+            case Wait::Kind::None:
+                ready = true;
+                break;
             case Wait::Kind::Seconds:
                 w.seconds -= Time::deltaTime();
                 ready = w.seconds <= kTimeEpsilon;
@@ -129,8 +164,12 @@ void RoutineRunner::Step(bool fixedStepRan) {
                 w.seconds -= Time::unscaledDeltaTime();
                 ready = w.seconds <= kTimeEpsilon;
                 break;
-            case Wait::Kind::Frames: ready = --w.frames <= 0; break;
-            case Wait::Kind::FixedStep: ready = fixedStepRan; break;
+            case Wait::Kind::Frames:
+                ready = --w.frames <= 0;
+                break;
+            case Wait::Kind::FixedStep:
+                ready = fixedStepRan;
+                break;
             case Wait::Kind::Until:
                 try {
                     ready = !w.until || w.until();
@@ -141,7 +180,10 @@ void RoutineRunner::Step(bool fixedStepRan) {
                 }
                 break;
         }
-        if (!ready) continue;
+        if (!ready) {
+            due.Add(w);
+            continue;
+        }
         w.kind = Wait::Kind::None;
         Entry copy = entries_[i];
         bool running = Resume(copy);
@@ -150,7 +192,9 @@ void RoutineRunner::Step(bool fixedStepRan) {
             entries_[i].stopped = true;
             Finish(entries_[i]);
         }
+        if (running && !entries_[i].stopped) due.Add(Leaf(entries_[i].root).promise().wait);
     }
+    due.Tell();
     stepping_ = false;
     for (auto& e : entries_) {
         if (e.stopped && e.root) {

@@ -14,8 +14,8 @@ using RoutineId = uint64_t;
 struct Wait {
     enum class Kind { None, Seconds, RealSeconds, Frames, FixedStep, Until };
     Kind kind = Kind::None;
-    double seconds = 0;    // still to gather
-    int frames = 0;        // still to pass
+    double seconds = 0;  // still to gather
+    int frames = 0;      // still to pass
     std::function<bool()> until;
     int64_t setFrame = -1;
 };
@@ -33,11 +33,14 @@ struct WaitFixedStep {};
 struct WaitUntil {
     std::function<bool()> condition;
 };
-inline WaitFrames NextFrame() { return WaitFrames{1}; }
+inline WaitFrames NextFrame() {
+    return WaitFrames{1};
+}
 
 // A timed routine written as a C++20 coroutine:
 //   Routine Blink() { co_await WaitSeconds{0.5}; ...; co_await Other(); }
-// It starts suspended; Component::StartRoutine runs it. Awaiting another Routine runs that one to its end first.
+// It starts suspended; Component::StartRoutine runs it. Awaiting another Routine runs that one to its end
+// first.
 class Routine {
 public:
     struct promise_type {
@@ -46,7 +49,9 @@ public:
         std::coroutine_handle<promise_type> parent;  // who resumes when this one ends
         std::exception_ptr error;
 
-        Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        Routine get_return_object() {
+            return Routine{std::coroutine_handle<promise_type>::from_promise(*this)};
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         auto final_suspend() noexcept {
             struct Final {

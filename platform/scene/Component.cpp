@@ -1,19 +1,27 @@
 #include "platform/scene/Component.h"
 
+#include "platform/render/DrawState.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
+#include "platform/time/FrameDemand.h"
 
 namespace platform {
 
 Component::Component() : life_(std::make_shared<detail::Life>()) {}
 
-Component::~Component() { life_->alive = false; }
+Component::~Component() {
+    life_->alive = false;
+}
 
-bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy();
+}
 
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    DrawState::Changed();
+    FrameDemand::EveryFrame();
     if (!owner_ || !owner_->activeInHierarchy() || destroyed_) return;
     if (on) {
         if (!awoken_) {
@@ -33,8 +41,12 @@ RoutineId Component::StartRoutine(Routine routine) {
     return World::Instance().routines().Start(this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineId id) { World::Instance().routines().Stop(id); }
+void Component::StopRoutine(RoutineId id) {
+    World::Instance().routines().Stop(id);
+}
 
-void Component::StopAllRoutines() { World::Instance().routines().StopAll(this); }
+void Component::StopAllRoutines() {
+    World::Instance().routines().StopAll(this);
+}
 
 }  // namespace platform

@@ -2,11 +2,21 @@
 
 #include <algorithm>
 
+#include "platform/render/DrawState.h"
 #include "platform/scene/World.h"
+#include "platform/time/FrameDemand.h"
 
 namespace platform {
+namespace {
+// The tree changed: what draws may differ, and new or woken components start in the next frame.
+void TreeChanged() {
+    DrawState::Changed();
+    FrameDemand::EveryFrame();
+}
+}  // namespace
 
-SceneObject::SceneObject(std::string name) : name_(std::move(name)), life_(std::make_shared<detail::Life>()) {}
+SceneObject::SceneObject(std::string name)
+    : name_(std::move(name)), life_(std::make_shared<detail::Life>()) {}
 
 SceneObject::~SceneObject() {
     life_->alive = false;
@@ -23,6 +33,7 @@ bool SceneObject::activeInHierarchy() const {
 
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
+    TreeChanged();
     const bool parentActive = !parent_ || parent_->activeInHierarchy();
     activeSelf_ = active;
     if (parentActive && !destroying_) PropagateActivation(active);
@@ -66,12 +77,15 @@ void SceneObject::DeactivateComponent(Component& c) {
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
+    TreeChanged();
     Component& c = *component;
     components_.push_back(std::move(component));
     if (activeInHierarchy() && !destroying_) ActivateComponent(c);
 }
 
-void SceneObject::DestroyComponent(Component* component) { World::Instance().Destroy(component); }
+void SceneObject::DestroyComponent(Component* component) {
+    World::Instance().Destroy(component);
+}
 
 SceneObject* SceneObject::AddChild(std::string name) {
     return AdoptChild(std::make_unique<SceneObject>(std::move(name)));
@@ -79,6 +93,7 @@ SceneObject* SceneObject::AddChild(std::string name) {
 
 SceneObject* SceneObject::AdoptChild(std::unique_ptr<SceneObject> child) {
     SceneObject* raw = child.get();
+    TreeChanged();
     const bool wasActive = raw->activeInHierarchy();
     raw->parent_ = this;
     children_.push_back(std::move(child));
@@ -105,6 +120,7 @@ void SceneObject::SetParent(SceneObject* newParent) {
         self = World::Instance().DetachRoot(this);
     }
     if (!self) return;
+    TreeChanged();
     parent_ = nullptr;
     if (newParent) {
         parent_ = newParent;
@@ -127,6 +143,7 @@ void SceneObject::SetSiblingIndex(size_t index) {
     auto& siblings = parent_ ? parent_->children_ : World::Instance().roots_;
     auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& p) { return p.get() == this; });
     if (it == siblings.end()) return;
+    TreeChanged();
     auto self = std::move(*it);
     siblings.erase(it);
     if (index > siblings.size()) index = siblings.size();
@@ -195,7 +212,8 @@ void SceneObject::RunDestroyHooks() {
 void SceneObject::BroadcastPause(bool paused) {
     if (destroying_) return;
     for (size_t i = 0; i < components_.size(); ++i)
-        if (components_[i]->awoken_ && !components_[i]->destroyed_) components_[i]->OnApplicationPause(paused);
+        if (components_[i]->awoken_ && !components_[i]->destroyed_)
+            components_[i]->OnApplicationPause(paused);
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->BroadcastPause(paused);
 }
 

@@ -4,6 +4,8 @@
 #include <exception>
 
 #include "platform/log/HostLog.h"
+#include "platform/render/DrawState.h"
+#include "platform/time/FrameDemand.h"
 #include "platform/time/Time.h"
 
 namespace platform {
@@ -77,23 +79,32 @@ std::unique_ptr<SceneObject> World::DetachRoot(SceneObject* object) {
     return out;
 }
 
-void World::AttachRoot(std::unique_ptr<SceneObject> object) { roots_.push_back(std::move(object)); }
+void World::AttachRoot(std::unique_ptr<SceneObject> object) {
+    roots_.push_back(std::move(object));
+    DrawState::Changed();
+    FrameDemand::EveryFrame();
+}
 
 void World::Destroy(SceneObject* object) {
     if (!object || object->destroying_) return;
     object->MarkDestroying();
     destroyQueue_.push_back(object->handle());
+    DrawState::Changed();
+    FrameDemand::EveryFrame();
 }
 
 void World::Destroy(Component* component) {
     if (!component || component->destroyed_) return;
     componentDestroyQueue_.push_back(component->handle());
+    DrawState::Changed();
+    FrameDemand::EveryFrame();
 }
 
 void World::DestroyImmediate(SceneObject* object) {
     if (!object) return;
     object->MarkDestroying();
     object->RunDestroyHooks();
+    DrawState::Changed();
     if (object->parent_) {
         auto& siblings = object->parent_->children_;
         std::erase_if(siblings, [&](auto& p) { return p.get() == object; });
@@ -119,6 +130,7 @@ void World::FlushDestroyQueue() {
             c->destroyed_ = true;
             if (c->awoken_) Guarded("OnDestroy", [&] { c->OnDestroy(); });
             std::erase_if(owner->components_, [&](auto& p) { return p.get() == c; });
+            DrawState::Changed();
         }
         auto objects = std::move(destroyQueue_);
         destroyQueue_.clear();
@@ -126,6 +138,7 @@ void World::FlushDestroyQueue() {
             SceneObject* o = h.get();
             if (!o) continue;
             Guarded("Destroy", [&] { o->RunDestroyHooks(); });
+            DrawState::Changed();
             if (o->parent_) {
                 std::erase_if(o->parent_->children_, [&](auto& p) { return p.get() == o; });
             } else {
@@ -175,9 +188,14 @@ SceneObject* World::FindByPath(std::string_view path) const {
     return nullptr;
 }
 
-void World::RegisterScene(std::string name, std::function<void()> builder) { scenes_[std::move(name)] = std::move(builder); }
+void World::RegisterScene(std::string name, std::function<void()> builder) {
+    scenes_[std::move(name)] = std::move(builder);
+}
 
-void World::LoadScene(std::string name) { pendingScene_ = std::move(name); }
+void World::LoadScene(std::string name) {
+    pendingScene_ = std::move(name);
+    FrameDemand::EveryFrame();
+}
 
 void World::LoadSceneNow(const std::string& name) {
     auto it = scenes_.find(name);
@@ -257,11 +275,13 @@ void World::Step(double realDelta) {
 }
 
 void World::SetPaused(bool paused) {
-    for (size_t i = 0; i < roots_.size(); ++i) Guarded("OnApplicationPause", [&] { roots_[i]->BroadcastPause(paused); });
+    for (size_t i = 0; i < roots_.size(); ++i)
+        Guarded("OnApplicationPause", [&] { roots_[i]->BroadcastPause(paused); });
 }
 
 void World::Quit() {
-    for (size_t i = 0; i < roots_.size(); ++i) Guarded("OnApplicationQuit", [&] { roots_[i]->BroadcastQuit(); });
+    for (size_t i = 0; i < roots_.size(); ++i)
+        Guarded("OnApplicationQuit", [&] { roots_[i]->BroadcastQuit(); });
 }
 
 size_t World::objectCount() const {

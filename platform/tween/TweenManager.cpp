@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/log/HostLog.h"
+#include "platform/time/FrameDemand.h"
 #include "platform/time/Time.h"
 #include "platform/tween/WorldService.h"
 
@@ -19,6 +20,7 @@ void TweenManager::Register(std::unique_ptr<Tween> tween) {
     tween->id_ = nextId_++;
     tween->createdFrame_ = Time::frameCount();
     tweens_.push_back(std::move(tween));
+    FrameDemand::EveryFrame();
 }
 
 void TweenManager::KillOne(Tween& t, bool complete) {
@@ -124,6 +126,7 @@ void TweenManager::FrameStep() {
     }
     stepping_ = false;
     Purge();
+    if (!tweens_.empty()) FrameDemand::EveryFrame();
 }
 
 }  // namespace platform

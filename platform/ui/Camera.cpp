@@ -23,9 +23,13 @@ Camera* Camera::main() {
     return nullptr;
 }
 
-void Camera::OnEnable() { Cameras().push_back(this); }
+void Camera::OnEnable() {
+    Cameras().push_back(this);
+}
 
-void Camera::OnDisable() { std::erase(Cameras(), this); }
+void Camera::OnDisable() {
+    std::erase(Cameras(), this);
+}
 
 Vec3 Camera::position() const {
     if (auto* rt = gameObject().GetComponent<RectTransform>()) return rt->position();
@@ -35,12 +39,22 @@ Vec3 Camera::position() const {
 void Camera::SetPosition(Vec3 p) {
     if (auto* rt = gameObject().GetComponent<RectTransform>()) {
         rt->SetPosition(p);
-    } else {
+    } else if (p != position_) {
         position_ = p;
+        DrawState::Changed();
     }
 }
 
-float Camera::worldPerPixel() const { return 2.0f * orthographicSize / static_cast<float>(std::max(1, Screen::height())); }
+bool Camera::DrawFieldsChanged() {
+    const bool changed = orthographicSize != seenSize_ || backgroundColor != seenBackground_;
+    seenSize_ = orthographicSize;
+    seenBackground_ = backgroundColor;
+    return changed;
+}
+
+float Camera::worldPerPixel() const {
+    return 2.0f * orthographicSize / static_cast<float>(std::max(1, Screen::height()));
+}
 
 Vec2 Camera::WorldToScreenPoint(Vec3 world) const {
     const Vec3 c = position();

@@ -1,7 +1,10 @@
 #pragma once
 // Base of everything that draws inside a canvas: a colour, whether the pointer can hit it, and the mesh it
 // adds to its canvas's frame.
+#include <array>
+
 #include "platform/math/Math.h"
+#include "platform/render/DrawState.h"
 #include "platform/render/Mesh.h"
 #include "platform/scene/Component.h"
 
@@ -10,7 +13,7 @@ namespace platform {
 class RectTransform;
 class Canvas;
 
-class Graphic : public Component {
+class Graphic : public Component, public DrawState::Watched {
 public:
     Color color = Color::White();
     bool raycastTarget = true;
@@ -22,6 +25,16 @@ public:
     // A finer hit test within the rectangle (local point); the rectangle alone by default.
     virtual bool RaycastLocal(Vec2 /*local*/) const { return true; }
     void Awake() override;
+    bool DrawFieldsChanged() override;
+
+protected:
+    // A subclass's plain public fields that change its mesh, for the per-frame comparison.
+    using DrawFields = std::array<float, 8>;
+    virtual void GetDrawFields(DrawFields& /*out*/) const {}
+
+private:
+    Color seenColor_;
+    DrawFields seen_{};
 };
 
 }  // namespace platform

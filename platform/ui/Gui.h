@@ -12,8 +12,16 @@ namespace platform {
 class FrameList;
 
 struct GuiDrawer {
-    virtual ~GuiDrawer() = default;
+    GuiDrawer() { ++count_; }
+    GuiDrawer(const GuiDrawer&) { ++count_; }
+    GuiDrawer& operator=(const GuiDrawer&) = default;
+    virtual ~GuiDrawer() { --count_; }
     virtual void OnGUI() = 0;
+    // Live drawers: while there is one, every frame is built (its labels may change at any time).
+    static int count() { return count_; }
+
+private:
+    static inline int count_ = 0;
 };
 
 class Gui {

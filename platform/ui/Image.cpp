@@ -12,7 +12,9 @@
 namespace platform {
 
 void Image::SetFillAmount(float f) {
-    fillAmount_ = std::clamp(f, 0.0f, 1.0f);
+    const float clamped = std::clamp(f, 0.0f, 1.0f);
+    if (clamped != fillAmount_) DrawState::Changed();
+    fillAmount_ = clamped;
 }
 
 void Image::SetNativeSize() {

@@ -17,7 +17,10 @@ public:
     std::string TypeName() const override { return "Image"; }
 
     const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
-    void SetSprite(std::shared_ptr<Sprite> s) { sprite_ = std::move(s); }
+    void SetSprite(std::shared_ptr<Sprite> s) {
+        if (s != sprite_) DrawState::Changed();
+        sprite_ = std::move(s);
+    }
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
     // Horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top; radial: 0 bottom, 1 right, 2 top, 3 left.
@@ -32,6 +35,12 @@ public:
     // Sizes the rectangle to the sprite's size in layout units.
     void SetNativeSize();
     void PopulateMesh(Mesh& mesh) override;
+
+protected:
+    void GetDrawFields(DrawFields& out) const override {
+        out = {static_cast<float>(type), static_cast<float>(fillMethod), static_cast<float>(fillOrigin),
+               fillClockwise ? 1.0f : 0.0f, preserveAspect ? 1.0f : 0.0f};
+    }
 
 private:
     void Sliced(Mesh& mesh, Rect r, float tw, float th);

@@ -17,7 +17,9 @@ RectTransform* RectTransform::parentRect() const {
     return p ? p->GetComponent<RectTransform>() : nullptr;
 }
 
-Vec2 RectTransform::offsetMin() const { return {anchored_.x - sizeDelta_.x * pivot_.x, anchored_.y - sizeDelta_.y * pivot_.y}; }
+Vec2 RectTransform::offsetMin() const {
+    return {anchored_.x - sizeDelta_.x * pivot_.x, anchored_.y - sizeDelta_.y * pivot_.y};
+}
 
 Vec2 RectTransform::offsetMax() const {
     return {anchored_.x + sizeDelta_.x * (1 - pivot_.x), anchored_.y + sizeDelta_.y * (1 - pivot_.y)};
@@ -25,33 +27,43 @@ Vec2 RectTransform::offsetMax() const {
 
 void RectTransform::SetOffsetMin(Vec2 v) {
     const Vec2 d = v - offsetMin();
-    sizeDelta_ -= d;
-    anchored_ += Vec2{d.x * (1 - pivot_.x), d.y * (1 - pivot_.y)};
+    Assign(sizeDelta_, sizeDelta_ - d);
+    Assign(anchored_, anchored_ + Vec2{d.x * (1 - pivot_.x), d.y * (1 - pivot_.y)});
 }
 
 void RectTransform::SetOffsetMax(Vec2 v) {
     const Vec2 d = v - offsetMax();
-    sizeDelta_ += d;
-    anchored_ += Vec2{d.x * pivot_.x, d.y * pivot_.y};
+    Assign(sizeDelta_, sizeDelta_ + d);
+    Assign(anchored_, anchored_ + Vec2{d.x * pivot_.x, d.y * pivot_.y});
 }
 
 void RectTransform::FillParent() {
-    anchorMin_ = {0, 0};
-    anchorMax_ = {1, 1};
-    anchored_ = {};
-    sizeDelta_ = {};
+    Assign(anchorMin_, Vec2{0, 0});
+    Assign(anchorMax_, Vec2{1, 1});
+    Assign(anchored_, Vec2{});
+    Assign(sizeDelta_, Vec2{});
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     Rect pr = parentRect() ? parentRect()->rect() : Rect{};
+    Vec2 d = sizeDelta_;
     if (axis == 0) {
-        sizeDelta_.x = size - pr.w * (anchorMax_.x - anchorMin_.x);
+        d.x = size - pr.w * (anchorMax_.x - anchorMin_.x);
     } else {
-        sizeDelta_.y = size - pr.h * (anchorMax_.y - anchorMin_.y);
+        d.y = size - pr.h * (anchorMax_.y - anchorMin_.y);
     }
+    Assign(sizeDelta_, d);
 }
 
 Rect RectTransform::rect() const {
+    if (rectAt_ != DrawState::serial()) {
+        rect_ = ComputeRect();
+        rectAt_ = DrawState::serial();
+    }
+    return rect_;
+}
+
+Rect RectTransform::ComputeRect() const {
     Rect pr = parentRect() ? parentRect()->rect() : Rect{};
     const float w = pr.w * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x;
     const float h = pr.h * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y;
@@ -71,8 +83,8 @@ Vec3 RectTransform::localPosition() const {
 }
 
 void RectTransform::SetLocalPosition(Vec3 p) {
-    anchored_ = p.xy() - anchorReference();
-    z_ = p.z;
+    Assign(anchored_, p.xy() - anchorReference());
+    Assign(z_, p.z);
 }
 
 Vec3 RectTransform::eulerAngles() const {
@@ -84,24 +96,37 @@ Vec3 RectTransform::eulerAngles() const {
 void RectTransform::SetEulerAngles(Vec3 e) {
     Vec3 parent{};
     if (auto* p = parentRect()) parent = p->eulerAngles();
-    euler_ = e - parent;
+    Assign(euler_, e - parent);
 }
 
 Vec3 RectTransform::lossyScale() const {
     Vec3 s = scale_;
-    for (auto* p = parentRect(); p; p = p->parentRect()) s = {s.x * p->scale_.x, s.y * p->scale_.y, s.z * p->scale_.z};
+    for (auto* p = parentRect(); p; p = p->parentRect())
+        s = {s.x * p->scale_.x, s.y * p->scale_.y, s.z * p->scale_.z};
     return s;
 }
 
-Matrix4 RectTransform::localMatrix() const { return Matrix4::TRS(localPosition(), euler_, scale_); }
+Matrix4 RectTransform::localMatrix() const {
+    return Matrix4::TRS(localPosition(), euler_, scale_);
+}
 
 Matrix4 RectTransform::localToWorldMatrix() const {
+    if (matrixAt_ != DrawState::serial()) {
+        matrix_ = ComputeLocalToWorld();
+        matrixAt_ = DrawState::serial();
+    }
+    return matrix_;
+}
+
+Matrix4 RectTransform::ComputeLocalToWorld() const {
     Matrix4 m = localMatrix();
     for (auto* p = parentRect(); p; p = p->parentRect()) m = p->localMatrix() * m;
     return m;
 }
 
-Vec3 RectTransform::position() const { return localToWorldMatrix().Translation(); }
+Vec3 RectTransform::position() const {
+    return localToWorldMatrix().Translation();
+}
 
 void RectTransform::SetPosition(Vec3 world) {
     auto* p = parentRect();

@@ -6,6 +6,7 @@
 
 #include "platform/math/Math.h"
 #include "platform/math/Matrix4.h"
+#include "platform/render/DrawState.h"
 #include "platform/scene/Component.h"
 
 namespace platform {
@@ -26,12 +27,15 @@ public:
     Vec2 pivot() const { return pivot_; }
     Vec2 anchoredPosition() const { return anchored_; }
     Vec2 sizeDelta() const { return sizeDelta_; }
-    void SetAnchorMin(Vec2 v) { anchorMin_ = v; }
-    void SetAnchorMax(Vec2 v) { anchorMax_ = v; }
-    void SetAnchors(Vec2 min, Vec2 max) { anchorMin_ = min; anchorMax_ = max; }
-    void SetPivot(Vec2 v) { pivot_ = v; }
-    void SetAnchoredPosition(Vec2 v) { anchored_ = v; }
-    void SetSizeDelta(Vec2 v) { sizeDelta_ = v; }
+    void SetAnchorMin(Vec2 v) { Assign(anchorMin_, v); }
+    void SetAnchorMax(Vec2 v) { Assign(anchorMax_, v); }
+    void SetAnchors(Vec2 min, Vec2 max) {
+        Assign(anchorMin_, min);
+        Assign(anchorMax_, max);
+    }
+    void SetPivot(Vec2 v) { Assign(pivot_, v); }
+    void SetAnchoredPosition(Vec2 v) { Assign(anchored_, v); }
+    void SetSizeDelta(Vec2 v) { Assign(sizeDelta_, v); }
     // Corner offsets: lower-left corner from the lower-left anchor, upper-right from the upper-right anchor.
     Vec2 offsetMin() const;
     Vec2 offsetMax() const;
@@ -44,15 +48,18 @@ public:
 
     // The rectangle in its own space, relative to the pivot.
     Rect rect() const;
-    Vec2 size() const { Rect r = rect(); return {r.w, r.h}; }
+    Vec2 size() const {
+        Rect r = rect();
+        return {r.w, r.h};
+    }
 
     // Position of the pivot in the parent's space (z kept beside the layout).
     Vec3 localPosition() const;
     void SetLocalPosition(Vec3 p);
     Vec3 localScale() const { return scale_; }
-    void SetLocalScale(Vec3 s) { scale_ = s; }
+    void SetLocalScale(Vec3 s) { Assign(scale_, s); }
     Vec3 localEulerAngles() const { return euler_; }
-    void SetLocalEulerAngles(Vec3 e) { euler_ = e; }
+    void SetLocalEulerAngles(Vec3 e) { Assign(euler_, e); }
     // World rotation as Euler angles, exact while only z rotates.
     Vec3 eulerAngles() const;
     void SetEulerAngles(Vec3 e);
@@ -78,7 +85,21 @@ public:
     bool Overlaps(const RectTransform& other) const { return worldRect().Overlaps(other.worldRect()); }
 
 private:
+    // Every field goes through here: a real change is counted, which also drops the cached geometry.
+    template <class T>
+    void Assign(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        DrawState::Changed();
+    }
     Vec2 anchorReference() const;
+    Rect ComputeRect() const;
+    Matrix4 ComputeLocalToWorld() const;
+    // Geometry as of a change count: valid until anything that draws changes.
+    mutable uint64_t rectAt_ = 0;
+    mutable Rect rect_;
+    mutable uint64_t matrixAt_ = 0;
+    mutable Matrix4 matrix_;
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};
     Vec2 pivot_{0.5f, 0.5f};

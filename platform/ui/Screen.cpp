@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/host/Host.h"
+#include "platform/render/DrawState.h"
 
 namespace platform {
 namespace {
@@ -48,6 +49,7 @@ int Screen::height() {
 }
 
 void Screen::SetSize(int w, int h) {
+    DrawState::Changed();
     S().width = w;
     S().height = h;
 }
@@ -64,14 +66,20 @@ float Screen::dpi() {
     return *S().dpi;
 }
 
-void Screen::SetDpi(float d) { S().dpi = d; }
+void Screen::SetDpi(float d) {
+    DrawState::Changed();
+    S().dpi = d;
+}
 
 Rect Screen::safeArea() {
     if (S().safeArea) return *S().safeArea;
     return {0, 0, static_cast<float>(width()), static_cast<float>(height())};
 }
 
-void Screen::SetSafeArea(std::optional<Rect> area) { S().safeArea = area; }
+void Screen::SetSafeArea(std::optional<Rect> area) {
+    DrawState::Changed();
+    S().safeArea = area;
+}
 
 ScreenOrientation Screen::orientation() {
     if (S().orientation) return *S().orientation;
@@ -97,7 +105,10 @@ void Screen::SetTurnWindow(std::function<void()> turn) {
     TurnWindow() = std::move(turn);
 }
 
-void Screen::SetOrientation(std::optional<ScreenOrientation> o) { S().orientation = o; }
+void Screen::SetOrientation(std::optional<ScreenOrientation> o) {
+    DrawState::Changed();
+    S().orientation = o;
+}
 
 DeviceOrientation Screen::deviceOrientation() {
     if (S().device) return *S().device;
@@ -114,9 +125,13 @@ DeviceOrientation Screen::deviceOrientation() {
     return *S().held;
 }
 
-void Screen::SetDeviceOrientation(std::optional<DeviceOrientation> o) { S().device = o; }
+void Screen::SetDeviceOrientation(std::optional<DeviceOrientation> o) {
+    DrawState::Changed();
+    S().device = o;
+}
 
 void Screen::Reset() {
+    DrawState::Changed();
     S() = State{};
     TurnWindow() = nullptr;
 }

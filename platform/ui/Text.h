@@ -31,7 +31,10 @@ public:
     std::string TypeName() const override { return "Text"; }
 
     const std::string& text() const { return text_; }
-    void SetText(std::string t) { text_ = std::move(t); }
+    void SetText(std::string t) {
+        if (t != text_) DrawState::Changed();
+        text_ = std::move(t);
+    }
     int fontSize = 32;
     FontStyle fontStyle = FontStyle::Normal;
     TextAnchor alignment = TextAnchor::UpperLeft;
@@ -55,6 +58,16 @@ public:
     void PopulateMesh(Mesh& mesh) override;
     // How many times any text widget was rasterised (for tests of the cache).
     static uint64_t rasterCount();
+
+protected:
+    void GetDrawFields(DrawFields& out) const override {
+        out = {static_cast<float>(fontSize),
+               static_cast<float>(fontStyle),
+               static_cast<float>(alignment),
+               static_cast<float>(horizontalOverflow),
+               lineSpacing,
+               richText ? 1.0f : 0.0f};
+    }
 
 private:
     float PixelScale() const;

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "BoxScene.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Camera.h"
@@ -35,23 +36,10 @@ struct RenderFixture : ::testing::Test {
         Screen::Reset();
     }
     Image* Box(SceneObject* parent, Vec2 pos, Vec2 size, Color c) {
-        auto* o = parent->AddChild("Box");
-        auto* img = o->AddComponent<Image>();
-        img->color = c;
-        auto& rt = RectTransform::Of(*o);
-        rt.SetAnchors({0, 0}, {0, 0});
-        rt.SetPivot({0, 0});
-        rt.SetAnchoredPosition(pos);
-        rt.SetSizeDelta(size);
-        return img;
+        return boxscene::Box(parent, pos, size, c);
     }
     // Pixel at layout point (x, y), y up.
-    uint32_t At(int x, int y) {
-        SDL_Surface* s = renderer->ReadPixels();
-        const uint32_t p = static_cast<uint32_t*>(s->pixels)[(99 - y) * (s->pitch / 4) + x];
-        SDL_FreeSurface(s);
-        return p & 0xffffffu;
-    }
+    uint32_t At(int x, int y) { return boxscene::At(*renderer, x, y); }
 };
 
 TEST_F(RenderFixture, DrawsImagesWithYUpAndChildrenOverParents) {

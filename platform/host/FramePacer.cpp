@@ -1,0 +1,80 @@
+#include "platform/host/FramePacer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+namespace platform {
+namespace {
+
+class SdlClock : public FrameClock {
+public:
+    double Now() override {
+        return static_cast<double>(SDL_GetPerformanceCounter()) /
+               static_cast<double>(SDL_GetPerformanceFrequency());
+    }
+    void Sleep(double seconds) override { SDL_Delay(static_cast<Uint32>(seconds * 1000.0)); }
+    bool WaitEvent(double seconds) override {
+        // Rounded up, so that a due time has passed when the wait ends.
+        const int ms = std::max(1, static_cast<int>(std::ceil(seconds * 1000.0)));
+        if (DriverWaits()) return SDL_WaitEventTimeout(nullptr, ms) == 1;
+        // These drivers have no input to wait for, and SDL's own wait would look every millisecond: sleep.
+        SDL_Delay(static_cast<Uint32>(ms));
+        SDL_PumpEvents();
+        return SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+    }
+
+private:
+    // The video drivers that sleep until their next event; the dummy and offscreen drivers do not.
+    static bool DriverWaits() {
+        const char* name = SDL_GetCurrentVideoDriver();
+        return name && std::string_view(name) != "dummy" && std::string_view(name) != "offscreen";
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<FrameClock> FrameClock::Sdl() {
+    return std::make_unique<SdlClock>();
+}
+
+void FramePacer::SetClock(std::unique_ptr<FrameClock> clock) {
+    clock_ = std::move(clock);
+    started_ = false;
+}
+
+void FramePacer::Start() {
+    started_ = true;
+    frameStart_ = clock_->Now();
+}
+
+double FramePacer::BeginFrame() {
+    const double now = clock_->Now();
+    const double delta = started_ ? now - frameStart_ : 0;
+    started_ = true;
+    frameStart_ = now;
+    return delta;
+}
+
+void FramePacer::EndFrame(const FrameDemand::Demand& demand, double frameSeconds) {
+    const double now = clock_->Now();
+    // Never faster than the target rate.
+    double until = frameStart_ + frameSeconds;
+    if (idleWait_ && !demand.everyFrame && frameSeconds > 0) {
+        // Whole frames: the frame that sees a due time is the one the full rate would have stepped, so a
+        // counter that drops a frame's overshoot drops the same.
+        const double most = std::floor(kMaxIdleWait / frameSeconds);
+        const double frames = std::clamp(std::ceil(demand.dueIn / frameSeconds - 1e-6), 1.0, most);
+        until = frameStart_ + frames * frameSeconds;
+        if (until > now) {
+            ++idleWaits_;
+            clock_->WaitEvent(until - now);  // an event ends it early; the next frame handles it
+        }
+        return;
+    }
+    if (until > now) clock_->Sleep(until - now);
+}
+
+}  // namespace platform
