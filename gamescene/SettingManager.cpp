@@ -1,7 +1,9 @@
 #include "gamescene/SettingManager.h"
 
 #include "cardtable/Card.h"
+#include "cardtable/GameSaveHelper.h"
 #include "foundation/PrefsKey.h"
+#include "foundation/QVLog.h"
 #include "foundation/QVPlayerPrefs.h"
 
 namespace Tervalo {
@@ -51,6 +53,30 @@ std::string SettingManager::GetCardBackStyleId(int index) {
     constexpr int kBacks = 9;
     if (index < 0 || index >= kBacks) index = 0;
     return "Card-Back-BG-0" + std::to_string(index + 1);
+}
+
+void SettingManager::SetCardBackStyleId(const std::string& id) {
+    QVPlayerPrefs::SaveString(PrefsKey::Setting_CardBackStyle, id);
+}
+
+void SettingManager::SetCardFrontStyleId(int style) {
+    QVPlayerPrefs::SaveInt(PrefsKey::Setting_CardFrontStyle, style);
+}
+
+std::string SettingManager::GetCardWinAni() const {
+    return QVPlayerPrefs::GetString(PrefsKey::Setting_CardWinAni, "card_win_ani1");
+}
+
+void SettingManager::SetCardWinAni(const std::string& id) {
+    QVPlayerPrefs::SaveString(PrefsKey::Setting_CardWinAni, id);
+    QVSdk::QVLog::Debug("==SetCardWinAni===" + id);
+}
+
+std::string SettingManager::GetCardBackInUse(int style) {
+    const std::string chosen = QVPlayerPrefs::GetString(PrefsKey::Setting_CardBackStyle);
+    for (int i = 0; i < 9; ++i)
+        if (chosen == GetCardBackStyleId(i) && GameSaveHelper::IsCardBackOwned(i)) return chosen;
+    return GetCardBackStyleId(style);
 }
 
 }  // namespace Tervalo

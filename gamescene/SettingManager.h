@@ -32,6 +32,16 @@ public:
     // The card-back picture name of a style index: "Card-Back-BG-01" to "Card-Back-BG-09", the first
     // one for an index outside the list.
     static std::string GetCardBackStyleId(int index);
+
+    // Card appearance choices, each stored and flushed.
+    void SetCardBackStyleId(const std::string& id);
+    void SetCardFrontStyleId(int style);
+    // "Setting_CardWinAni", "card_win_ani1" when never stored.
+    std::string GetCardWinAni() const;
+    void SetCardWinAni(const std::string& id);
+    // The back the cards of a front style show: the stored back when it is an owned back of the list,
+    // else the back of the style.
+    static std::string GetCardBackInUse(int style);
 };
 
 }  // namespace Tervalo
