@@ -12,6 +12,8 @@
 #include "gamescene/UICardFrontStyleItem.h"
 #include "gamescene/UICardWinAni.h"
 #include "gamescene/UICardWinAniItem.h"
+#include "petrooms/UDGuideConfig.h"
+#include "petrooms/UIGuidePage.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
@@ -50,6 +52,15 @@ const Shot kShots[] = {
     {"Preview", BadgeFixture,
      [](CardSkinScene& s) { s.Tap(s.Find("Panel/Pages/FrontPage/Grid/1/PreviewButton")); }},
     {"LockMessage", [] {}, [](CardSkinScene& s) { s.Tap(s.Find("Panel/Pages/FrontPage/Grid/3/Lock")); }},
+    {"Guide", [] {},
+     [](CardSkinScene& s) {
+         UIGuidePage::RegisterTemplateTypes();
+         UDGuideConfig cfg;
+         cfg.targetObj = s.Find("Panel/Tabs/BackTab")->handle();
+         cfg.diameter = 180;
+         cfg.withHeigh = {360, 150};
+         s.scene.manager->Show<UIGuidePage>(cfg);
+     }},
 };
 
 struct Param {

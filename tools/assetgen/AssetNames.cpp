@@ -159,7 +159,7 @@ std::vector<UiPicture> UiPictures() {
     for (const char* n : {"UI-Tab-On", "UI-Tab-Off", "UI-Bar-Bg"}) list.push_back({n, true});
     for (const char* n :
          {"UI-Icon-Tick", "UI-Icon-Lock", "UI-Bar-Fill", "UI-Icon-Start", "UI-Icon-Store", "UI-Icon-Map",
-          "UI-Icon-Backpack", "UI-Icon-Room"})
+          "UI-Icon-Backpack", "UI-Icon-Room", "UI-Guide-Spot", "UI-Guide-Finger"})
         list.push_back({n, false});
     for (char c : std::string("0123456789x")) list.push_back({ArtDigitName(c), false});
     return list;

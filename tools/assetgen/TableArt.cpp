@@ -506,6 +506,33 @@ Picture DrawCardSkinPicture(const std::string& name) {
             cairo_fill(cr);
         });
     if (name.rfind("UI-Icon-", 0) == 0) return Canvas(128, 128, [name](cairo_t* cr) { BarIcon(cr, name); });
+    if (name == "UI-Guide-Spot")
+        return Canvas(150, 150, [](cairo_t* cr) {
+            // The guide's dark veil with a round hole; the page's mask pieces carry the same veil outwards.
+            SetColor(cr, Hex(0x000000), 0.7);
+            cairo_paint(cr);
+            cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+            cairo_arc(cr, 75, 75, 73, 0, 2 * M_PI);
+            cairo_fill(cr);
+            cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+            cairo_arc(cr, 75, 75, 71, 0, 2 * M_PI);
+            SetColor(cr, kGold, 0.9);
+            cairo_set_line_width(cr, 4);
+            cairo_stroke(cr);
+        });
+    if (name == "UI-Guide-Finger")
+        return Canvas(160, 160, [](cairo_t* cr) {
+            // A pointing hand whose fingertip is at the upper right corner, pointing there.
+            cairo_translate(cr, 80, 80);
+            cairo_rotate(cr, M_PI / 4);
+            RoundedRect(cr, -17, -78, 34, 90, 17);
+            RoundedRect(cr, -34, -4, 68, 70, 24);
+            SetColor(cr, kWhite);
+            cairo_fill_preserve(cr);
+            SetColor(cr, Hex(0x4A3A2A));
+            cairo_set_line_width(cr, 5);
+            cairo_stroke(cr);
+        });
     throw std::runtime_error("no drawing for " + name);
 }
 
