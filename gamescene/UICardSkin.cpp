@@ -53,7 +53,8 @@ void UICardSkin::Init() {
 }
 
 void UICardSkin::OnDestroy() {
-    if (redListener_) EventManager::Instance().RemoveListener(MsgType::New_Store_Red, redListener_);
+    if (redListener_ && EventManager::HasInstance())
+        EventManager::Instance().RemoveListener(MsgType::New_Store_Red, redListener_);
 }
 
 void UICardSkin::ShowTab(int tab) {
