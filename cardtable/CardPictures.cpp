@@ -133,9 +133,13 @@ std::string Card::DebugName() const {
 void Card::SetCardImage() {
     if (platform::Image* front = At(cardImageList, Style))
         front->SetSprite(SpriteAtlasTools::GetSprite(GetSpriteAtlasName(Style, Rank), GetTextureName(Style)));
-    if (platform::Image* back = At(cardBackStyle, Style))
-        back->SetSprite(SpriteAtlasTools::GetSprite(GetCardBackSpriteAtlasName(Style),
-                                                    SettingManager::GetCardBackStyleId(Style)));
+    if (platform::Image* back = At(cardBackStyle, Style)) {
+        // A back chosen in the picker replaces the style's own; every back is in the full atlas.
+        const std::string name = SettingManager::GetCardBackInUse(Style);
+        const bool own = name == SettingManager::GetCardBackStyleId(Style);
+        back->SetSprite(
+            SpriteAtlasTools::GetSprite(own ? GetCardBackSpriteAtlasName(Style) : Cards_02All, name));
+    }
     ShowFaceSides();
 }
 

@@ -205,6 +205,19 @@ bool GameSaveHelper::SetRandomCardBackHave(int& index) {
     return SetCardBackHave(index, true);
 }
 
+bool GameSaveHelper::IsCardBackOwned(int index) {
+    if (index < 0 || static_cast<size_t>(index) >= kCardBackDefault.size()) return false;
+    const auto i = static_cast<size_t>(index);
+    if (!QVPlayerPrefs::HasKey(PrefsKey::Card_Back_Style)) return kCardBackDefault[i] == "1";
+    try {
+        const auto list =
+            platform::ReadJson<std::vector<std::string>>(QVPlayerPrefs::GetString(PrefsKey::Card_Back_Style));
+        return i < list.size() ? list[i] == "1" : kCardBackDefault[i] == "1";
+    } catch (const platform::JsonError&) {
+        return kCardBackDefault[i] == "1";
+    }
+}
+
 std::string GameSaveHelper::DefaultCardFrontStyleText() {
     std::vector<std::string> ids;
     for (size_t i = 0; i < kDeck; ++i) ids.push_back(std::to_string(i));

@@ -31,6 +31,9 @@ public:
     static std::vector<std::string> GetCardBackHave();
     static bool SetCardBackHave(int index, bool isOpen);
     static bool SetRandomCardBackHave(int& index);
+    // Whether the back at that list position is owned, read without writing or logging (the cards ask on
+    // every redraw).
+    static bool IsCardBackOwned(int index);
     // Five groups of owned card ids, one per front style.
     static std::vector<std::vector<int>> GetCardFrontStyleHaveCount();
     // Adds the card to the first front style that is not complete; false when it is there already.

@@ -42,6 +42,9 @@ void GameManager::Awake() {
     on(MsgType::UI_Menu_Hit, &GameManager::HandleEventHint);
     on(MsgType::Game_AutoComplete, &GameManager::HandleAutoComplete);
     on(MsgType::UI_Setting_AutoHint_Changed, &GameManager::HandleEventSettingAutoHint);
+    // A new front style or a chosen back redraws every table card.
+    on(MsgType::Game_CardFrontStyleChange, &GameManager::UpdateCardFrontStyle);
+    on(MsgType::Game_CardBackStyleChange, &GameManager::UpdateCardFrontStyle);
     EventManager::Instance().AddListener(
         MsgType::Game_StateChange,
         [self = handleAs<GameManager>()](const auto& m) {

@@ -13,6 +13,7 @@
 #include "foundation/MTimer.h"
 #include "foundation/MyOrientation.h"
 #include "gamescene/TableInsets.h"
+#include "petrooms/UDGuideConfig.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
@@ -183,6 +184,26 @@ public:
     // Raised after every change of the coin balance.
     static inline platform::Signal<> _changeUpdateCoin;
 
+    // The guide spotlight and the pet game's pages (GameManagerGuide.cpp). A delay of 0 or less opens the
+    // page at once; a request whose target is gone opens nothing.
+    void OpenGuidePage(const UDGuideConfig& cfg);
+    platform::Routine DelayOpenGuidePage(UDGuideConfig cfg);
+    // The guide steps; none of them is taken, so every one answers false.
+    bool CheckGuide_FirstGame() const { return false; }
+    bool CheckGuide_ContinueFirstGame() const { return false; }
+    bool CheckGuide_BuyPet() const { return false; }
+    bool CheckGuide_BuyWindow() const { return false; }
+    bool CheckGuide_UsePet() const { return false; }
+    bool CheckGuide_UseWindow() const { return false; }
+    bool CheckGuide_SecondGame() const { return false; }
+    bool CheckGuide_PetState() const { return false; }
+    bool CheckGuide_OpenStartBox() const { return false; }
+    bool CheckGuide_OpenRoom() const { return false; }
+    // Logged until the pet-world screens exist.
+    void OpenFirstGiftPage();
+    void OpenUnlockRoomPage(int roomLevel);
+    void OpenPlotPage(const std::vector<int>& plotIdList);
+
 private:
     platform::Routine LayoutRoutine(bool landscape);
     void SubscribeOrientation();
@@ -190,6 +211,7 @@ private:
     void OnResume();
     bool isStart_ = false;
     uint64_t loadCompleteId_ = 0;
+    void ShowGuidePage(const UDGuideConfig& cfg);
     bool sceneStarted_ = false;  // this controller built the table at its start
 };
 

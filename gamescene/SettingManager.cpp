@@ -1,6 +1,7 @@
 #include "gamescene/SettingManager.h"
 
 #include "cardtable/Card.h"
+#include "cardtable/GameSaveHelper.h"
 #include "foundation/PrefsKey.h"
 #include "foundation/QVLog.h"
 #include "foundation/QVPlayerPrefs.h"
@@ -169,6 +170,13 @@ std::string SettingManager::GetCardBackStyleId(int index) {
 std::string SettingManager::GetCardFrontStyleName(int id) {
     if (id < 0 || id >= static_cast<int>(cardFrontStyleNameList.size())) id = 0;
     return cardFrontStyleNameList[static_cast<size_t>(id)];
+}
+
+std::string SettingManager::GetCardBackInUse(int style) {
+    const std::string chosen = QVPlayerPrefs::GetString(PrefsKey::Setting_CardBackStyle);
+    for (int i = 0; i < 9; ++i)
+        if (chosen == GetCardBackStyleId(i) && GameSaveHelper::IsCardBackOwned(i)) return chosen;
+    return GetCardBackStyleId(style);
 }
 
 }  // namespace Tervalo

@@ -85,6 +85,10 @@ public:
         "Card-Style-01", "Card-Style-02", "Card-Style-03", "Card-Style-04", "Card-Style-05",
         "Card-Style-06", "Card-Style-07", "Card-Style-08", "Card-Style-09"};
 
+    // The back the cards of a front style show: the stored back when it is an owned back of the list,
+    // else the back of the style.
+    static std::string GetCardBackInUse(int style);
+
 protected:
     void Init() override;
 };

@@ -66,6 +66,18 @@ public:
         platform::PrefStore::Instance().Reset();
         platform::Screen::Reset();
     }
+    // The app started again on the same preference file: what was flushed is all that is left.
+    void Restart() {
+        Tervalo::ShareData::Clear();
+        platform::World::Reset();
+        platform::EventSystem::Reset();
+        platform::PrefStore::Instance().Reset();
+        platform::PrefStore::Instance().Open(dir_ / "prefs.json");
+        platform::EventSystem::Instance().AttachToWorld();
+        Tervalo::GameScene::Build();
+        StepFrames(1);
+        WaitForPlay();
+    }
     GameSceneDriver(const GameSceneDriver&) = delete;
     GameSceneDriver& operator=(const GameSceneDriver&) = delete;
 

@@ -156,8 +156,18 @@ std::vector<UiPicture> UiPictures() {
         {"UI-Box-MenuBox-Bg", true}, {"UI-Curtain", false},       {"UI-Loading-Bg", false},
         {"UI-Loading-Logo", false},  {"UI-Progress-Track", true}, {"UI-Progress-Fill", true},
     };
+    // the card appearance screens
+    for (const char* n : {"UI-Tab-On", "UI-Tab-Off", "UI-Bar-Bg"}) list.push_back({n, true});
+    for (const char* n :
+         {"UI-Icon-Tick", "UI-Icon-Lock", "UI-Bar-Fill", "UI-Icon-Start", "UI-Icon-Store", "UI-Icon-Map",
+          "UI-Icon-Backpack", "UI-Icon-Room", "UI-Guide-Spot", "UI-Guide-Finger"})
+        list.push_back({n, false});
     for (char c : std::string("0123456789x")) list.push_back({ArtDigitName(c), false});
     return list;
+}
+
+std::vector<std::string> WinStillNames() {
+    return {"card_win_ani1", "card_win_ani2", "card_win_ani3", "card_win_ani4"};
 }
 
 std::vector<std::string> SoundResNames() {

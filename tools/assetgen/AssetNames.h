@@ -77,6 +77,9 @@ struct UiPicture {
     bool nineSlice;
 };
 std::vector<UiPicture> UiPictures();
+// Stills of the four win animations for their picker, 400 x 300 under Texture/WinTexture.
+inline constexpr const char* kWinStillFolder = "Texture/WinTexture";
+std::vector<std::string> WinStillNames();
 std::string ArtDigitName(char c);  // "UI-Num-7", "UI-Num-x"
 
 // Clip names under Music/, as the sound player asks for them.

@@ -365,6 +365,203 @@ void LoadingLogo(cairo_t* cr) {
     cairo_fill(cr);
 }
 
+void Tab(cairo_t* cr, Rgb top, Rgb bottom) {
+    RoundedRect(cr, 3, 3, 194, 90, 30);
+    SetLinearGradient(cr, 0, 3, 0, 93, top, bottom);
+    cairo_fill_preserve(cr);
+    SetColor(cr, Darker(bottom, 0.25));
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+}
+
+void Tick(cairo_t* cr, double s) {
+    cairo_arc(cr, s / 2, s / 2, s * 0.44, 0, 2 * M_PI);
+    SetColor(cr, Hex(0x2EAD4B));
+    cairo_fill_preserve(cr);
+    SetColor(cr, kWhite);
+    cairo_set_line_width(cr, s * 0.06);
+    cairo_stroke(cr);
+    cairo_move_to(cr, s * 0.28, s * 0.52);
+    cairo_line_to(cr, s * 0.44, s * 0.68);
+    cairo_line_to(cr, s * 0.73, s * 0.35);
+    cairo_set_line_width(cr, s * 0.11);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+}
+
+// Bottom-bar icons: white line art on a round coloured badge.
+void IconBadge(cairo_t* cr, Rgb fill) {
+    cairo_arc(cr, 64, 64, 58, 0, 2 * M_PI);
+    SetLinearGradient(cr, 0, 6, 0, 122, Lighter(fill, 0.25), fill);
+    cairo_fill_preserve(cr);
+    SetColor(cr, Darker(fill, 0.3));
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    SetColor(cr, kWhite);
+    cairo_set_line_width(cr, 8);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+}
+
+void BarIcon(cairo_t* cr, const std::string& name) {
+    if (name == "UI-Icon-Start") {
+        IconBadge(cr, Hex(0x3FA34D));
+        cairo_move_to(cr, 50, 36);
+        cairo_line_to(cr, 92, 64);
+        cairo_line_to(cr, 50, 92);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    } else if (name == "UI-Icon-Store") {
+        IconBadge(cr, Hex(0xE08A1E));
+        RoundedRect(cr, 36, 52, 56, 44, 6);
+        cairo_stroke(cr);
+        cairo_arc(cr, 64, 52, 14, M_PI, 2 * M_PI);
+        cairo_stroke(cr);
+    } else if (name == "UI-Icon-Map") {
+        IconBadge(cr, Hex(0x2F7FD8));
+        cairo_move_to(cr, 32, 42);
+        cairo_line_to(cr, 52, 34);
+        cairo_line_to(cr, 76, 44);
+        cairo_line_to(cr, 96, 36);
+        cairo_line_to(cr, 96, 86);
+        cairo_line_to(cr, 76, 94);
+        cairo_line_to(cr, 52, 84);
+        cairo_line_to(cr, 32, 92);
+        cairo_close_path(cr);
+        cairo_move_to(cr, 52, 34);
+        cairo_line_to(cr, 52, 84);
+        cairo_move_to(cr, 76, 44);
+        cairo_line_to(cr, 76, 94);
+        cairo_stroke(cr);
+    } else if (name == "UI-Icon-Backpack") {
+        IconBadge(cr, Hex(0x8E5BC7));
+        RoundedRect(cr, 38, 42, 52, 56, 14);
+        cairo_stroke(cr);
+        cairo_arc(cr, 64, 42, 12, M_PI, 2 * M_PI);
+        cairo_stroke(cr);
+        cairo_move_to(cr, 46, 70);
+        cairo_line_to(cr, 82, 70);
+        cairo_stroke(cr);
+    } else {
+        IconBadge(cr, Hex(0xD0554B));
+        cairo_move_to(cr, 30, 62);
+        cairo_line_to(cr, 64, 32);
+        cairo_line_to(cr, 98, 62);
+        cairo_stroke(cr);
+        cairo_move_to(cr, 40, 56);
+        cairo_line_to(cr, 40, 94);
+        cairo_line_to(cr, 88, 94);
+        cairo_line_to(cr, 88, 56);
+        cairo_stroke(cr);
+        RoundedRect(cr, 56, 70, 16, 24, 3);
+        cairo_fill(cr);
+    }
+}
+
+// A still of each win animation: the cards leaving the table in that animation's way.
+Picture WinStill(int which) {
+    return Canvas(400, 300, [which](cairo_t* cr) {
+        const Rgb sky[] = {Hex(0x1E5C3A), Hex(0x1C3F73), Hex(0x5B2A6E), Hex(0x7A3B12)};
+        SetRadialGradient(cr, 200, 150, 20, 260, Lighter(sky[which], 0.3), sky[which]);
+        cairo_paint(cr);
+        Rng rng(static_cast<uint64_t>(which) + 11);
+        for (int i = 0; i < 40; ++i)
+            SoftDot(cr, rng.Range(0, 400), rng.Range(0, 300), rng.Range(2, 6), kGold, 0.8);
+        for (int i = 0; i < 7; ++i) {
+            double x = 0, y = 0, a = 0;
+            switch (which) {
+                case 0:  // a fountain of cards
+                    x = 200 + (i - 3) * 46;
+                    y = 190 - 60 * std::cos((i - 3) * 0.45);
+                    a = (i - 3) * 0.25;
+                    break;
+                case 1:  // a spiral
+                    a = i * 0.9;
+                    x = 200 + std::cos(a) * (30 + i * 16);
+                    y = 150 + std::sin(a) * (20 + i * 12);
+                    break;
+                case 2:  // a fan
+                    a = -0.9 + i * 0.3;
+                    x = 200 + std::sin(a) * 90;
+                    y = 210 - std::cos(a) * 90;
+                    break;
+                default:  // a cascade down the steps
+                    x = 60 + i * 48;
+                    y = 60 + i * 30;
+                    a = 0.15;
+                    break;
+            }
+            cairo_save(cr);
+            cairo_translate(cr, x, y);
+            cairo_rotate(cr, a);
+            RoundedRect(cr, -25, -32, 50, 64, 6);
+            SetColor(cr, Hex(0xFFFDF7));
+            cairo_fill_preserve(cr);
+            SetColor(cr, Hex(0x9AA2AD));
+            cairo_set_line_width(cr, 1.5);
+            cairo_stroke(cr);
+            FillSuit(cr, i % 4 + 1, 0, 0, 26, i % 2 == 1 ? Hex(0xD8262E) : Hex(0x20242A));
+            cairo_restore(cr);
+        }
+        SetColor(cr, kWhite, 0.9);
+        CenteredText(cr, std::to_string(which + 1), Font::SansBold, 44, 360, 40);
+    });
+}
+
+Picture DrawCardSkinPicture(const std::string& name) {
+    if (name == "UI-Tab-On")
+        return Canvas(200, 96, [](cairo_t* cr) { Tab(cr, Hex(0xFFC15E), Hex(0xF08A24)); }, {40, 40, 40, 40});
+    if (name == "UI-Tab-Off")
+        return Canvas(200, 96, [](cairo_t* cr) { Tab(cr, Hex(0xF1E6D2), Hex(0xD9C7A7)); }, {40, 40, 40, 40});
+    if (name == "UI-Icon-Tick") return Canvas(64, 64, [](cairo_t* cr) { Tick(cr, 64); });
+    if (name == "UI-Icon-Lock")
+        return Canvas(96, 96, [](cairo_t* cr) { Padlock(cr, 48, 50, 80, Hex(0xF2C14E), Hex(0xE8E8E8)); });
+    if (name == "UI-Bar-Bg")
+        return Canvas(64, 28,
+                      [](cairo_t* cr) {
+                          RoundedRect(cr, 1, 1, 62, 26, 13);
+                          SetColor(cr, Hex(0x5C4630), 0.55);
+                          cairo_fill(cr);
+                      },
+                      {14, 12, 14, 12});
+    if (name == "UI-Bar-Fill")
+        return Canvas(64, 28, [](cairo_t* cr) {
+            cairo_rectangle(cr, 0, 2, 64, 24);
+            SetLinearGradient(cr, 0, 2, 0, 26, Hex(0x9BE37A), Hex(0x3FA34D));
+            cairo_fill(cr);
+        });
+    if (name.rfind("UI-Icon-", 0) == 0) return Canvas(128, 128, [name](cairo_t* cr) { BarIcon(cr, name); });
+    if (name == "UI-Guide-Spot")
+        return Canvas(150, 150, [](cairo_t* cr) {
+            // The guide's dark veil with a round hole; the page's mask pieces carry the same veil outwards.
+            SetColor(cr, Hex(0x000000), 0.7);
+            cairo_paint(cr);
+            cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+            cairo_arc(cr, 75, 75, 73, 0, 2 * M_PI);
+            cairo_fill(cr);
+            cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+            cairo_arc(cr, 75, 75, 71, 0, 2 * M_PI);
+            SetColor(cr, kGold, 0.9);
+            cairo_set_line_width(cr, 4);
+            cairo_stroke(cr);
+        });
+    if (name == "UI-Guide-Finger")
+        return Canvas(160, 160, [](cairo_t* cr) {
+            // A pointing hand whose fingertip is at the upper right corner, pointing there.
+            cairo_translate(cr, 80, 80);
+            cairo_rotate(cr, M_PI / 4);
+            RoundedRect(cr, -17, -78, 34, 90, 17);
+            RoundedRect(cr, -34, -4, 68, 70, 24);
+            SetColor(cr, kWhite);
+            cairo_fill_preserve(cr);
+            SetColor(cr, Hex(0x4A3A2A));
+            cairo_set_line_width(cr, 5);
+            cairo_stroke(cr);
+        });
+    throw std::runtime_error("no drawing for " + name);
+}
+
 Picture DrawUiPicture(const std::string& name) {
     if (name == "UI-Icon-Wand") return Canvas(128, 128, [](cairo_t* cr) { WandShape(cr, 128); });
     if (name == "UI-Icon-Hint") return Canvas(128, 128, [](cairo_t* cr) { Bulb(cr, 1.0); });
@@ -483,7 +680,7 @@ Picture DrawUiPicture(const std::string& name) {
         char c = name.back();
         return Canvas(64, 88, [c](cairo_t* cr) { Digit(cr, c); });
     }
-    throw std::runtime_error("no drawing for " + name);
+    return DrawCardSkinPicture(name);
 }
 
 void WriteSidecar(const std::filesystem::path& png, const std::array<int, 4>& border) {
@@ -498,6 +695,10 @@ void WriteSidecar(const std::filesystem::path& png, const std::array<int, 4>& bo
 
 void WriteScenery(const std::filesystem::path& out, int threads) {
     auto ui = UiPictures();
+    const auto stills = WinStillNames();
+    ParallelFor(static_cast<int>(stills.size()), threads, [&](int i) {
+        WritePng(WinStill(i).surface, out / kWinStillFolder / (stills[static_cast<size_t>(i)] + ".png"));
+    });
     ParallelFor(static_cast<int>(ui.size()) + 1, threads, [&](int i) {
         if (i == static_cast<int>(ui.size())) {
             Atlas atlas(kTableAtlas);

@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
         LoadFonts();
         // Start from empty folders: a picture left over from an older generator would otherwise linger,
         // and every file under the backdrop folder counts as a backdrop.
-        for (const char* folder : {kAtlasFolder, kBackdropFolder, kUiFolder, kSoundFolder})
+        for (const char* folder : {kAtlasFolder, kBackdropFolder, kUiFolder, kWinStillFolder, kSoundFolder})
             std::filesystem::remove_all(out / folder);
         std::filesystem::create_directories(out);
         {

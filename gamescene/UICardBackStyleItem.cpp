@@ -1,0 +1,69 @@
+#include "gamescene/UICardBackStyleItem.h"
+
+#include "foundation/I18NManager.h"
+#include "foundation/PrefsKey.h"
+#include "foundation/QVPlayerPrefs.h"
+#include "foundation/SoundManager.h"
+#include "foundation/SoundRes.h"
+#include "foundation/UIButtonTools.h"
+#include "foundation/UIMessageBox.h"
+#include "gamescene/CardSkinItems.h"
+#include "platform/scene/SceneObject.h"
+
+namespace Tervalo {
+
+using CardSkinItems::ShowObject;
+
+void UICardBackStyleItem::Awake() {
+    QVSdk::UIButtonTools::AddClick(selectedButton.get(), [this] { OnSelectedButtonClick(); });
+    QVSdk::UIButtonTools::AddClick(lockButton.get(), [this] { OnLockButton(); });
+}
+
+void UICardBackStyleItem::SetCardMask(bool locked) {
+    ShowObject(mask, locked);
+    ShowObject(lockButton, locked);
+}
+
+bool UICardBackStyleItem::IsMasked() const {
+    const auto* m = mask.get();
+    return m && m->activeSelf();
+}
+
+void UICardBackStyleItem::SetRed(bool on) {
+    ShowObject(red, on);
+}
+
+void UICardBackStyleItem::SetSelected(bool on) {
+    selected = on;
+    SetSelectedImageActive(on);
+}
+
+void UICardBackStyleItem::SetSelectedImageActive(bool on) {
+    ShowObject(selectedImage, on);
+    ShowObject(useImg, on);
+}
+
+void UICardBackStyleItem::SetUse(bool on) {
+    ShowObject(useImg, on);
+}
+
+void UICardBackStyleItem::OnSelectedButtonClick() {
+    if (!selectedCallback) return;
+    selectedCallback(id);
+    SoundManager::Instance().PlaySound(SoundRes::button_sound);
+    const std::string badge = QVSdk::QVPlayerPrefs::GetString(PrefsKey::CardBack_red);
+    if (!badge.empty() && id.find(badge) != std::string::npos) {
+        SetRed(false);
+        QVSdk::QVPlayerPrefs::SetString(PrefsKey::CardBack_red, "");
+    }
+}
+
+void UICardBackStyleItem::OnLockButton() {
+    ShowLockMessage();
+}
+
+void UICardBackStyleItem::ShowLockMessage() {
+    UIMessageBox::Show(I18NManager::Instance().Localize("cardskin_popup_howtoget"), nullptr);
+}
+
+}  // namespace Tervalo

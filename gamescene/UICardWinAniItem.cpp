@@ -1,0 +1,18 @@
+#include "gamescene/UICardWinAniItem.h"
+
+#include "foundation/PrefsKey.h"
+#include "foundation/QVPlayerPrefs.h"
+#include "petrooms/RedManager.h"
+
+namespace Tervalo {
+
+void UICardWinAniItem::OnSelectedButtonClick() {
+    if (!selectedCallback) return;
+    selectedCallback(id);
+    if (listIndex >= 0 && RedManager::GetCardWinAniRedIndex() == listIndex) {
+        SetRed(false);
+        QVSdk::QVPlayerPrefs::SetInt(PrefsKey::CardWinAni_red, -1);
+    }
+}
+
+}  // namespace Tervalo
