@@ -1,5 +1,6 @@
 #include "daily/UIOpenBoxGetReward.h"
 
+#include "daily/TemplateRefs.h"
 #include "foundation/TextFormat.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/AnimationClip.h"
@@ -17,34 +18,7 @@ namespace {
 using platform::Json;
 using platform::TemplateContext;
 
-template <class T>
-platform::Handle<T> Ref(const Json& j, const char* key, const TemplateContext& ctx) {
-    T* found = ctx.Get<T>(j.value(key, Json()));
-    return found ? found->template handleAs<T>() : platform::Handle<T>{};
-}
-platform::Handle<platform::SceneObject> ObjectRef(const Json& j, const char* key,
-                                                  const TemplateContext& ctx) {
-    platform::SceneObject* found = ctx.Object(j.value(key, Json()));
-    return found ? found->handle() : platform::Handle<platform::SceneObject>{};
-}
-template <class T>
-std::vector<platform::Handle<T>> Refs(const Json& j, const char* key, const TemplateContext& ctx) {
-    std::vector<platform::Handle<T>> out;
-    for (const auto& ref : j.value(key, Json::array())) {
-        T* found = ctx.Get<T>(ref);
-        out.push_back(found ? found->template handleAs<T>() : platform::Handle<T>{});
-    }
-    return out;
-}
-std::vector<platform::Handle<platform::SceneObject>> ObjectRefs(const Json& j, const char* key,
-                                                                const TemplateContext& ctx) {
-    std::vector<platform::Handle<platform::SceneObject>> out;
-    for (const auto& ref : j.value(key, Json::array())) {
-        platform::SceneObject* found = ctx.Object(ref);
-        out.push_back(found ? found->handle() : platform::Handle<platform::SceneObject>{});
-    }
-    return out;
-}
+using namespace TemplateRefs;
 
 const bool kTemplateTypeRegistered = [] {
     platform::RegisterMotionComponents();
