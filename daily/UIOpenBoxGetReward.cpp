@@ -69,7 +69,8 @@ void UIOpenBoxGetReward::Refresh() {
         CreateAnim(*request);
         return;
     }
-    UIView::Hide();
+    // Nothing to show: closes at once, stopping what a last show was still doing.
+    Hide();
 }
 
 void UIOpenBoxGetReward::Hide() {

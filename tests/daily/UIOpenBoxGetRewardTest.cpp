@@ -279,11 +279,23 @@ TEST_F(PrizeScreenTest, AnOpenerRefillingItsRequestMidShowChangesNothingOnScreen
     EXPECT_EQ(v->shownData()->Number, 20);
 }
 
-TEST_F(PrizeScreenTest, AShowWithoutARequestClosesAtOnce) {
+TEST_F(PrizeScreenTest, AShowWithoutARequestClosesAtOnceEvenOverARunningDisplay) {
     auto* v = scene.manager->Show<UIOpenBoxGetReward>(7);
     ASSERT_TRUE(v);
     EXPECT_FALSE(v->gameObject().activeSelf());
     EXPECT_FALSE(dynamic_cast<UIOpenBoxGetReward*>(v)->IsAnimating());
+
+    auto* running = Show({AwardType::Coin, 150}, 3);
+    ASSERT_TRUE(running);
+    testsupport::StepFrames(5);
+    ASSERT_TRUE(running->IsAnimating());
+    scene.manager->Show<UIOpenBoxGetReward>(7);
+    EXPECT_FALSE(running->IsAnimating());
+    EXPECT_FALSE(running->gameObject().activeSelf());
+    const auto stoppedAt = Flyer(*running).position();
+    testsupport::StepFrames(60);
+    EXPECT_EQ(TextOf(running->NumberTxt), "20") << "the stopped display never counts up";
+    EXPECT_LT(Distance(Flyer(*running).position(), stoppedAt), 1e-3);
 }
 
 TEST_F(PrizeScreenTest, ClipLengthsByNameAndZeroForNone) {
