@@ -11,6 +11,7 @@
 #include "foundation/PrefsKey.h"
 #include "foundation/QVLog.h"
 #include "foundation/QVPlayerPrefs.h"
+#include "petrooms/PetPrizeInventory.h"
 
 namespace Tervalo {
 namespace {
@@ -62,6 +63,12 @@ std::optional<std::chrono::year_month_day> AllowanceDate(std::string_view text) 
     if (!date) return std::nullopt;
     return GameDates::Day(*date);
 }
+
+// The daily screens grant their prizes into this data manager's inventory.
+const bool kPrizeInventoryInstalled = [] {
+    PetPrizeInventory::Install();
+    return true;
+}();
 }  // namespace
 
 void DogGameDataManager::Init() {

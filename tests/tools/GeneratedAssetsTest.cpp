@@ -133,7 +133,7 @@ TEST(GeneratedCards, TheBackOfEveryStyleResolvesIncludingStylesBeyondTheList) {
 }
 
 TEST(GeneratedCards, EveryAtlasListsEachNameOnceAndDrawsAtTwiceTheLayout) {
-    for (const char* path : {kCardsAtlas, kCourtAtlas, kPreviewAtlas, kTableAtlas}) {
+    for (const char* path : {kCardsAtlas, kCourtAtlas, kPreviewAtlas, kTableAtlas, kOpenBoxAtlas}) {
         const LoadedAtlas& a = Atlas(path);
         EXPECT_GT(a.width, 0) << path << " image does not load";
         EXPECT_TRUE(a.duplicates.empty()) << path << " repeats " << a.duplicates.front();
@@ -147,6 +147,7 @@ TEST(GeneratedCards, CardPartsAndFormatterPicturesResolve) {
         {kCourtAtlas, CourtAtlasNames()},
         {kPreviewAtlas, PreviewAtlasNames()},
         {kTableAtlas, TableAtlasNames()},
+        {kOpenBoxAtlas, OpenBoxAtlasNames()},
     };
     for (auto& [atlas, names] : tables)
         for (auto& name : names) EXPECT_TRUE(Resolves(atlas, name));

@@ -142,6 +142,22 @@ std::vector<std::string> TableAtlasNames() {
     return names;
 }
 
+std::string openbox::ChestName(int look, int stage) {
+    static const char* const kLooks[] = {"Gold", "Silver", "Wood"};
+    static const char* const kStages[] = {"Closed", "Opening", "Open"};
+    if (look < 0 || look >= kChestCount || stage < 0 || stage > 2) return {};
+    return std::string("Box-") + kLooks[look] + "-" + kStages[stage];
+}
+
+std::vector<std::string> OpenBoxAtlasNames() {
+    std::vector<std::string> names;
+    for (int look = 0; look < openbox::kChestCount; ++look)
+        for (int stage = 0; stage < 3; ++stage) names.push_back(openbox::ChestName(look, stage));
+    names.push_back(openbox::kSpark);
+    names.push_back(openbox::kGlow);
+    return names;
+}
+
 std::string ArtDigitName(char c) {
     return std::string("UI-Num-") + c;
 }

@@ -23,6 +23,7 @@ inline constexpr const char* kCardsAtlas = "SpriteAtlas/Cards_01";
 inline constexpr const char* kCourtAtlas = "SpriteAtlas/Cards_02All";
 inline constexpr const char* kPreviewAtlas = "SpriteAtlas/Cards";
 inline constexpr const char* kTableAtlas = "SpriteAtlas/Table";
+inline constexpr const char* kOpenBoxAtlas = "SpriteAtlas/OpenBox";
 inline constexpr const char* kUiFolder = "Texture/UI";
 inline constexpr const char* kBackdropFolder = "Texture/Bg";
 inline constexpr const char* kSoundFolder = "Music";
@@ -65,11 +66,21 @@ std::string FoundationSuit(int suit);  // "Stack-Foundation-Suit-1"
 std::string LandingBurst(int suit);    // "Stack-Landing-1"
 }  // namespace table
 
+// The prize screen's chests and burst (atlas OpenBox).
+namespace openbox {
+inline constexpr int kChestCount = 3;  // 0 gold, 1 silver, 2 wood, as the chest looks are numbered
+inline constexpr const char* kSpark = "Box-Spark";
+inline constexpr const char* kGlow = "Box-Glow";
+// "Box-Gold-Closed", "Box-Silver-Opening", "Box-Wood-Open": stage 0 closed, 1 opening, 2 open.
+std::string ChestName(int look, int stage);
+}  // namespace openbox
+
 // Every sprite name of an atlas, in the order the generator writes them.
 std::vector<std::string> CardsAtlasNames();
 std::vector<std::string> CourtAtlasNames();
 std::vector<std::string> PreviewAtlasNames();
 std::vector<std::string> TableAtlasNames();
+std::vector<std::string> OpenBoxAtlasNames();
 
 // Single pictures under Texture/UI; the nine-slice ones carry a sidecar with their borders.
 struct UiPicture {

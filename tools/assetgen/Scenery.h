@@ -10,6 +10,9 @@ namespace assetgen {
 // pictures under Texture/UI.
 void WriteScenery(const std::filesystem::path& out, int threads);
 
+// The prize screen's chests (three looks, closed, opening and open), its burst spark and glow.
+void WriteOpenBoxAtlas(const std::filesystem::path& out);
+
 // Table backdrops, square so that either orientation crops them to its own aspect.
 inline constexpr int kBackdropSize = 1440;
 std::vector<Surface> DrawBackdrops(int threads);

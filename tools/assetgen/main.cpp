@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
             });
             // The rest is independent: atlases, single pictures, sounds and the contact sheet.
             int inner = std::max(1, threads / 2);
-            ParallelFor(5, 5, [&](int job) {
+            ParallelFor(6, 6, [&](int job) {
                 switch (job) {
                     case 0:
                         WriteCardAtlases(cards, out, inner);
@@ -67,6 +67,9 @@ int main(int argc, char** argv) {
                         break;
                     case 4:
                         if (!contact.empty()) WriteContactSheet(cards, backdrops, contact);
+                        break;
+                    case 5:
+                        WriteOpenBoxAtlas(out);
                         break;
                 }
             });
