@@ -24,6 +24,15 @@ TEST(CollectionSafety, WithinTwoRanksOfTheOtherColoursLowerFoundation) {
         {"red 5 while the black foundations stand at 3 and 6", {6, 4, 3, 4}, "5H", true},
         {"red 6 while the black foundations stand at 3 and 6", {6, 5, 3, 5}, "6D", false},
         {"own colour does not count", {0, 9, 0, 9}, "2H", true},
+        {"a 3 of spades with nothing home", {0, 0, 0, 0}, "3S", false},
+        {"red 6 over clubs 4 and spades 6", {4, 0, 6, 0}, "6H", true},
+        {"red 2 over clubs 4 and spades 6", {4, 0, 6, 0}, "2D", true},
+        {"red 7 over clubs 4 and spades 6", {4, 0, 6, 0}, "7D", false},
+        {"red ace over clubs 4 and spades 6", {4, 0, 6, 0}, "AH", false},
+        {"red 2 with both blacks at 5, though its ace is up", {5, 1, 5, 0}, "2H", false},
+        {"the lower foundation of the other colour counts, empty as 0", {0, 6, 0, 0}, "3C", false},
+        {"black 3 with hearts 6 and diamonds 7", {0, 6, 0, 7}, "3S", false},
+        {"black 8 with hearts 6 and diamonds 7", {0, 6, 0, 7}, "8S", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
