@@ -177,27 +177,37 @@ void ShareData::UpdateStackSpacing() {
 
 void ShareData::MoveToStack(const std::vector<Card*>& moveCards, Stack* destination, bool animate,
                             double duration) {
-    MoveToStack(moveCards, std::vector<Stack*>(moveCards.size(), destination), 0, animate, duration, false);
+    MoveToStack(
+        MoveRequest{moveCards, std::vector<Stack*>(moveCards.size(), destination), 0, animate, duration});
 }
 
 void ShareData::MoveToStack(const std::vector<Card*>& moveCards, Stack* destination, int option, bool animate,
                             double duration) {
-    MoveToStack(moveCards, std::vector<Stack*>(moveCards.size(), destination), option, animate, duration,
-                false);
+    MoveToStack(MoveRequest{moveCards, std::vector<Stack*>(moveCards.size(), destination), option, animate,
+                            duration});
 }
 
 void ShareData::MoveToStack(Card* card, Stack* destination, bool animate, double duration, bool isMagic) {
-    MoveToStack(std::vector<Card*>{card}, std::vector<Stack*>{destination}, 0, animate, duration, isMagic);
+    MoveToStack(MoveRequest{{card}, {destination}, 0, animate, duration, isMagic});
 }
 
 void ShareData::MoveToStack(Card* card, Stack* destination, int option, bool animate, double duration,
                             bool isMagic) {
-    MoveToStack(std::vector<Card*>{card}, std::vector<Stack*>{destination}, option, animate, duration,
-                isMagic);
+    MoveToStack(MoveRequest{{card}, {destination}, option, animate, duration, isMagic});
 }
 
 void ShareData::MoveToStack(const std::vector<Card*>& moveCards, const std::vector<Stack*>& destinations,
                             int option, bool animate, double duration, bool isMagic) {
+    MoveToStack(MoveRequest{moveCards, destinations, option, animate, duration, isMagic});
+}
+
+void ShareData::MoveToStack(const MoveRequest& request) {
+    const std::vector<Card*>& moveCards = request.cards;
+    const std::vector<Stack*>& destinations = request.destinations;
+    const int option = request.option;
+    const bool animate = request.animate;
+    const double duration = request.duration;
+    const bool isMagic = request.isMagic;
     if (moveCards.empty() || destinations.size() != moveCards.size()) return;
     GameController* controller = Controller();
 
