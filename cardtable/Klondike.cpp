@@ -137,18 +137,11 @@ bool Klondike::AddCardToMovementGameTest(const Card& card) const {
 }
 
 Stack* Klondike::DoubleTapTest(const Card& card) {
-    if (card.IsTopCard()) {
-        for (int f = kFirstFoundation; f <= kLastFoundation; ++f)
-            if (card.Test(*S(f))) return S(f);
-    }
-    const bool bottomKing = card.Rank == 13 && card.IsFirstCard() && card.GetStackId() <= kLastTableau;
-    if (!bottomKing) {
-        for (int p = kFirstTableau; p <= kLastTableau; ++p)
-            if (card.Test(*S(p))) return S(p);
-    }
-    for (int p = kFirstTableau; p <= kLastTableau; ++p)
-        if (S(p)->IsEmpty() && card.Test(*S(p))) return S(p);
-    return nullptr;
+    const rules::Table table = CurrentTable();
+    const int pile = table.PileOf(card.Id);
+    if (pile < 0) return nullptr;
+    const int target = rules::DoubleTapTarget(table, pile, table.IndexOf(card.Id));
+    return target < 0 ? nullptr : S(target);
 }
 
 bool Klondike::WinTest() const {

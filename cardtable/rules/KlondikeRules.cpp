@@ -256,6 +256,21 @@ std::optional<Move> Hint(const Table& t) {
     return std::nullopt;
 }
 
+int DoubleTapTarget(const Table& t, int pile, int index) {
+    const int card = t.CardAt(pile, index);
+    if (card == kNoCard) return -1;
+    if (index == t.Size(pile) - 1)
+        for (int f = kFirstFoundation; f <= kLastFoundation; ++f)
+            if (Fits(t, card, f)) return f;
+    const bool bottomKing = RankOf(card) == 13 && index == 0 && IsTableau(pile);
+    if (!bottomKing)
+        for (int p = kFirstTableau; p <= kLastTableau; ++p)
+            if (Fits(t, card, p)) return p;
+    for (int p = kFirstTableau; p <= kLastTableau; ++p)
+        if (t.Empty(p) && Fits(t, card, p)) return p;
+    return -1;
+}
+
 int ScoreOf(const Table& before, const Move& m) {
     if (m.IsTouch()) {
         if (!before.Empty(kStock)) return kDrawScore;

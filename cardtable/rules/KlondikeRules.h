@@ -72,6 +72,11 @@ bool SafeToCollect(const std::array<int, 4>& foundationRanks, int card);
 // tableau. Nothing when none of these is open (the stock is the caller's business).
 std::optional<Move> Hint(const Table& table);
 
+// The double tap's target for the card at `index` of `pile`, first found: a foundation when the card is its
+// pile's top card; a tableau pile that takes it (not for a king at the bottom of a tableau pile); an empty
+// tableau pile that takes it. -1 for none.
+int DoubleTapTarget(const Table& table, int pile, int index);
+
 // The score.
 constexpr int kStartScore = 1000;
 constexpr int kFoundationCardScore = 100;  // once per card and deal

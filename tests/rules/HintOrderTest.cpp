@@ -40,3 +40,24 @@ TEST(HintOrder, FirstMoveFound) {
         EXPECT_EQ(hint ? hint->ToString() : "none", c.hint);
     }
 }
+
+TEST(DoubleTap, TargetOfATappedCard) {
+    const Table t = RulesPosition({{0, "KC"}, {1, "QH"}, {2, "5D | KS"}, {4, "2H 2C"}, {7, "AC"}, {8, "AH"}});
+    struct Case {
+        const char* name;
+        int pile, index, target;
+    };
+    const Case cases[] = {
+        {"the clubs 2 goes to its foundation rather than anywhere else", 4, 1, 7},
+        {"a bottom king stays unless a tableau pile is empty: pile 3 is", 0, 0, 3},
+        {"the queen of hearts onto the first black king, pile 0", 1, 0, 0},
+        {"a king that is not at the bottom goes to the first empty pile", 2, 1, 3},
+        {"the hearts 2 under the clubs 2: not the top card, and no tableau takes it", 4, 0, -1},
+        {"a face-down card goes nowhere", 2, 0, -1},
+        {"no card there", 5, 0, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(DoubleTapTarget(t, c.pile, c.index), c.target);
+    }
+}
