@@ -150,7 +150,9 @@ bool Klondike::WinTest() const {
 
 std::optional<CardAndStack> Klondike::HintTest(std::vector<Card*>& /*visited*/) {
     const rules::Table table = CurrentTable();
-    const auto hint = rules::Hint(table);
+    // A foundation takes nothing while the player holds a run (CardTest).
+    const bool foundationsOpen = !ShareData::movingCards || ShareData::movingCards->HasSingleCard();
+    const auto hint = rules::Hint(table, foundationsOpen);
     if (!hint) return std::nullopt;
     return CardAndStack(*ShareData::CardAt(table.CardAt(hint->from, hint->index)), *S(hint->to));
 }

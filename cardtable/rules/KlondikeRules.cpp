@@ -223,9 +223,9 @@ bool Fits(const Table& t, int card, int pile) {
 
 }  // namespace
 
-std::optional<Move> Hint(const Table& t) {
+std::optional<Move> Hint(const Table& t, bool foundationsOpen) {
     for (int i = kFirstTableau; i <= kLastTableau; ++i) {
-        if (const int top = t.Top(i); top != kNoCard)
+        if (const int top = t.Top(i); top != kNoCard && foundationsOpen)
             for (int f = kFirstFoundation; f <= kLastFoundation; ++f)
                 if (Fits(t, top, f)) return Move::Cards(i, t.Size(i) - 1, f);
         const int first = t.FirstUpIndex(i);
@@ -248,7 +248,7 @@ std::optional<Move> Hint(const Table& t) {
     }
     if (const int slot = t.PlayableWastePile(); slot >= 0) {
         const int card = t.Top(slot);
-        for (int f = kFirstFoundation; f <= kLastFoundation; ++f)
+        for (int f = kFirstFoundation; f <= kLastFoundation && foundationsOpen; ++f)
             if (Fits(t, card, f)) return Move::Cards(slot, t.Size(slot) - 1, f);
         for (int p = kFirstTableau; p <= kLastTableau; ++p)
             if (Fits(t, card, p)) return Move::Cards(slot, t.Size(slot) - 1, p);

@@ -69,8 +69,9 @@ bool SafeToCollect(const std::array<int, 4>& foundationRanks, int card);
 // The player's hint, first found: a tableau top to a foundation, then the pile's lowest face-up card (not
 // an ace, not a king at the bottom) onto another tableau pile, pile by pile; then a card lying on the next
 // card a foundation needs moved onto another pile; then the playable waste card to a foundation or the
-// tableau. Nothing when none of these is open (the stock is the caller's business).
-std::optional<Move> Hint(const Table& table);
+// tableau. Nothing when none of these is open (the stock is the caller's business). With foundationsOpen
+// false no foundation is offered (the scene's foundations take nothing while the player holds a run).
+std::optional<Move> Hint(const Table& table, bool foundationsOpen = true);
 
 // The double tap's target for the card at `index` of `pile`, first found: a foundation when the card is its
 // pile's top card; a tableau pile that takes it (not for a king at the bottom of a tableau pile); an empty

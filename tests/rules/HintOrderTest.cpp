@@ -39,6 +39,9 @@ TEST(HintOrder, FirstMoveFound) {
         const auto hint = Hint(RulesPosition(c.piles));
         EXPECT_EQ(hint ? hint->ToString() : "none", c.hint);
     }
+    // While the player holds a run no foundation is offered.
+    EXPECT_EQ(Hint(RulesPosition({{2, "2C"}, {7, "AC"}}), false), std::nullopt);
+    EXPECT_EQ(Hint(RulesPosition({{0, "3S"}, {8, "AH"}, {11, "2H"}}), false)->ToString(), "T:11-0-0");
 }
 
 TEST(DoubleTap, TargetOfATappedCard) {
