@@ -12,6 +12,7 @@
 #include "cardtable/RecordList.h"
 #include "cardtable/ShareData.h"
 #include "cardtable/Stack.h"
+#include "cardtable/rules/KlondikeRules.h"
 #include "foundation/EventManager.h"
 #include "foundation/MsgType.h"
 #include "foundation/QVLog.h"
@@ -100,10 +101,10 @@ void AutoComplete::Arrive(Card* card, Stack* destination, int originId) {
     if (ShareData::currentGame) ShareData::currentGame->TestAfterMove();
     GameController* controller = Controller();
     const int id = destination->Id();
-    if (id < 7 || id > 10) {
+    if (!rules::IsFoundation(id)) {
         if (controller) controller->CardMoveMoveRecoveryZoneCombBreak();
     } else {
-        if (ShareData::gameScore) ShareData::gameScore->AddScoreCard(100, *card);
+        if (ShareData::gameScore) ShareData::gameScore->AddScoreCard(rules::kFoundationCardScore, *card);
         if (controller) controller->CardMoveRecoveryZoneComb(SoundDalay, true);
         if (card->GetCardDogFoodState() == 1) {
             card->SetCardDogFoodAlreadyGeted();

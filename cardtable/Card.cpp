@@ -8,6 +8,7 @@
 #include "cardtable/RecordList.h"
 #include "cardtable/ShareData.h"
 #include "cardtable/Stack.h"
+#include "cardtable/rules/Piles.h"
 #include "foundation/QVLog.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
@@ -291,7 +292,7 @@ platform::Vec3 Card::TweenPosWorld() const {
 }
 
 void Card::MoveToPosition(platform::Vec3 local, std::function<void()> callback, double duration) {
-    if (stack && !(stack->Id() >= 11 && stack->Id() <= 13) && isJumping) StopJump();
+    if (stack && !rules::IsWaste(stack->Id()) && isJumping) StopJump();
     state = State::Moving;
     auto& tween = platform::Tweens::MoveLocal(Rect(), local, static_cast<float>(std::max(0.0, duration)));
     tween.SetEase(platform::Ease::OutCubic);

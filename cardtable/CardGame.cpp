@@ -6,6 +6,7 @@
 #include "cardtable/RecordList.h"
 #include "cardtable/ShareData.h"
 #include "cardtable/Stack.h"
+#include "cardtable/rules/KlondikeRules.h"
 #include "foundation/QVLog.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/RectTransform.h"
@@ -158,6 +159,15 @@ bool CardGame::CanCardBePlaced(const Stack& stack, const Card& card, PlayMode mo
             "==topCardRank==" + std::to_string(r->Rank) + "==wrap==" + Bool(wrap) +
             "=topCardRank=" + std::to_string(r->Rank) + "=cardRank=" + std::to_string(card.Rank));
     }
+    // Klondike's tableau and foundation rules are the rules core's.
+    const int lower = RulesCard(*r);
+    const int moved = RulesCard(card);
+    if (!wrap && lower != rules::kNoCard && moved != rules::kNoCard) {
+        if (mode == PlayMode::ALTERNATING_COLOR && direction == PlayMode3::DESCENDING)
+            return isTop ? rules::TableauTakes(lower, moved) : rules::FitsBelow(lower, moved);
+        if (mode == PlayMode::SAME_FAMILY && direction == PlayMode3::ASCENDING && isTop)
+            return rules::FoundationTakes(lower, moved);
+    }
     if (!ColourRuleHolds(*r, card, mode)) return false;
     if (direction == PlayMode3::ASCENDING) return card.Rank == r->Rank + 1;
     return isTop ? card.Rank == r->Rank - 1 : card.Rank == r->Rank + 1;
@@ -219,15 +229,17 @@ std::optional<CardAndStack> CardGame::HintTest() {
 }
 
 std::optional<CardAndStack> CardGame::FindBestSequenceToMoveToEmptyStack(PlayMode playMode) const {
+    // Piles 0 to 9, three foundations among them, as the game has always looked.
+    constexpr int kLastLooked = rules::kLastFoundation - 1;
     const Stack* empty = nullptr;
-    for (int id = 0; id <= 9; ++id) {
+    for (int id = rules::kFirstTableau; id <= kLastLooked; ++id) {
         const Stack* s = ShareData::StackAt(id);
         if (s && s->IsEmpty()) empty = s;
     }
     if (!empty) return std::nullopt;
     const Card* best = nullptr;
     int bestLength = 0;
-    for (int id = 0; id <= 9; ++id) {
+    for (int id = rules::kFirstTableau; id <= kLastLooked; ++id) {
         const Stack* s = ShareData::StackAt(id);
         if (!s || s->IsEmpty() || FoundationStacksContain(id)) continue;
         const int first = s->GetFirstUpCardPos();
@@ -268,6 +280,21 @@ bool CardGame::TestIfMainStackTouched(platform::Vec2 screenPoint) const {
             return true;
     }
     return false;
+}
+
+rules::Table CardGame::CurrentTable(int draw) {
+    rules::Table table(draw);
+    for (const Stack* pile : ShareData::stacks) {
+        if (!pile || !rules::IsPile(pile->Id())) continue;
+        for (const Card* c : pile->GetAllCards())
+            if (c && rules::IsCard(c->Id)) table.Place(pile->Id(), c->Id, c->isUp);
+    }
+    return table;
+}
+
+int CardGame::RulesCard(const Card& card) {
+    if (card.Color < 1 || card.Color > 4 || card.Rank < 1 || card.Rank > 13) return rules::kNoCard;
+    return rules::CardOf(card.Color - 1, card.Rank);
 }
 
 void CardGame::DealNewGame() {

@@ -5,6 +5,7 @@
 
 #include "cardtable/CardAndStack.h"
 #include "cardtable/Stack.h"
+#include "cardtable/rules/Table.h"
 #include "platform/math/Math.h"
 
 namespace platform {
@@ -128,6 +129,11 @@ public:
     bool MovementDoneRecently(const Card& card, const Stack& destination) const;
 
     void DealNewGame();
+
+    // The hub's piles as the rules core's table (card ids, faces), for the questions the core answers.
+    static rules::Table CurrentTable(int draw = 1);
+    // The core's id of a card with this card's suit and rank; kNoCard for a card without them.
+    static int RulesCard(const Card& card);
 
     bool isShowedUndoPop = false;
 

@@ -18,6 +18,7 @@
 #include "cardtable/RecordList.h"
 #include "cardtable/ShareData.h"
 #include "cardtable/Stack.h"
+#include "cardtable/rules/KlondikeRules.h"
 #include "foundation/EventManager.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/MsgType.h"
@@ -39,11 +40,7 @@ namespace {
 
 // Rank on top of each suit's foundation, by suit - 1; 0 for an empty one.
 std::array<int, 4> FoundationRanks() {
-    std::array<int, 4> ranks{};
-    for (int f : GameController::targetStackIds)
-        if (const Card* top = ShareData::StackAt(f)->GetTopCard())
-            ranks[static_cast<size_t>(top->Color - 1)] = top->Rank;
-    return ranks;
+    return rules::FoundationRanks(CardGame::CurrentTable());
 }
 
 bool IsBlack(int suit) {
@@ -258,8 +255,8 @@ bool GameController::CheckAutomaticCollectionCard() {
 }
 
 bool GameController::CheckThisCardIsCanAutomaticCollectionCard(const Card& card) const {
-    const int m = OtherColourLow(FoundationRanks(), card.Color);
-    return std::abs(card.Rank - m) < 3;
+    const int id = CardGame::RulesCard(card);
+    return id != rules::kNoCard && rules::SafeToCollect(FoundationRanks(), id);
 }
 
 bool GameController::CheckIsStartAutomaticCollectionCard1() const {

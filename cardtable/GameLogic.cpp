@@ -17,6 +17,7 @@
 #include "cardtable/RecordList.h"
 #include "cardtable/ShareData.h"
 #include "cardtable/Stack.h"
+#include "cardtable/rules/Piles.h"
 #include "deals/Level.h"
 #include "deals/LevelManager.h"
 #include "foundation/EventManager.h"
@@ -431,7 +432,7 @@ bool GameLogic::Load() {
         score->Reset();
         score->Init(data->score, data->step, elapsed);
         // Cards already on a foundation have earned their points in this deal.
-        for (int f = 7; f <= 10; ++f)
+        for (int f = rules::kFirstFoundation; f <= rules::kLastFoundation; ++f)
             for (const Card* c : ShareData::StackAt(f)->GetAllCards()) score->AddScoreCard(0, *c);
     }
     return true;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "cardtable/rules/KlondikeRules.h"
+
 namespace Tervalo {
 
 class Card;
@@ -12,7 +14,7 @@ class Stack;
 // Score, move count and elapsed seconds of the deal in play. The score never falls below 0.
 class GameScore {
 public:
-    static constexpr int START_SCORE = 1000;
+    static constexpr int START_SCORE = rules::kStartScore;
 
     void Reset();
     void Init(int score, int step, int64_t time);

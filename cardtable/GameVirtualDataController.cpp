@@ -11,11 +11,11 @@
 namespace Tervalo {
 
 namespace {
-constexpr int kLastTableau = GameVirtualTable::kLastTableau;
-constexpr int kFirstFoundation = GameVirtualTable::kFirstFoundation;
-constexpr int kLastFoundation = GameVirtualTable::kLastFoundation;
-constexpr int kFirstWaste = GameVirtualTable::kSlot11;
-constexpr int kStock = GameVirtualTable::kStock;
+using rules::kFirstFoundation;
+using rules::kLastFoundation;
+using rules::kLastTableau;
+using rules::kStock;
+constexpr int kFirstWaste = rules::kWasteNewest;
 }  // namespace
 
 GameVirtualDataController& GameVirtualDataController::Instance() {

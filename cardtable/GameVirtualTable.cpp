@@ -121,11 +121,10 @@ bool GameVirtualTable::CanCardBePlaced(int stackId, const GameVirtualCard& card,
 }
 
 GameVirtualTable::TopTest GameVirtualTable::TopTestFor(int stackId) const {
-    // The same answers as CanCardBePlaced against the top card, for one pile and many cards.
+    // The same answers as CardTest against the top card, for one pile and many cards.
     TopTest test;
-    const bool tableau = stackId >= kFirstTableau && stackId <= kLastTableau;
-    const bool foundation = stackId >= kFirstFoundation && stackId <= kLastFoundation;
-    if (!tableau && !foundation) return test;
+    const bool tableau = rules::IsTableau(stackId);
+    if (!tableau && !rules::IsFoundation(stackId)) return test;
     const GameVirtualStack stack = Stack(stackId);
     if (stack.IsEmpty()) {
         test.kind = tableau ? TopTest::Kind::King : TopTest::Kind::Ace;
@@ -139,16 +138,14 @@ GameVirtualTable::TopTest GameVirtualTable::TopTestFor(int stackId) const {
 }
 
 bool GameVirtualTable::CardTest(int stackId, const GameVirtualCard& card, bool isTop) const {
-    if (stackId >= kFirstTableau && stackId <= kLastTableau) {
-        if (Stack(stackId).IsEmpty()) return card.Rank == 13;
-        return CanCardBePlaced(stackId, card, PlayMode::ALTERNATING_COLOR, PlayMode3::DESCENDING, false,
-                               isTop);
-    }
-    if (stackId >= kFirstFoundation && stackId <= kLastFoundation) {
-        if (Stack(stackId).IsEmpty()) return card.Rank == 1;
-        return CanCardBePlaced(stackId, card, PlayMode::SAME_FAMILY, PlayMode3::ASCENDING, false, true);
-    }
-    return false;
+    if (!rules::IsTableau(stackId) && !rules::IsFoundation(stackId)) return false;
+    const GameVirtualStack stack = Stack(stackId);
+    const GameVirtualCard* top = stack.GetTopCard();
+    // A foundation is always asked about its top card.
+    if (isTop || rules::IsFoundation(stackId) || !top)
+        return rules::PileTakes(stackId, top ? top->ID : rules::kNoCard, card.ID);
+    const GameVirtualCard* lowest = stack.GetFirstUpCard();
+    return lowest && rules::FitsBelow(lowest->ID, card.ID);
 }
 
 bool GameVirtualTable::IsConnect(const GameVirtualCard& card, int destination) const {

@@ -5,23 +5,24 @@
 
 #include "cardtable/GameVirtualCard.h"
 #include "cardtable/GameVirtualStack.h"
+#include "cardtable/rules/KlondikeRules.h"
 
 namespace Tervalo {
 
 // The wand solver's copy of the card table: the cards by id and, in one array, the ids of every pile's
 // cards pile after pile (each pile bottom first). Copying the struct is the solver's snapshot.
 struct GameVirtualTable {
-    static constexpr int kMaxCards = 52;
-    static constexpr int kMaxStacks = 15;
-    // Pile ids by kind, as the real table numbers them.
-    static constexpr int kFirstTableau = 0;
-    static constexpr int kLastTableau = 6;
-    static constexpr int kFirstFoundation = 7;
-    static constexpr int kLastFoundation = 10;
-    static constexpr int kSlot11 = 11;
-    static constexpr int kSlot12 = 12;
-    static constexpr int kSlot13 = 13;
-    static constexpr int kStock = 14;
+    static constexpr int kMaxCards = rules::kCards;
+    static constexpr int kMaxStacks = rules::kPiles;
+    // Pile ids by kind: the rules core's numbering.
+    static constexpr int kFirstTableau = rules::kFirstTableau;
+    static constexpr int kLastTableau = rules::kLastTableau;
+    static constexpr int kFirstFoundation = rules::kFirstFoundation;
+    static constexpr int kLastFoundation = rules::kLastFoundation;
+    static constexpr int kSlot11 = rules::kWasteNewest;
+    static constexpr int kSlot12 = rules::kWasteMiddle;
+    static constexpr int kSlot13 = rules::kWasteOldest;
+    static constexpr int kStock = rules::kStock;
 
     std::array<GameVirtualCard, kMaxCards> Cards{};
     std::array<int8_t, kMaxCards> order{};        // card ids of all piles, pile 0 first
@@ -63,7 +64,7 @@ struct GameVirtualTable {
     void DoCheckEmptyDiscardStack(int discard1, int discard2, int discard3);
 
     // CardTest(stackId, card, true) with the pile looked at once: the look-ahead tests every waste and
-    // stock card against the same pile at each step.
+    // stock card against the same pile at each step. The wand's tests hold it equal to the rules core.
     struct TopTest {
         enum class Kind : uint8_t { Never, King, Ace, Alternating, SameSuit };
         Kind kind = Kind::Never;
@@ -87,7 +88,7 @@ struct GameVirtualTable {
     };
     TopTest TopTestFor(int stackId) const;
 
-    // Placement on virtual records: the rule set's test with the table's pile kinds by id.
+    // Placement on virtual records: the rules core's placement with the table's pile kinds by id.
     bool CardTest(int stackId, const GameVirtualCard& card, bool isTop) const;
     bool IsConnect(const GameVirtualCard& card, int destination) const;
     bool Test(const GameVirtualCard& card, int destination) const;

@@ -8,6 +8,7 @@
 #include "cardtable/GameLogic.h"
 #include "cardtable/ShareData.h"
 #include "cardtable/Stack.h"
+#include "cardtable/rules/Piles.h"
 #include "foundation/QVLog.h"
 #include "gamescene/UIRetry.h"
 
@@ -15,15 +16,18 @@ namespace Tervalo {
 
 namespace {
 
-constexpr int kStock = 14;
+using rules::kFirstFoundation;
+using rules::kLastFoundation;
+using rules::kStock;
+constexpr int kLastTarget = rules::kLastFoundation;
 
 Stack* S(int id) {
     return ShareData::StackAt(id);
 }
 
-// A card fits when some pile 0-10 takes it now.
+// A card fits when some tableau pile or foundation takes it now.
 bool FitsAnyPile(const Card& card) {
-    for (int p = 0; p <= 10; ++p)
+    for (int p = rules::kFirstTableau; p <= kLastTarget; ++p)
         if (card.IsConnect(*S(p))) {
             QVSdk::QVLog::Debug("[Hint] look-ahead: rank " + std::to_string(card.Rank) + " suit " +
                                 std::to_string(card.Color) + " fits pile " + std::to_string(p));
@@ -118,7 +122,7 @@ void Hint::SecondStepDone() {
 Stack* Hint::MainStackHint() const {
     auto* game = ShareData::currentGame.get();
     if (!game || !game->HasMainStacks()) return nullptr;
-    for (int id : {11, 12, 13, kStock})
+    for (int id = rules::kWasteNewest; id <= kStock; ++id)
         if (S(id) && !S(id)->IsEmpty()) return S(kStock);
     return nullptr;
 }
@@ -132,16 +136,16 @@ bool Hint::HintMainStack() {
 
 bool Hint::DrawOneLookAhead() {
     // Drawing one at a time brings every stock and waste card up in turn.
-    for (int id : {11, 12, 13, kStock})
+    for (int id = rules::kWasteNewest; id <= kStock; ++id)
         for (const Card* c : S(id)->GetAllCards())
             if (FitsAnyPile(*c)) return true;
     // A foundation card laid back on the tableau can make room for a run.
-    for (int f = 7; f <= 10; ++f) {
+    for (int f = kFirstFoundation; f <= kLastFoundation; ++f) {
         Card* top = S(f)->GetTopCard();
         if (!top) continue;
-        for (int k = 0; k <= 10; ++k) {
+        for (int k = rules::kFirstTableau; k <= kLastTarget; ++k) {
             if (!top->IsConnect(*S(k))) continue;
-            for (int i = 0; i <= 10; ++i) {
+            for (int i = rules::kFirstTableau; i <= kLastTarget; ++i) {
                 if (i == k || !top->IsConnectFromFirstUpCard(*S(i))) continue;
                 oneStack = S(k);
                 twoStack = S(i);
@@ -154,9 +158,9 @@ bool Hint::DrawOneLookAhead() {
 }
 
 bool Hint::DrawThreeLookAhead() const {
-    const Stack* s11 = S(11);
-    const Stack* s12 = S(12);
-    const Stack* s13 = S(13);
+    const Stack* s11 = S(rules::kWasteNewest);
+    const Stack* s12 = S(rules::kWasteMiddle);
+    const Stack* s13 = S(rules::kWasteOldest);
     const Stack* stock = S(kStock);
     const int n = stock->GetSize();
     const auto fromTop = [&](int position) { return stock->GetCardFromTop(position - 1); };

@@ -11,6 +11,7 @@
 #include "cardtable/RecordList.h"
 #include "cardtable/ShareData.h"
 #include "cardtable/Stack.h"
+#include "cardtable/rules/KlondikeRules.h"
 #include "foundation/EventManager.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/MsgType.h"
@@ -29,23 +30,19 @@ namespace Tervalo {
 
 namespace {
 
-constexpr int kStock = 14;
-constexpr int kSlot11 = 11;
-constexpr int kSlot12 = 12;
-constexpr int kSlot13 = 13;
+using rules::IsFoundation;
+using rules::IsTableau;
+using rules::kFirstFoundation;
+using rules::kFirstTableau;
+using rules::kLastFoundation;
+using rules::kLastTableau;
+using rules::kStock;
+constexpr int kSlot11 = rules::kWasteNewest;
+constexpr int kSlot12 = rules::kWasteMiddle;
+constexpr int kSlot13 = rules::kWasteOldest;
 
 Stack* S(int id) {
     return ShareData::StackAt(id);
-}
-
-bool IsTableau(int id) {
-    return id >= 0 && id <= 6;
-}
-bool IsFoundation(int id) {
-    return id >= 7 && id <= 10;
-}
-bool IsWaste(int id) {
-    return id >= kSlot11 && id <= kSlot13;
 }
 
 std::string Localized(const char* key) {
@@ -59,8 +56,8 @@ void Post(std::string_view name) {
 }  // namespace
 
 Klondike::Klondike() {
-    SetNumberOfDecks(52);
-    SetNumberOfStacks(15);
+    SetNumberOfDecks(rules::kCards);
+    SetNumberOfStacks(rules::kPiles);
     SetTableauStackIDs({0, 1, 2, 3, 4, 5, 6});
     SetFoundationStackIDs({7, 8, 9, 10});
     SetDiscardStackIDs({kSlot11, kSlot12, kSlot13});
@@ -69,7 +66,9 @@ Klondike::Klondike() {
 }
 
 bool Klondike::MagicMoveTransferZoneTest(const Card& card, const Card& checkCard) const {
-    return card.Color % 2 != checkCard.Color % 2 && card.Rank == checkCard.Rank + 1;
+    const int lowest = RulesCard(checkCard);
+    const int moved = RulesCard(card);
+    return lowest != rules::kNoCard && moved != rules::kNoCard && rules::FitsBelow(lowest, moved);
 }
 
 void Klondike::InitCardAndStack(platform::SceneObject* transform) {
@@ -93,14 +92,14 @@ void Klondike::DealCards() {
 
 platform::Routine Klondike::DealCardsAction() {
     if (ShareData::IsLeftHand()) {
-        for (int p = 0; p <= 6; ++p) S(p)->SetAsLastSibling();
+        for (int p = kFirstTableau; p <= kLastTableau; ++p) S(p)->SetAsLastSibling();
     } else {
-        for (int p = 6; p >= 0; --p) S(p)->SetAsLastSibling();
+        for (int p = kLastTableau; p >= kFirstTableau; --p) S(p)->SetAsLastSibling();
     }
     QVSdk::QVLog::Debug("===DealCardsAction=playTime==" + std::to_string(PlayerManager::Instance().PlayTime));
     Stack* stock = S(kStock);
-    for (int row = 0; row <= 6; ++row) {
-        for (int p = row; p <= 6; ++p) {
+    for (int row = kFirstTableau; row <= kLastTableau; ++row) {
+        for (int p = row; p <= kLastTableau; ++p) {
             Card* card = stock->GetTopCard();
             if (!card) break;
             card->RemoveFromCurrentStack();
@@ -109,7 +108,7 @@ platform::Routine Klondike::DealCardsAction() {
         }
     }
     co_await platform::WaitSeconds{0.1};
-    for (int p = 0; p <= 6; ++p)
+    for (int p = kFirstTableau; p <= kLastTableau; ++p)
         if (Card* top = S(p)->GetTopCard()) top->FlipUp(true);
     if (ShareData::gameLogic && ShareData::gameLogic->gType == GameType::Normal)
         PlayerManager::Instance().SaveStatistics();
@@ -126,12 +125,12 @@ platform::Routine Klondike::DealCardsAction() {
 bool Klondike::CardTest(const Stack& stack, const Card& card, bool isTop) const {
     const int id = stack.Id();
     if (IsTableau(id)) {
-        if (stack.IsEmpty()) return card.Rank == 13;
+        if (stack.IsEmpty()) return rules::TableauTakes(rules::kNoCard, RulesCard(card));
         return CanCardBePlaced(stack, card, PlayMode::ALTERNATING_COLOR, PlayMode3::DESCENDING, false, isTop);
     }
     if (IsFoundation(id)) {
         if (ShareData::movingCards && !ShareData::movingCards->HasSingleCard()) return false;
-        if (stack.IsEmpty()) return card.Rank == 1;
+        if (stack.IsEmpty()) return rules::FoundationTakes(rules::kNoCard, RulesCard(card));
         return CanCardBePlaced(stack, card, PlayMode::SAME_FAMILY, PlayMode3::ASCENDING, false, true);
     }
     return false;
@@ -139,99 +138,49 @@ bool Klondike::CardTest(const Stack& stack, const Card& card, bool isTop) const 
 
 bool Klondike::AddCardToMovementGameTest(const Card& card) const {
     const int id = card.GetStackId();
-    if (id == kSlot12) return S(kSlot11)->IsEmpty();
-    if (id == kSlot13) return S(kSlot11)->IsEmpty() && S(kSlot12)->IsEmpty();
-    return true;
+    if (!rules::IsWaste(id)) return true;
+    return rules::WasteSlotFree(id, S(kSlot11)->IsEmpty(), S(kSlot12)->IsEmpty());
 }
 
 Stack* Klondike::DoubleTapTest(const Card& card) {
-    if (card.IsTopCard()) {
-        for (int f = 7; f <= 10; ++f)
-            if (card.Test(*S(f))) return S(f);
-    }
-    const bool bottomKing = card.Rank == 13 && card.IsFirstCard() && card.GetStackId() < 7;
-    if (!bottomKing) {
-        for (int p = 0; p <= 6; ++p)
-            if (card.Test(*S(p))) return S(p);
-    }
-    for (int p = 0; p <= 6; ++p)
-        if (S(p)->IsEmpty() && card.Test(*S(p))) return S(p);
-    return nullptr;
+    const rules::Table table = CurrentTable();
+    const int pile = table.PileOf(card.Id);
+    if (pile < 0) return nullptr;
+    const int target = rules::DoubleTapTarget(table, pile, table.IndexOf(card.Id));
+    return target < 0 ? nullptr : S(target);
 }
 
 bool Klondike::WinTest() const {
-    for (int f = lastTableauID + 1; f <= lastFoundationID; ++f)
-        if (S(f)->GetSize() != 13) return false;
-    return true;
+    return rules::IsWon(CurrentTable());
 }
 
 std::optional<CardAndStack> Klondike::HintTest(std::vector<Card*>& /*visited*/) {
-    for (int i = 0; i <= 6; ++i) {
-        Stack* pile = S(i);
-        if (Card* top = pile->GetTopCard()) {
-            for (int f = 7; f <= 10; ++f)
-                if (top->Test(*S(f))) return CardAndStack(*top, *S(f));
-        }
-        Card* firstUp = pile->GetFirstUpCard();
-        if (firstUp && firstUp->Rank != 1 && !(firstUp->Rank == 13 && firstUp->IsFirstCard())) {
-            for (int j = 0; j <= 6; ++j)
-                if (j != i && firstUp->Test(*S(j))) return CardAndStack(*firstUp, *S(j));
-        }
-    }
-    for (int f = 7; f <= 10; ++f) {
-        Stack* foundation = S(f);
-        if (foundation->IsEmpty() || foundation->GetSize() >= 13) continue;
-        const Card* top = foundation->GetTopCard();
-        const int rank = top->Rank + 1;
-        const int suit = top->Color;
-        for (int k = 0; k <= 6; ++k) {
-            Stack* pile = S(k);
-            Card* next = nullptr;
-            for (Card* c : pile->GetAllCards())
-                if (c->isUp && c->Rank == rank && c->Color == suit) next = c;
-            if (!next || next->IsTopCard()) continue;
-            Card* above = pile->GetCard(pile->GetIndexOfCard(next) + 1);
-            for (int j = 0; j <= 6; ++j)
-                if (j != k && above->Test(*S(j))) return CardAndStack(*above, *S(j));
-        }
-    }
-    for (int slot = kSlot11; slot <= kSlot13; ++slot) {
-        Card* waste = S(slot)->GetTopCard();
-        if (!waste) continue;
-        for (int f = 7; f <= 10; ++f)
-            if (waste->Test(*S(f))) return CardAndStack(*waste, *S(f));
-        for (int p = 0; p <= 6; ++p)
-            if (waste->Test(*S(p))) return CardAndStack(*waste, *S(p));
-        break;  // only the playable waste card counts
-    }
-    return std::nullopt;
+    const rules::Table table = CurrentTable();
+    // A foundation takes nothing while the player holds a run (CardTest).
+    const bool foundationsOpen = !ShareData::movingCards || ShareData::movingCards->HasSingleCard();
+    const auto hint = rules::Hint(table, foundationsOpen);
+    if (!hint) return std::nullopt;
+    return CardAndStack(*ShareData::CardAt(table.CardAt(hint->from, hint->index)), *S(hint->to));
 }
 
 int Klondike::AddPointsToScore(const std::vector<Card*>& /*cards*/, const std::vector<int>& originIDs,
                                const std::vector<int>& destinationIDs, bool /*isUndoMovement*/) const {
     if (originIDs.empty() || destinationIDs.empty()) return 0;
-    const int from = originIDs.front();
-    const int to = destinationIDs.front();
-    if (from == to) return 5;
-    if (IsWaste(from) && IsTableau(to)) return 5;
-    if (IsWaste(from) && IsFoundation(to)) return 10;
-    if (IsTableau(from) && IsFoundation(to)) return 10;
-    if (IsFoundation(from) && !IsFoundation(to)) return 10;
-    return 0;
+    return rules::PointsOf(originIDs.front(), destinationIDs.front());
 }
 
 bool Klondike::AutoCompleteStartTest() const {
-    for (int p = 0; p <= 6; ++p)
+    for (int p = kFirstTableau; p <= kLastTableau; ++p)
         for (const Card* c : S(p)->GetAllCards())
             if (!c->isUp) return false;
     return true;
 }
 
 std::optional<CardAndStack> Klondike::AutoCompletePhaseTwo() {
-    for (int f = 7; f <= 10; ++f)
-        for (int p = 0; p <= 6; ++p)
+    for (int f = kFirstFoundation; f <= kLastFoundation; ++f)
+        for (int p = kFirstTableau; p <= kLastTableau; ++p)
             if (Card* top = S(p)->GetTopCard(); top && top->Test(*S(f))) return CardAndStack(*top, *S(f));
-    for (int f = 7; f <= 10; ++f)
+    for (int f = kFirstFoundation; f <= kLastFoundation; ++f)
         for (int s = kSlot11; s <= kSlot13; ++s) {
             const auto& list = S(s)->GetAllCards();
             for (auto it = list.rbegin(); it != list.rend(); ++it)
@@ -304,7 +253,7 @@ int Klondike::DoMainStackTouch() {
 
     if (stock->IsEmpty()) {
         if (s11->IsEmpty() && s12->IsEmpty() && s13->IsEmpty()) return 0;
-        if (score) score->AddScore(-10);
+        if (score) score->AddScore(rules::kTurnBackScore);
         std::vector<Card*> waste;
         for (Stack* slot : {s11, s12, s13}) {
             const auto& list = slot->GetAllCards();
@@ -350,7 +299,7 @@ int Klondike::DoMainStackTouch() {
     std::reverse(cards.begin(), cards.end());
     std::reverse(origins.begin(), origins.end());
     if (ShareData::recordList) ShareData::recordList->Add(cards, origins);
-    if (score) score->AddScore(-5);
+    if (score) score->AddScore(rules::kDrawScore);
 
     const bool wasteHolds = !s11->IsEmpty() || !s12->IsEmpty() || !s13->IsEmpty();
     if (stock->IsEmpty() && wasteHolds && ShareData::hint && ShareData::hint->IsNoMove()) {
@@ -365,7 +314,7 @@ void Klondike::CheckMainStack11CardCantTest() {
     if (!SettingManager::Instance().IsFlopLift()) return;
     Card* x = S(kSlot11)->GetTopCard();
     if (!x) return;
-    for (int p = 0; p <= 6; ++p) {
+    for (int p = kFirstTableau; p <= kLastTableau; ++p) {
         if (!x->Test(*S(p))) continue;
         x->Jump();
         Post(MsgType::Game_MenuPlayUndoJumpAnim);
@@ -424,7 +373,8 @@ void Klondike::SetStacks(bool isLandscape) {
         const int yU = y0 - 90;
         const int yT = y0 - 4 * o - h - 80;
         place(kStock, left ? -d : d, yU, Stack::Type::Main);
-        for (int i = 0; i < 4; ++i) place(7 + i, left ? d - i * k : -d + i * k, yU, Stack::Type::Foundation);
+        for (int i = 0; i < 4; ++i)
+            place(kFirstFoundation + i, left ? d - i * k : -d + i * k, yU, Stack::Type::Foundation);
         for (int j = 0; j < 3; ++j) {
             if (left) {
                 place(kSlot13 - j, -d + c + w + j * (w / 3), yU, Stack::Type::Discard);
@@ -433,7 +383,7 @@ void Klondike::SetStacks(bool isLandscape) {
             }
         }
         orderWaste();
-        for (int j = 0; j <= 6; ++j) place(j, j * k - d, yT, Stack::Type::Tableau);
+        for (int j = kFirstTableau; j <= kLastTableau; ++j) place(j, j * k - d, yT, Stack::Type::Tableau);
         return;
     }
 
@@ -454,9 +404,10 @@ void Klondike::SetStacks(bool isLandscape) {
         }
     }
     orderWaste();
-    for (int i = 0; i < 4; ++i) place(7 + i, xF, y0 - i * (h + 20), Stack::Type::Foundation);
+    for (int i = 0; i < 4; ++i) place(kFirstFoundation + i, xF, y0 - i * (h + 20), Stack::Type::Foundation);
     const int shift = left ? ShareData::MENU_LANDSCAPE_WIDTH - 10 : -(ShareData::MENU_LANDSCAPE_WIDTH - 10);
-    for (int j = 0; j <= 6; ++j) place(j, -3 * k + j * k + shift, y0, Stack::Type::Tableau);
+    for (int j = kFirstTableau; j <= kLastTableau; ++j)
+        place(j, -3 * k + j * k + shift, y0, Stack::Type::Tableau);
 }
 
 }  // namespace Tervalo

@@ -5,6 +5,7 @@
 #include "cardtable/GameScore.h"
 #include "cardtable/ShareData.h"
 #include "cardtable/Stack.h"
+#include "cardtable/rules/KlondikeRules.h"
 #include "platform/log/HostLog.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
@@ -85,11 +86,12 @@ void MovingCards::MoveToDestination(Stack* destination, bool animate) {
     ShareData::MoveToStack(cardList, destination, 0, animate, ShareData::AnimMoveCard);
     const int destId = destination->Id();
     if (destination->GetStackType() == Stack::Type::Foundation) destination->PlayOnSiteAnimation(1, 0.2);
-    if (destId >= 0 && destId <= 6) {
+    if (rules::IsTableau(destId)) {
         platform::HostLog::Log("==MoveToDestination==id===" + std::to_string(destId));
-        if (ShareData::gameScore) ShareData::gameScore->AddScore(-5);
+        if (ShareData::gameScore) ShareData::gameScore->AddScore(rules::kTableauDropScore);
     }
-    const int lastTableau = ShareData::currentGame ? ShareData::currentGame->GetLastTableauId() : 6;
+    const int lastTableau =
+        ShareData::currentGame ? ShareData::currentGame->GetLastTableauId() : rules::kLastTableau;
     if (origin && !origin->IsEmpty() && origin->Id() <= lastTableau && !origin->GetTopCard()->isUp)
         origin->GetTopCard()->FlipWithAnim();
     cardList.clear();

@@ -5,6 +5,7 @@
 #include "cardtable/Card.h"
 #include "cardtable/ShareData.h"
 #include "cardtable/Stack.h"
+#include "cardtable/rules/Piles.h"
 #include "foundation/EventManager.h"
 #include "foundation/MsgType.h"
 
@@ -105,13 +106,13 @@ void RecordList::OnGameUndo() {
         ++taken;
     }
     const bool touchesWaste = std::any_of(r.originsStackList.begin(), r.originsStackList.end(),
-                                          [](const Stack* s) { return s && s->Id() >= 11 && s->Id() <= 13; });
+                                          [](const Stack* s) { return s && rules::IsWaste(s->Id()); });
     r.cardList.erase(r.cardList.begin(), r.cardList.begin() + taken);
     r.originsStackList.erase(r.originsStackList.begin(), r.originsStackList.begin() + taken);
     r.moveOrder.erase(r.moveOrder.begin(), r.moveOrder.begin() + taken);
     ShareData::MoveToStack(cards, origins, ShareData::OPTION_UNDO, true, ShareData::UndoAnimMoveCard, false);
     if (touchesWaste) {
-        for (int id : {13, 12, 11})
+        for (int id : {rules::kWasteOldest, rules::kWasteMiddle, rules::kWasteNewest})
             if (Stack* s = ShareData::StackAt(id)) s->SetAsLastSibling();
     }
     EventManager::Instance().PostMessage(MsgType::Game_Undo);

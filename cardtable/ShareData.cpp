@@ -14,6 +14,7 @@
 #include "cardtable/MovingCards.h"
 #include "cardtable/RecordList.h"
 #include "cardtable/Stack.h"
+#include "cardtable/rules/KlondikeRules.h"
 #include "foundation/EventManager.h"
 #include "foundation/MsgType.h"
 #include "foundation/MyOrientation.h"
@@ -30,13 +31,6 @@ namespace {
 
 GameController* Controller() {
     return GameManager::Instance ? GameManager::Instance->gameController : nullptr;
-}
-
-bool IsFoundationId(int id) {
-    return id >= 7 && id <= 10;
-}
-bool IsTableauId(int id) {
-    return id >= 0 && id <= 6;
 }
 
 // What the completion of one move needs to know.
@@ -183,27 +177,37 @@ void ShareData::UpdateStackSpacing() {
 
 void ShareData::MoveToStack(const std::vector<Card*>& moveCards, Stack* destination, bool animate,
                             double duration) {
-    MoveToStack(moveCards, std::vector<Stack*>(moveCards.size(), destination), 0, animate, duration, false);
+    MoveToStack(
+        MoveRequest{moveCards, std::vector<Stack*>(moveCards.size(), destination), 0, animate, duration});
 }
 
 void ShareData::MoveToStack(const std::vector<Card*>& moveCards, Stack* destination, int option, bool animate,
                             double duration) {
-    MoveToStack(moveCards, std::vector<Stack*>(moveCards.size(), destination), option, animate, duration,
-                false);
+    MoveToStack(MoveRequest{moveCards, std::vector<Stack*>(moveCards.size(), destination), option, animate,
+                            duration});
 }
 
 void ShareData::MoveToStack(Card* card, Stack* destination, bool animate, double duration, bool isMagic) {
-    MoveToStack(std::vector<Card*>{card}, std::vector<Stack*>{destination}, 0, animate, duration, isMagic);
+    MoveToStack(MoveRequest{{card}, {destination}, 0, animate, duration, isMagic});
 }
 
 void ShareData::MoveToStack(Card* card, Stack* destination, int option, bool animate, double duration,
                             bool isMagic) {
-    MoveToStack(std::vector<Card*>{card}, std::vector<Stack*>{destination}, option, animate, duration,
-                isMagic);
+    MoveToStack(MoveRequest{{card}, {destination}, option, animate, duration, isMagic});
 }
 
 void ShareData::MoveToStack(const std::vector<Card*>& moveCards, const std::vector<Stack*>& destinations,
                             int option, bool animate, double duration, bool isMagic) {
+    MoveToStack(MoveRequest{moveCards, destinations, option, animate, duration, isMagic});
+}
+
+void ShareData::MoveToStack(const MoveRequest& request) {
+    const std::vector<Card*>& moveCards = request.cards;
+    const std::vector<Stack*>& destinations = request.destinations;
+    const int option = request.option;
+    const bool animate = request.animate;
+    const double duration = request.duration;
+    const bool isMagic = request.isMagic;
     if (moveCards.empty() || destinations.size() != moveCards.size()) return;
     GameController* controller = Controller();
 
@@ -235,8 +239,8 @@ void ShareData::MoveToStack(const std::vector<Card*>& moveCards, const std::vect
         destination->SetAsLastSibling();
 
         const int destId = destination->Id();
-        if (IsFoundationId(destId)) {
-            if (gameScore) gameScore->AddScoreCard(100, *card);
+        if (rules::IsFoundation(destId)) {
+            if (gameScore) gameScore->AddScoreCard(rules::kFoundationCardScore, *card);
             if (controller) {
                 if (isMagic) {
                     controller->CardMoveRecoveryZoneComb(0, false);
@@ -244,7 +248,7 @@ void ShareData::MoveToStack(const std::vector<Card*>& moveCards, const std::vect
                     controller->CardMoveRecoveryZoneComb(duration, true);
                 }
             }
-        } else if (IsTableauId(destId)) {
+        } else if (rules::IsTableau(destId)) {
             platform::HostLog::Log("=MoveToStack===id===" + std::to_string(destId));
             if (controller) controller->CardMoveMoveRecoveryZoneCombBreak();
         }
@@ -260,7 +264,7 @@ void ShareData::MoveToStack(const std::vector<Card*>& moveCards, const std::vect
             destination->AddCard(card);
         }
 
-        if (IsFoundationId(destId) && card->CardDoggFoodState == 1) {
+        if (rules::IsFoundation(destId) && card->CardDoggFoodState == 1) {
             card->SetCardDogFoodAlreadyGeted();
             DogGameDataManager::Instance().tobrinFoodDataController.AddCurrCardGameDogFoodNumber(1);
             UITopPlayGetDogFoodTweenAnimData data;
@@ -270,7 +274,8 @@ void ShareData::MoveToStack(const std::vector<Card*>& moveCards, const std::vect
             EventManager::Instance().PostMessageData(MsgType::UI_Top_PlayGetDogFoodTweenAnim, data);
         }
 
-        if (isMagic && origin && !origin->IsEmpty() && !origin->GetTopCard()->isUp && origin->Id() != 14)
+        if (isMagic && origin && !origin->IsEmpty() && !origin->GetTopCard()->isUp &&
+            !rules::IsStock(origin->Id()))
             origin->GetTopCard()->FlipUp(true);
     }
 

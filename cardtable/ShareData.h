@@ -5,6 +5,7 @@
 
 #include "cardtable/Card.h"
 #include "cardtable/GameScoreTime.h"
+#include "cardtable/MoveRequest.h"
 
 namespace Tervalo {
 
@@ -88,7 +89,9 @@ public:
     static void UpdateStackSpacing();
     static void IsFlyComplete() {}
 
-    // The move routine: every move of the player, the stock, the undo and the magic wand passes here.
+    // The move routine: every move of the player, the stock, the undo and the magic wand passes here. The
+    // forms below make the one request.
+    static void MoveToStack(const MoveRequest& request);
     static void MoveToStack(const std::vector<Card*>& cards, const std::vector<Stack*>& destinations,
                             int option, bool animate, double duration, bool isMagic);
     static void MoveToStack(const std::vector<Card*>& cards, Stack* destination, bool animate,

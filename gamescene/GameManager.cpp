@@ -11,6 +11,7 @@
 #include "cardtable/RecordList.h"
 #include "cardtable/ShareData.h"
 #include "cardtable/Stack.h"
+#include "cardtable/rules/Piles.h"
 #include "foundation/LoadCompleteAni.h"
 #include "foundation/MsgType.h"
 #include "foundation/PrefsKey.h"
@@ -171,7 +172,7 @@ void GameManager::HandleEventAfterCardMove(const EventManager::Message& message)
         logic->CheckForAutoCompleteButton();
     } else {
         const bool offered = logic->CheckForAutoCompleteButton();
-        if (!offered && data->StackID >= 7 && data->StackID <= 10 && !data->IsMagic && gameController) {
+        if (!offered && rules::IsFoundation(data->StackID) && !data->IsMagic && gameController) {
             isCardMoving = gameController->CheckAutomaticCollectionCard();
         } else {
             isCardMoving = false;

@@ -33,21 +33,10 @@ TEST(AutoCollectionTest, SafeCardsLieWithinTwoRanksOfTheOtherColoursLowerFoundat
         int card;
         bool safe;
     };
+    // The rule's cases are the rules core's (tests/rules); here the controller asks it.
     const std::vector<Case> cases{
-        {"an Ace with every foundation empty", {}, C(1), true},
-        {"a 2 with every foundation empty", {}, H(2), true},
-        {"a 3 with every foundation empty", {}, S(3), false},
         {"red 6 over clubs 4 and spades 6", {{7, Suit(C, 1, 4)}, {9, Suit(S, 1, 6)}}, H(6), true},
-        {"red 2 over clubs 4 and spades 6", {{7, Suit(C, 1, 4)}, {9, Suit(S, 1, 6)}}, D(2), true},
         {"red 7 over clubs 4 and spades 6", {{7, Suit(C, 1, 4)}, {9, Suit(S, 1, 6)}}, D(7), false},
-        {"red Ace over clubs 4 and spades 6", {{7, Suit(C, 1, 4)}, {9, Suit(S, 1, 6)}}, H(1), false},
-        {"red 2 with both blacks at 5, though its Ace is up",
-         {{7, Suit(C, 1, 5)}, {9, Suit(S, 1, 5)}, {8, {H(1)}}},
-         H(2),
-         false},
-        {"the lower foundation of the other colour counts, empty as 0", {{8, Suit(H, 1, 6)}}, C(3), false},
-        {"black 3 with hearts 6 and diamonds 7", {{8, Suit(H, 1, 6)}, {10, Suit(D, 1, 7)}}, S(3), false},
-        {"black 8 with hearts 6 and diamonds 7", {{8, Suit(H, 1, 6)}, {10, Suit(D, 1, 7)}}, S(8), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -10,63 +10,8 @@ using Tervalo::Card;
 using Tervalo::CardGame;
 using Tervalo::Stack;
 
-class KlondikePlacement : public ::testing::TestWithParam<int> {};
-
-TEST_P(KlondikePlacement, WhereAPlayerMayDropAndWhatMayBePickedUp) {
-    CardTableDriver table;
-    table.Arrange({{0, {Spades(7)}},
-                   {1, {Clubs(13), Hearts(12)}, 1},
-                   {3, {Hearts(9), Spades(8), Hearts(7)}},
-                   {7, {Hearts(1), Hearts(2)}},
-                   {11, {Diamonds(6)}},
-                   {12, {Clubs(6)}},
-                   {13, {Diamonds(13)}},
-                   {14, {Clubs(1), Spades(1)}, 2}},
-                  GetParam());
-    struct Case {
-        const char* name;
-        int card, pile;
-        bool legal;
-    };
-    const Case cases[] = {
-        {"red 6 from the waste onto the black 7", Diamonds(6), 0, true},
-        {"red 6 onto the red 7", Diamonds(6), 3, false},
-        {"a king onto an empty tableau", Diamonds(13), 2, false},  // slot 13 is covered by 11 and 12
-        {"the queen run onto an empty tableau", Hearts(12), 2, false},
-        {"the heart 7 onto the black 8 it lies on", Hearts(7), 3, false},
-        {"the heart 3 is not in play; the heart 7 onto the foundation", Hearts(7), 7, false},
-        {"the red 7 onto an empty foundation", Hearts(7), 8, false},
-        {"a run of two onto a foundation", Spades(8), 7, false},
-        {"the spade 8 run onto the red 9 it lies on", Spades(8), 3, false},
-        {"slot 12 while slot 11 holds a card", Clubs(6), 0, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(table.Legal(C(c.card), P(c.pile)), c.legal);
-    }
-    // Pick-up: slot 12 only once 11 is empty, slot 13 only once both are.
-    auto& rules = CardTableDriver::Rules();
-    EXPECT_TRUE(rules.AddCardToMovementTest(*C(Diamonds(6))));
-    EXPECT_FALSE(rules.AddCardToMovementTest(*C(Clubs(6))));
-    EXPECT_FALSE(rules.AddCardToMovementTest(*C(Diamonds(13))));
-    table.Move(C(Diamonds(6)), P(0));
-    table.FinishMoves();
-    EXPECT_TRUE(rules.AddCardToMovementTest(*C(Clubs(6))) || P(11)->GetTopCard() == C(Clubs(6)))
-        << "the shift moved slot 12's card up";
-    P(11)->Reset();
-    P(12)->Reset();
-    C(Clubs(6))->stack = nullptr;
-    EXPECT_TRUE(rules.AddCardToMovementTest(*C(Diamonds(13))));
-    EXPECT_TRUE(table.Legal(C(Diamonds(13)), P(2))) << "a king onto an empty tableau";
-    // An empty foundation takes an ace only; a foundation builds up by suit.
-    Card* spadeAce = C(Spades(1));
-    P(14)->RemoveCard(spadeAce);
-    P(12)->AddCard(spadeAce);
-    EXPECT_TRUE(table.Legal(spadeAce, P(8)));
-    EXPECT_FALSE(table.Legal(spadeAce, P(7))) << "the hearts foundation";
-}
-
-INSTANTIATE_TEST_SUITE_P(BothDrawModes, KlondikePlacement, ::testing::Values(1, 3));
+// Which moves are legal, the hint order and the point values are the rules core's (tests/rules); the random
+// play test holds the table to the core. Here: the rule-set base's own operations on the scene's piles.
 
 TEST(KlondikeRulesTest, PlacementTestOfTheBaseRules) {
     CardTableDriver table;
@@ -169,49 +114,6 @@ TEST(KlondikeRulesTest, DoubleTapPrefersAFoundationAndSendsABottomKingOnlyToAnEm
     EXPECT_EQ(rules.DoubleTapTest(*C(Hearts(2))), nullptr);
 }
 
-TEST(KlondikeRulesTest, HintSearchOrder) {
-    CardTableDriver table;
-    struct Case {
-        const char* name;
-        std::vector<CardTableDriver::Placed> piles;
-        int card, pile;  // -1: no hint
-    };
-    const std::vector<Case> cases = {
-        {"a tableau top to its foundation first",
-         {{0, {Spades(9)}}, {1, {Hearts(8)}}, {2, {Clubs(2)}}, {7, {Clubs(1)}}},
-         Hearts(8),
-         0},
-        {"a tableau top to a foundation", {{2, {Clubs(2)}}, {7, {Clubs(1)}}}, Clubs(2), 7},
-        {"never a bottom king to the tableau", {{0, {Hearts(13)}}, {1, {}}}, -1, -1},
-        {"an ace goes to a foundation, never onto a black 2",
-         {{0, {Spades(2)}}, {1, {Diamonds(1)}}},
-         Diamonds(1),
-         7},
-        {"free the next foundation card",
-         {{0, {Clubs(9), Clubs(2), Hearts(6)}, 1}, {1, {Spades(7)}}, {7, {Clubs(1)}}},
-         Hearts(6),
-         1},
-        {"the waste card to a foundation before the tableau",
-         {{0, {Spades(3)}}, {8, {Hearts(1)}}, {11, {Hearts(2)}}},
-         Hearts(2),
-         8},
-        {"the waste card to the tableau", {{0, {Spades(3)}}, {12, {Hearts(2)}}}, Hearts(2), 0},
-        {"nothing to do", {{0, {Spades(3)}}, {11, {Hearts(9)}}}, -1, -1},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        table.Arrange(c.piles);
-        const auto hint = CardTableDriver::Rules().HintTest();
-        if (c.card < 0) {
-            EXPECT_FALSE(hint) << hint->ToString();
-        } else {
-            ASSERT_TRUE(hint);
-            EXPECT_EQ(hint->cardId(), c.card);
-            EXPECT_EQ(hint->stackId(), c.pile);
-        }
-    }
-}
-
 TEST(KlondikeRulesTest, WinAndPlayOutTests) {
     CardTableDriver table;
     auto& rules = CardTableDriver::Rules();
@@ -244,16 +146,21 @@ TEST(KlondikeRulesTest, WinAndPlayOutTests) {
     EXPECT_TRUE(rules.WinTest());
 }
 
-TEST(KlondikeRulesTest, PointValueByMoveKind) {
+TEST(KlondikeRulesTest, TheSceneAsksTheCore) {
+    // One case of each question the scene hands to the core, so a broken link shows here.
     CardTableDriver table;
-    const auto& rules = CardTableDriver::Rules();
-    struct Case {
-        int from, to, value;
-    };
-    for (const Case c : {Case{3, 3, 5}, Case{11, 2, 5}, Case{12, 9, 10}, Case{4, 8, 10}, Case{8, 0, 10},
-                         Case{8, 12, 10}, Case{8, 9, 0}, Case{2, 5, 0}, Case{14, 11, 0}}) {
-        EXPECT_EQ(rules.AddPointsToScore({}, {c.from}, {c.to}, false), c.value) << c.from << " -> " << c.to;
-    }
+    table.Arrange(
+        {{0, {Spades(7)}}, {2, {Hearts(8)}}, {11, {Diamonds(6)}}, {12, {Clubs(6)}}, {7, {Hearts(1)}}});
+    auto& rules = CardTableDriver::Rules();
+    EXPECT_TRUE(table.Legal(C(Diamonds(6)), P(0)));
+    EXPECT_FALSE(table.Legal(C(Clubs(6)), P(2))) << "slot 12 under slot 11";
+    EXPECT_FALSE(rules.AddCardToMovementTest(*C(Clubs(6))));
+    const auto hint = rules.HintTest();
+    ASSERT_TRUE(hint);
+    EXPECT_EQ(hint->cardId(), Spades(7));
+    EXPECT_EQ(hint->stackId(), 2);
+    EXPECT_EQ(rules.AddPointsToScore({}, {11}, {2}, false), 5);
+    EXPECT_FALSE(rules.WinTest());
 }
 
 TEST(KlondikeRulesTest, TheLongestRunThatCanLeaveItsPileGoesToTheLastEmptyPile) {

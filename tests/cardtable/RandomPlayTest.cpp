@@ -2,10 +2,13 @@
 // the table must stay whole and legal after every one, and undoing everything gives back the dealt table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
 
+#include "cardtable/rules/KlondikeRules.h"
 #include "platform/log/HostLog.h"
 #include "support/CardTableDriver.h"
 #include "support/WandDriver.h"
@@ -13,6 +16,7 @@
 using Tervalo::Card;
 using Tervalo::Stack;
 using testsupport::CardTableDriver;
+namespace rules = Tervalo::rules;
 
 namespace {
 
@@ -23,7 +27,7 @@ struct Snapshot {
 
 Snapshot Take() {
     Snapshot s;
-    for (int p = 0; p < 15; ++p) {
+    for (int p = 0; p < rules::kPiles; ++p) {
         std::vector<std::pair<int, bool>> ids;
         for (const Card* c : CardTableDriver::Pile(p)->GetAllCards()) ids.emplace_back(c->Id, c->isUp);
         s.piles.push_back(ids);
@@ -45,7 +49,7 @@ std::string Describe(const Snapshot& s) {
 // tableau cards, which stay where they were: after such a move the runs need not hold.
 ::testing::AssertionResult TableIsWhole(bool runsHold = true) {
     std::set<int> seen;
-    for (int p = 0; p < 15; ++p) {
+    for (int p = 0; p < rules::kPiles; ++p) {
         const Stack* pile = CardTableDriver::Pile(p);
         const auto& cards = pile->GetAllCards();
         for (const Card* c : cards) {
@@ -53,11 +57,11 @@ std::string Describe(const Snapshot& s) {
                 return ::testing::AssertionFailure() << "card " << c->Id << " twice";
             if (c->stack != pile)
                 return ::testing::AssertionFailure() << "card " << c->Id << " names another pile";
-            if (p == 14 && c->isUp) return ::testing::AssertionFailure() << "face-up stock card " << c->Id;
-            if (p >= 11 && p <= 13 && !c->isUp)
-                return ::testing::AssertionFailure() << "face-down waste card";
+            if (rules::IsStock(p) && c->isUp)
+                return ::testing::AssertionFailure() << "face-up stock card " << c->Id;
+            if (rules::IsWaste(p) && !c->isUp) return ::testing::AssertionFailure() << "face-down waste card";
         }
-        if (p <= 6 && !cards.empty()) {
+        if (rules::IsTableau(p) && !cards.empty()) {
             if (!cards.back()->isUp)
                 return ::testing::AssertionFailure() << "tableau " << p << " top is face down";
             const int first = pile->GetFirstUpCardPos();
@@ -68,7 +72,7 @@ std::string Describe(const Snapshot& s) {
                     return ::testing::AssertionFailure() << "bad run on tableau " << p << " at " << i;
             }
         }
-        if (p >= 7 && p <= 10) {
+        if (rules::IsFoundation(p)) {
             for (int i = 0; i < pile->GetSize(); ++i)
                 if (cards[i]->Rank != i + 1 || cards[i]->Color != cards[0]->Color || !cards[i]->isUp)
                     return ::testing::AssertionFailure() << "bad foundation " << p;
@@ -86,11 +90,12 @@ struct Candidate {
 
 std::vector<Candidate> LegalMoves(CardTableDriver& table) {
     std::vector<Candidate> out;
-    for (int from = 0; from <= 13; ++from) {
+    for (int from = 0; from < rules::kStock; ++from) {
         Stack* pile = CardTableDriver::Pile(from);
         for (Card* c : pile->GetAllCards()) {
             if (!c->isUp) continue;
-            if (from >= 7 && !c->IsTopCard()) continue;  // foundations and waste give their top card only
+            if (!rules::IsTableau(from) && !c->IsTopCard())
+                continue;  // foundations and waste give their top card only
             for (Stack* to : table.LegalTargets(c)) out.push_back({c, to});
         }
     }
@@ -132,15 +137,23 @@ struct PlainStock {
     static PlainStock OfTable() {
         PlainStock p;
         p.stock = CardTableDriver::Pile(14)->GetSaveData();
-        for (int slot : {13, 12, 11})
+        for (int slot = rules::kWasteOldest; slot >= rules::kWasteNewest; --slot)
             for (int id : CardTableDriver::Pile(slot)->GetSaveData()) p.waste.push_back(id);
         return p;
     }
     bool operator==(const PlainStock&) const = default;
 };
 
-// One random action of the player (an undo, a stock touch or a legal move), the table checked after it and
-// the plain stock model following it.
+std::string Tokens(std::vector<std::string> tokens) {
+    std::sort(tokens.begin(), tokens.end());
+    std::string out;
+    for (const auto& t : tokens) out += t + " ";
+    return out;
+}
+
+// One random action of the player (an undo, a stock touch or a legal move), the table checked after it, the
+// plain stock model following it and the rules core playing the same action: the core must offer the same
+// moves and end on the same table.
 struct RandomPlayer {
     RandomPlayer(CardTableDriver& t, std::mt19937& r, int mode, bool frames)
         : table(t), rng(r), drawMode(mode), useFrames(frames) {}
@@ -151,23 +164,50 @@ struct RandomPlayer {
     bool useFrames;
     PlainStock plain = PlainStock::OfTable();
     std::vector<PlainStock> plainBefore;  // one per undo record
+    rules::Table core = Tervalo::CardGame::CurrentTable(drawMode);
+    std::vector<rules::Undo> coreBefore;  // one per undo record
     bool runsHold = true;
+
+    void Resync() {
+        plain = PlainStock::OfTable();
+        plainBefore.clear();
+        core = Tervalo::CardGame::CurrentTable(drawMode);
+        coreBefore.clear();
+    }
 
     void Act(int roll, int step) {
         const auto moves = roll < 45 ? std::vector<Candidate>{} : LegalMoves(table);
         const size_t records = CardTableDriver::Records().Count();
         const PlainStock before = plain;
+        if (!moves.empty() && runsHold) {
+            std::vector<std::string> scene, byCore;
+            for (const auto& m : moves)
+                scene.push_back(rules::Move::Cards(m.card->GetStackId(),
+                                                   m.card->stack->GetIndexOfCard(m.card), m.to->Id())
+                                    .ToString());
+            for (const auto& m : rules::LegalMoves(core))
+                if (!m.IsTouch()) byCore.push_back(m.ToString());
+            ASSERT_EQ(Tokens(scene), Tokens(byCore)) << "legal moves at action " << step << "\n"
+                                                     << core.ToString();
+        }
+        std::optional<rules::Undo> coreUndo;
         if (roll < 15 && CardTableDriver::Records().CheckCanUndo()) {
             table.Undo();
         } else if (moves.empty()) {
+            if (runsHold && rules::Legal(core, rules::Move::Touch()))
+                coreUndo = rules::Apply(core, rules::Move::Touch());
             table.TouchStock();
             plain.Touch(drawMode);
         } else {
             const auto& m = moves[std::uniform_int_distribution<size_t>(0, moves.size() - 1)(rng)];
-            if (m.card->GetStackId() >= 11) {
+            if (rules::IsWaste(m.card->GetStackId())) {
                 ASSERT_EQ(plain.waste.back(), m.card->Id) << "only the newest waste card is playable";
                 plain.waste.pop_back();
             }
+            if (runsHold)
+                coreUndo =
+                    rules::Apply(core, rules::Move::Cards(m.card->GetStackId(),
+                                                          m.card->stack->GetIndexOfCard(m.card), m.to->Id()));
             table.Move(m.card, m.to);
         }
         if (useFrames) {
@@ -176,9 +216,26 @@ struct RandomPlayer {
             table.FinishMoves();
         }
         ASSERT_TRUE(TableIsWhole(runsHold)) << "after action " << step << "\n" << Describe(Take());
-        if (CardTableDriver::Logic().isWin) return;
         const size_t now = CardTableDriver::Records().Count();
+        if (!runsHold) {
+            core = Tervalo::CardGame::CurrentTable(drawMode);  // a wand move left runs the rules never make
+        } else {
+            if (now > records) {
+                ASSERT_TRUE(coreUndo) << "the core refused what the table did at action " << step;
+                coreBefore.push_back(*coreUndo);
+            }
+            if (now < records) {
+                ASSERT_FALSE(coreBefore.empty());
+                rules::Revert(core, coreBefore.back());
+                coreBefore.pop_back();
+            }
+            ASSERT_EQ(Tervalo::CardGame::CurrentTable(drawMode), core)
+                << "after action " << step << "\ntable:\n"
+                << Describe(Take()) << "core:\n"
+                << core.ToString();
+        }
         if (now > records) plainBefore.push_back(before);
+        if (CardTableDriver::Logic().isWin) return;
         if (now < records) {
             plain = plainBefore.back();
             plainBefore.pop_back();
@@ -268,10 +325,9 @@ void PlayRandomlyWithWand(uint32_t seed, int drawMode, int actions) {
         ASSERT_TRUE(TableIsWhole(player.runsHold)) << "after wand use " << wandUses << "\n"
                                                    << Describe(Take());
         wand.posted.clear();
-        // The wand takes its card from anywhere in the waste and stock; the model starts again from the
+        // The wand takes its card from anywhere in the waste and stock; the models start again from the
         // table.
-        player.plain = PlainStock::OfTable();
-        player.plainBefore.clear();
+        player.Resync();
     }
     EXPECT_GT(wandUses, 0);
     // A pause before the card moved makes the move at once and names it on the error log.

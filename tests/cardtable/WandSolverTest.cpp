@@ -2,6 +2,7 @@
 // rules, and the virtual table it searches on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 #include <string>
@@ -13,6 +14,7 @@
 #include "support/CardTableDriver.h"
 #include "support/TablePosition.h"
 
+using Tervalo::GameVirtualCard;
 using Tervalo::GameVirtualDataController;
 using Tervalo::GameVirtualSelectInfo;
 using Tervalo::GameVirtualTable;
@@ -282,4 +284,43 @@ TEST(WandSolverTest, FaceRulesOfTheVirtualPiles) {
     // Against the lowest face-up card: could the pile's run be laid onto the card?
     EXPECT_TRUE(t.IsConnectFromFirstUpCard(t.Card(testsupport::CardId("5S")), 1));
     EXPECT_FALSE(t.IsConnectFromFirstUpCard(t.Card(testsupport::CardId("5S")), 14));
+}
+
+TEST(WandSolverTest, VirtualPlacementAnswersAsTheRulesCore) {
+    // Seeded tables of random piles and faces: the look-ahead's one-pile test, the virtual placement and
+    // the core agree on every card and pile.
+    namespace rules = Tervalo::rules;
+    std::mt19937 rng(11);
+    for (int round = 0; round < 200; ++round) {
+        GameVirtualTable t;
+        t.Reset(52, 15);
+        std::vector<int> ids(52);
+        for (int i = 0; i < 52; ++i) ids[static_cast<size_t>(i)] = i;
+        std::shuffle(ids.begin(), ids.end(), rng);
+        for (int id : ids) {
+            GameVirtualCard& v = t.Card(id);
+            v.ID = static_cast<int8_t>(id);
+            v.Color = static_cast<int8_t>(rules::SuitOf(id) + 1);
+            v.Rank = static_cast<int8_t>(rules::RankOf(id));
+            if (std::uniform_int_distribution<int>(0, 3)(rng) == 0) continue;  // some cards on no pile
+            t.AddCard(std::uniform_int_distribution<int>(0, 14)(rng), id);
+            v.IsUp = std::uniform_int_distribution<int>(0, 1)(rng) == 1;
+        }
+        for (int pile = 0; pile < 15; ++pile) {
+            const auto cards = t.CardsOf(pile);
+            const int top = cards.empty() ? rules::kNoCard : cards.back();
+            const auto lowestUp = t.Stack(pile).GetFirstUpCard();
+            const auto one = t.TopTestFor(pile);
+            for (int id = 0; id < 52; ++id) {
+                SCOPED_TRACE("pile " + std::to_string(pile) + " card " + CardName(id));
+                const bool takes = rules::PileTakes(pile, top, id);
+                EXPECT_EQ(t.CardTest(pile, t.Card(id), true), takes);
+                EXPECT_EQ(one(t.Card(id)), takes);
+                const bool below = !rules::IsTableau(pile) || cards.empty()
+                                       ? takes
+                                       : lowestUp && rules::FitsBelow(lowestUp->ID, id);
+                EXPECT_EQ(t.CardTest(pile, t.Card(id), false), below);
+            }
+        }
+    }
 }

@@ -20,6 +20,7 @@
 #include "cardtable/RecordList.h"
 #include "cardtable/ShareData.h"
 #include "cardtable/Stack.h"
+#include "cardtable/rules/Piles.h"
 #include "foundation/EventManager.h"
 #include "foundation/MsgType.h"
 #include "foundation/PrefsKey.h"
@@ -89,7 +90,7 @@ public:
                 auto* c = CardAt(p.ids[i]);
                 c->Show(true);
                 Pile(p.pile)->AddCard(c);
-                if (p.pile < 11) c->Flip(static_cast<int>(i) >= p.faceDown, false);
+                if (p.pile < Tervalo::rules::kWasteNewest) c->Flip(static_cast<int>(i) >= p.faceDown, false);
             }
         }
         Tervalo::ShareData::UpdateStackSpacing();
@@ -116,7 +117,7 @@ public:
         auto& moving = *Tervalo::ShareData::movingCards;
         moving.Reset();
         moving.Add(card);
-        for (int id = 0; id <= 10; ++id)
+        for (int id = Tervalo::rules::kFirstTableau; id <= Tervalo::rules::kLastFoundation; ++id)
             if (id != card->GetStackId() && card->Test(*Pile(id))) out.push_back(Pile(id));
         moving.Reset();
         return out;

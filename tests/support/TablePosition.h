@@ -13,37 +13,19 @@
 #include <string_view>
 #include <vector>
 
+#include "cardtable/rules/Cards.h"
 #include "support/CardTableDriver.h"
 
 namespace testsupport {
 
 inline int CardId(std::string_view name) {
-    if (name.size() < 2) throw std::invalid_argument("card name " + std::string(name));
-    const std::string rankText(name.substr(0, name.size() - 1));
-    const char suitLetter = static_cast<char>(std::toupper(static_cast<unsigned char>(name.back())));
-    int rank = 0;
-    if (rankText == "A" || rankText == "a") {
-        rank = 1;
-    } else if (rankText == "J" || rankText == "j") {
-        rank = 11;
-    } else if (rankText == "Q" || rankText == "q") {
-        rank = 12;
-    } else if (rankText == "K" || rankText == "k") {
-        rank = 13;
-    } else {
-        rank = std::stoi(rankText);
-    }
-    const std::string suits = "CHSD";
-    const auto suit = suits.find(suitLetter);
-    if (rank < 1 || rank > 13 || suit == std::string::npos)
-        throw std::invalid_argument("card " + std::string(name));
-    return static_cast<int>(suit) * 13 + rank - 1;
+    const auto id = Tervalo::rules::ParseCardName(name);
+    if (!id) throw std::invalid_argument("card name " + std::string(name));
+    return *id;
 }
 
 inline std::string CardName(int id) {
-    static const char* const ranks[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
-    if (id < 0 || id >= 52) return "none";
-    return std::string(ranks[id % 13]) + "CHSD"[id / 13];
+    return Tervalo::rules::CardName(id);
 }
 
 struct PileText {

@@ -10,7 +10,7 @@
 #include "Bench.h"
 #include "Deal.h"
 #include "Solver.h"
-#include "TokenTable.h"
+#include "cardtable/rules/KlondikeRules.h"
 #include "support/TempDir.h"
 
 using namespace solver;
@@ -96,97 +96,40 @@ TEST(SeededDeal, IsAPermutationAndTheSameEveryTime) {
     EXPECT_EQ(a, Identity());
 }
 
-TEST(TokenTableStock, DrawOneFansTheNewestCardsOverThreeSlots) {
-    DealOrder d = Identity();  // stock draws 23, 22, 21, ...
-    TokenTable t(d, 1);
-    std::string err;
-    ASSERT_TRUE(t.Apply("M:14", &err)) << err;
-    EXPECT_EQ(t.Pile(11), (std::vector<uint8_t>{23}));
-    EXPECT_TRUE(t.Pile(12).empty());
-    ASSERT_TRUE(t.Apply("M:14", &err));
-    ASSERT_TRUE(t.Apply("M:14", &err));
-    ASSERT_TRUE(t.Apply("M:14", &err));
-    EXPECT_EQ(t.Pile(11), (std::vector<uint8_t>{20}));
-    EXPECT_EQ(t.Pile(12), (std::vector<uint8_t>{21}));
-    EXPECT_EQ(t.Pile(13), (std::vector<uint8_t>{23, 22}));
-    EXPECT_EQ(t.Pile(14).size(), 20u);
-}
-
-TEST(TokenTableStock, DrawThreeSpreadsTheCardsAndTheShiftFillsGaps) {
-    TokenTable t(Identity(), 3);
-    std::string err;
-    ASSERT_TRUE(t.Apply("M:14", &err));
-    EXPECT_EQ(t.Pile(13), (std::vector<uint8_t>{23}));
-    EXPECT_EQ(t.Pile(12), (std::vector<uint8_t>{22}));
-    EXPECT_EQ(t.Pile(11), (std::vector<uint8_t>{21}));
-    for (int i = 0; i < 7; ++i) ASSERT_TRUE(t.Apply("M:14", &err));
-    EXPECT_TRUE(t.Pile(14).empty());
-    EXPECT_EQ(t.Pile(11), (std::vector<uint8_t>{0}));
-    EXPECT_EQ(t.Pile(12), (std::vector<uint8_t>{1}));
-    EXPECT_EQ(t.Pile(13).size(), 22u);
-    // Turn-back: the stock gets its old order, the card drawn first on top again.
-    ASSERT_TRUE(t.Apply("M:14", &err));
-    EXPECT_EQ(t.TurnBacks(), 1);
-    EXPECT_TRUE(t.Pile(11).empty() && t.Pile(12).empty() && t.Pile(13).empty());
-    ASSERT_EQ(t.Pile(14).size(), 24u);
-    EXPECT_EQ(t.Pile(14).back(), 23);
-    EXPECT_EQ(t.Pile(14).front(), 0);
-    EXPECT_FALSE(t.FaceUp(23));
-}
-
-TEST(TokenTableStock, TwoLastCardsOfADrawOfThreeEndOnSlotsTwelveAndEleven) {
-    // The Ace drawn third goes home, which leaves 20 cards: six draws of three, then a draw of two.
-    DealOrder d = Table({{{}, {}, {}, {}, {}, {}, {}}}, {C(Hearts, 5), C(Hearts, 6), C(Clubs, 1)});
-    auto stock = Lay(d).stockDrawOrder;
-    TokenTable t(d, 3);
-    std::string err;
-    ASSERT_TRUE(t.Apply("M:14", &err));
-    EXPECT_FALSE(t.Apply("T:13-0-7", &err));  // the first card of the three is covered
-    EXPECT_EQ(err, "waste card is covered");
-    ASSERT_TRUE(t.Apply("T:11-0-7", &err)) << err;
-    EXPECT_EQ(t.Pile(11), (std::vector<uint8_t>{static_cast<uint8_t>(C(Hearts, 6))}));
-    EXPECT_EQ(t.Pile(12), (std::vector<uint8_t>{static_cast<uint8_t>(C(Hearts, 5))}));
-    for (int i = 0; i < 7; ++i) ASSERT_TRUE(t.Apply("M:14", &err));
-    EXPECT_TRUE(t.Pile(14).empty());
-    EXPECT_EQ(t.Pile(11).back(), stock[23]);
-    EXPECT_EQ(t.Pile(12).back(), stock[22]);
-    EXPECT_EQ(t.Pile(12).size(), 1u);
-}
-
-TEST(TokenTableRules, RefusesWhatTheGameRefuses) {
-    // Pile 0: 2 of clubs; pile 1: 3 of hearts on top; stock: Ace of clubs first.
-    DealOrder d = Table({{{C(Clubs, 2)}, {C(Hearts, 3)}, {C(Spades, 13)}, {}, {}, {}, {}}}, {C(Clubs, 1)});
-    struct Case {
-        const char* token;
-        bool ok;
-    } cases[] = {
-        {"T:0-0-7", false},  // a 2 onto an empty foundation
-        {"T:1-1-0", false},  // hearts 3 on clubs 2: rank goes the wrong way
-        {"T:0-0-1", true},   // clubs 2 on hearts 3
-        {"T:1-0-2", false},  // face-down card
-        {"T:1-1-2", false},  // a run onto a King: 3 is not a Queen
-        {"M:13", false},
-        {"X:1", false},
-        {"T:1-1", false},
-        {"T:14-23-0", false},  // the stock is not taken from
-        {"T:1-9-0", false},    // no such index
-    };
-    for (const auto& c : cases) {
-        TokenTable t(d, 1);
-        std::string err;
-        EXPECT_EQ(t.Apply(c.token, &err), c.ok) << c.token << ": " << err;
+TEST(DealLayout, TheRulesTableHoldsTheDealtPiles) {
+    // Pile tops face up, the rest face down; the stock's top card is the first one drawn.
+    const DealOrder d = ShuffledDeal(5);
+    const DealtTable laid = Lay(d);
+    const Tervalo::rules::Table t = RulesTable(d, 3);
+    EXPECT_EQ(t.Draw(), 3);
+    for (int p = 0; p < kTableau; ++p) {
+        EXPECT_EQ(t.Pile(p), laid.tableau[static_cast<size_t>(p)]);
+        for (int c : t.Pile(p)) EXPECT_EQ(t.FaceUp(c), c == t.Top(p)) << p;
     }
-    // A run of two is never taken by a foundation.
-    TokenTable t(d, 1);
-    std::string err;
-    ASSERT_TRUE(t.Apply("T:0-0-1", &err));
-    ASSERT_TRUE(t.Apply("M:14", &err));
-    ASSERT_TRUE(t.Apply("T:11-0-7", &err)) << err;
-    EXPECT_FALSE(t.Apply("T:1-1-8", &err));
-    EXPECT_TRUE(t.Apply("T:1-2-7", &err)) << err;  // the 2 alone goes up
-    EXPECT_TRUE(t.Pile(0).empty());
-    EXPECT_TRUE(t.Apply("T:2-2-0", &err)) << err;  // a King onto the empty pile
+    EXPECT_EQ(t.Top(Tervalo::rules::kStock), laid.stockDrawOrder.front());
+    EXPECT_EQ(t.Size(Tervalo::rules::kStock), kStockCards);
 }
+
+namespace {
+
+// Plays a solution's tokens by the game's rules; false with the reason at the first illegal one.
+struct Replay {
+    explicit Replay(Tervalo::rules::Table start) : table(std::move(start)) {}
+    Tervalo::rules::Table table;
+    int turnBacks = 0;
+    std::string error;
+    bool Play(const std::string& token) {
+        const auto move = Tervalo::rules::Move::Parse(token, &error);
+        if (!move) return false;
+        error = Tervalo::rules::WhyIllegal(table, *move);
+        if (!error.empty()) return false;
+        if (move->IsTouch() && table.Empty(Tervalo::rules::kStock)) ++turnBacks;
+        Tervalo::rules::Apply(table, *move);
+        return true;
+    }
+};
+
+}  // namespace
 
 TEST(Solver, ProvesAHandMadeBlockedDealUnwinnable) {
     // Every Ace and Queen lies face down; the Twos and three Kings on top take nothing that can come.
@@ -285,17 +228,15 @@ TEST(Solver, SolvesADealThatNeedsACardBackFromAFoundation) {
     SolveResult r = Solve(*d, {3, 300000});
     ASSERT_EQ(r.outcome, Outcome::Won);
     EXPECT_GT(r.foundationReturns, 0);
-    // The solution plays on the table model and takes a card off a foundation on the way.
-    TokenTable t(*d, 3);
-    std::string err;
+    // The solution plays by the game's rules and takes a card off a foundation on the way.
+    Replay t(RulesTable(*d, 3));
     bool fromFoundation = false;
     for (const auto& m : r.moves) {
-        ASSERT_TRUE(t.Apply(m, &err)) << m << ": " << err;
-        int from = -1;
-        if (std::sscanf(m.c_str(), "T:%d-", &from) == 1 && from >= 7 && from <= 10) fromFoundation = true;
+        ASSERT_TRUE(t.Play(m)) << m << ": " << t.error;
+        fromFoundation = fromFoundation || Tervalo::rules::IsFoundation(Tervalo::rules::Move::Parse(m)->from);
     }
     EXPECT_TRUE(fromFoundation);
-    EXPECT_TRUE(t.Won());
+    EXPECT_TRUE(Tervalo::rules::IsWon(t.table));
 }
 
 TEST(Solver, LetsACardBackFromAFoundationTakeAPlaceJustFreed) {
@@ -345,11 +286,10 @@ TEST(Solver, EverySolutionPlaysToTheEndOnTheTable) {
             SolveResult r = Solve(d, {draw, 20000});
             if (r.outcome != Outcome::Won) continue;
             ++won;
-            TokenTable t(d, draw);
-            std::string err;
-            for (const auto& m : r.moves) ASSERT_TRUE(t.Apply(m, &err)) << m << ": " << err;
-            EXPECT_TRUE(t.Won());
-            EXPECT_EQ(t.TurnBacks(), r.turnBacks);
+            Replay t(RulesTable(d, draw));
+            for (const auto& m : r.moves) ASSERT_TRUE(t.Play(m)) << m << ": " << t.error;
+            EXPECT_TRUE(Tervalo::rules::IsWon(t.table));
+            EXPECT_EQ(t.turnBacks, r.turnBacks);
         }
     EXPECT_GT(won, 30);
 }

@@ -13,6 +13,13 @@ DealtTable Lay(const DealOrder& order) {
     return t;
 }
 
+Tervalo::rules::Table RulesTable(const DealOrder& order, int draw) {
+    const DealtTable t = Lay(order);
+    // The stock lists bottom first on the table, so the card drawn first is last.
+    return Tervalo::rules::Table::Dealt(t.tableau, {t.stockDrawOrder.rbegin(), t.stockDrawOrder.rend()},
+                                        draw);
+}
+
 std::optional<DealOrder> Unlay(const DealtTable& table) {
     DealOrder order{};
     std::array<bool, kCards> seen{};

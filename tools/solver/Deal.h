@@ -12,22 +12,20 @@
 #include <string_view>
 #include <vector>
 
+#include "cardtable/rules/Cards.h"
+#include "cardtable/rules/Table.h"
+
 namespace solver {
 
-constexpr int kCards = 52;
-constexpr int kTableau = 7;
+// Card ids and pile ids are the rules core's.
+constexpr int kCards = Tervalo::rules::kCards;
+constexpr int kTableau = Tervalo::rules::kTableauPiles;
 constexpr int kStockCards = 24;
 
-// Game pile ids.
-constexpr int kFirstFoundationPile = 7;
-constexpr int kFirstWastePile = 11;
-constexpr int kStockPile = 14;
-constexpr int kPiles = 15;
-
-inline int SuitOf(int card) { return card / 13; }     // 0..3
-inline int RankOf(int card) { return card % 13 + 1; } // 1 ace .. 13 king
-inline bool IsRed(int card) { return (card / 13) % 2 == 1; }
-inline int CardOf(int suit, int rank) { return suit * 13 + rank - 1; }
+using Tervalo::rules::CardOf;
+using Tervalo::rules::IsRed;
+using Tervalo::rules::RankOf;
+using Tervalo::rules::SuitOf;
 
 using DealOrder = std::array<uint8_t, kCards>;
 
@@ -40,6 +38,8 @@ DealtTable Lay(const DealOrder& order);
 // The deal order that lays out this table; nothing unless the piles hold 1..7 cards and, with the stock,
 // each card exactly once.
 std::optional<DealOrder> Unlay(const DealtTable& table);
+// The dealt table on the rules core, for playing moves on it by the game's rules.
+Tervalo::rules::Table RulesTable(const DealOrder& order, int draw);
 
 // "3,0,51,..." -> a deal order; nothing unless it holds each of the 52 ids exactly once.
 std::optional<DealOrder> ParseDeal(std::string_view text);

@@ -5,7 +5,7 @@
 #include <queue>
 #include <stdexcept>
 
-#include "TokenTable.h"
+#include "cardtable/rules/KlondikeRules.h"
 
 namespace solver {
 
@@ -900,50 +900,51 @@ State Initial(const DealOrder& deal) {
     return s;
 }
 
-// Writes the solver's path as the game's tokens, playing each one on the table model.
+// Writes the solver's path as the game's tokens, playing each one by the game's rules on the rules core.
 void WriteTokens(const DealOrder& deal, int draw, const std::vector<Move>& path, SolveResult& r) {
-    TokenTable table(deal, draw);
+    namespace rules = Tervalo::rules;
+    rules::Table table = RulesTable(deal, draw);
     State s = Initial(deal);
-    std::string error;
-    auto play = [&](const std::string& token) {
-        if (!table.Apply(token, &error)) throw std::logic_error("solver wrote an illegal move " + token + ": " + error);
-        r.moves.push_back(token);
+    auto play = [&](const rules::Move& move) {
+        if (const std::string why = rules::WhyIllegal(table, move); !why.empty())
+            throw std::logic_error("solver wrote an illegal move " + move.ToString() + ": " + why);
+        if (move.IsTouch() && table.Empty(rules::kStock)) ++r.turnBacks;
+        rules::Apply(table, move);
+        r.moves.push_back(move.ToString());
     };
+    auto topTo = [&](int pile, int to) { return rules::Move::Cards(pile, table.Size(pile) - 1, to); };
     for (const Move& m : path) {
         switch (m.kind) {
             case Kind::TabFound: {
                 int card = s.t[m.from].Top();
-                play(TokenTable::MoveToken(m.from, s.t[m.from].n - 1, table.FoundationFor(card)));
+                play(topTo(m.from, rules::FoundationFor(table, card)));
                 break;
             }
             case Kind::TabTab:
-                play(TokenTable::MoveToken(m.from, s.t[m.from].n - m.count, m.to));
+                play(rules::Move::Cards(m.from, s.t[m.from].n - m.count, m.to));
                 break;
             case Kind::WasteFound:
             case Kind::WasteTab: {
                 int card = s.talon[m.q - 1];
                 for (int guard = 0;; ++guard) {
                     int slot = table.PlayableWastePile();
-                    if (slot >= 0 && table.Pile(slot).back() == card) break;
+                    if (slot >= 0 && table.Top(slot) == card) break;
                     if (guard > 2 * kStockCards + 2) throw std::logic_error("waste card never came up");
-                    play(TokenTable::TouchToken());
+                    play(rules::Move::Touch());
                 }
                 int slot = table.PlayableWastePile();
-                int to = m.kind == Kind::WasteFound ? table.FoundationFor(card) : m.to;
-                play(TokenTable::MoveToken(slot, static_cast<int>(table.Pile(slot).size()) - 1, to));
+                play(topTo(slot, m.kind == Kind::WasteFound ? rules::FoundationFor(table, card) : m.to));
                 break;
             }
             case Kind::FoundTab: {
-                int f = table.FoundationOfSuit(m.from);
-                play(TokenTable::MoveToken(f, static_cast<int>(table.Pile(f).size()) - 1, m.to));
+                play(topTo(rules::FoundationOfSuit(table, m.from), m.to));
                 ++r.foundationReturns;
                 break;
             }
         }
         Apply(s, m);
     }
-    if (!table.Won()) throw std::logic_error("solution does not end with every card home");
-    r.turnBacks = table.TurnBacks();
+    if (!rules::IsWon(table)) throw std::logic_error("solution does not end with every card home");
 }
 
 }  // namespace
