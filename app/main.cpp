@@ -10,6 +10,7 @@
 #include "gamescene/GameScene.h"
 #include "platform/host/Host.h"
 #include "platform/input/EventSystem.h"
+#include "platform/log/HostLog.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Screen.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
         std::cout << platform::HostUsage();
         return 0;
     }
+    platform::HostLog::SetVerbose(options->verbose);
     platform::Host host(*options);
     if (!host.Init()) return 1;
     auto renderer = platform::Renderer::Install(host);
