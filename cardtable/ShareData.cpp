@@ -22,7 +22,6 @@
 #include "petrooms/DogGameDataManager.h"
 #include "petrooms/UITopPlayGetDogFoodTweenAnimData.h"
 #include "platform/log/HostLog.h"
-#include "platform/ui/Screen.h"
 
 namespace Tervalo {
 
@@ -68,10 +67,7 @@ std::unique_ptr<HintAuto> ShareData::hintAuto;
 std::unique_ptr<AutoComplete> ShareData::autoComplete;
 
 void ShareData::Clear() {
-    referenceScreenWidth = 0;
-    referenceScreenHeight = 0;
-    gameTableWidth = 0;
-    gameTableHeight = 0;
+    GameTableSize::Clear();
     autoComplete.reset();
     hintAuto.reset();
     allOneScoreTimeArr.reset();
@@ -94,66 +90,6 @@ Card* ShareData::CardAt(int id) {
 Stack* ShareData::StackAt(int id) {
     if (id < 0 || id >= static_cast<int>(stacks.size())) return nullptr;
     return stacks[id];
-}
-
-namespace {
-bool LandscapeScreen() {
-    const auto o = platform::Screen::orientation();
-    return o == platform::ScreenOrientation::LandscapeLeft ||
-           o == platform::ScreenOrientation::LandscapeRight;
-}
-}  // namespace
-
-int ShareData::ScreenWidth() {
-    return LandscapeScreen() ? platform::Screen::height() : platform::Screen::width();
-}
-
-int ShareData::ScreenHeight() {
-    return LandscapeScreen() ? platform::Screen::width() : platform::Screen::height();
-}
-
-int ShareData::ReferenceHeightFor(int screenWidth, int screenHeight) {
-    const int h =
-        screenWidth == 0 ? 0 : static_cast<int>(static_cast<int64_t>(screenHeight) * 1080 / screenWidth);
-    return std::max(h, RESOURCE_SCREEN_HEIGHT);
-}
-
-int ShareData::ReferenceWidthFor(int screenWidth, int screenHeight) {
-    const int w =
-        screenHeight == 0 ? 0 : static_cast<int>(static_cast<int64_t>(screenWidth) * 1920 / screenHeight);
-    return std::max(w, RESOURCE_SCREEN_WIDTH);
-}
-
-int ShareData::GetReferenceScreenHeight() {
-    if (referenceScreenHeight == 0) referenceScreenHeight = ReferenceHeightFor(ScreenWidth(), ScreenHeight());
-    return referenceScreenHeight;
-}
-
-int ShareData::GetReferenceScreenWidth() {
-    if (referenceScreenWidth == 0) referenceScreenWidth = ReferenceWidthFor(ScreenWidth(), ScreenHeight());
-    return referenceScreenWidth;
-}
-
-int ShareData::GetMaxReferenceScreenSzie() {
-    return std::max(GetReferenceScreenWidth(), GetReferenceScreenHeight());
-}
-
-void ShareData::SetGameTableSize(MyOrientation orientation, int left, int right, int top, int bottom) {
-    if (orientation == MyOrientation::Portrait) {
-        gameTableWidth = GetReferenceScreenWidth() - left - right;
-        gameTableHeight = GetReferenceScreenHeight() - top - bottom;
-    } else if (orientation == MyOrientation::Landscape) {
-        gameTableWidth = GetReferenceScreenWidth() - top - bottom;
-        gameTableHeight = GetReferenceScreenHeight() - left - right;
-    }
-}
-
-int ShareData::GetGameTableWidth(bool landscape) {
-    return landscape ? gameTableHeight : gameTableWidth;
-}
-
-int ShareData::GetGameTableHeight(bool landscape) {
-    return landscape ? gameTableWidth : gameTableHeight;
 }
 
 int ShareData::GetSettingDifficulty() {

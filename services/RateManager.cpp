@@ -5,8 +5,7 @@
 namespace Tervalo {
 
 void RateManager::ShowRate(const std::string& /*appId*/) {
-    platform::StorePage::OpenURL(std::string(kStorePrefix) +
-                                 std::string(platform::StorePage::applicationIdentifier()));
+    platform::StorePage::OpenStorePage();
 }
 
 }  // namespace Tervalo

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "foundation/SingletonComponent.h"
+#include "platform/device/StorePage.h"
 
 namespace Tervalo {
 
@@ -9,7 +10,7 @@ namespace Tervalo {
 class RateManager : public SingletonComponent<RateManager> {
 public:
     static constexpr const char* kObjectName = "RateManager";
-    static constexpr const char* kStorePrefix = "market://details?id=";
+    static constexpr const char* kStorePrefix = platform::StorePage::kStorePrefix;
 
     // The argument is not used. Nothing is reported back.
     void ShowRate(const std::string& appId);
