@@ -8,6 +8,7 @@
 #include "foundation/QVTools.h"
 #include "gamescene/DesktopShortcuts.h"
 #include "gamescene/GameScene.h"
+#include "gamescene/TableDoors.h"
 #include "platform/host/Host.h"
 #include "platform/input/EventSystem.h"
 #include "platform/log/HostLog.h"
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
         if (host.window()) SDL_SetWindowSize(host.window(), w, h);
         host.SetSize(w, h);
     };
+    Tervalo::TableDoors::Install();
     platform::World::Instance().RegisterScene(Tervalo::GameScene::kName, [] { Tervalo::GameScene::Build(); });
     const int rc = host.Run(Tervalo::GameScene::kName);
     // Objects go while the services they unregister from are still there.

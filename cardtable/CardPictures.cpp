@@ -6,7 +6,6 @@
 #include "cardtable/UICardAnimCallback.h"
 #include "foundation/SpriteAtlasTools.h"
 #include "foundation/TextFormat.h"
-#include "gamescene/SettingManager.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/MotionComponents.h"
 #include "platform/json/Json.h"
@@ -125,6 +124,11 @@ std::string Card::GetSuitSpriteName(int style) const {
     return StyleName(TextFormat::Format(suitSprite, Color), style);
 }
 
+std::string Card::GetCardBackTextureName(int index) {
+    if (index < 0 || index >= STYLE_COUNT) index = 0;
+    return "Card-Back-BG-0" + std::to_string(index + 1);
+}
+
 std::string Card::DebugName() const {
     return TextFormat::Format("UICard[id:{0} color:{1} rank:{2}]", Id, Color, Rank);
 }
@@ -134,7 +138,7 @@ void Card::SetCardImage() {
         front->SetSprite(SpriteAtlasTools::GetSprite(GetSpriteAtlasName(Style, Rank), GetTextureName(Style)));
     if (platform::Image* back = At(cardBackStyle, Style))
         back->SetSprite(SpriteAtlasTools::GetSprite(GetCardBackSpriteAtlasName(Style),
-                                                    SettingManager::GetCardBackStyleId(Style)));
+                                                    GetCardBackTextureName(Style)));
     ShowFaceSides();
 }
 

@@ -8,8 +8,8 @@
 #include "cardtable/GameLogic.h"
 #include "cardtable/ShareData.h"
 #include "cardtable/Stack.h"
+#include "cardtable/TableScreens.h"
 #include "foundation/QVLog.h"
-#include "gamescene/UIRetry.h"
 
 namespace Tervalo {
 
@@ -65,7 +65,7 @@ void Hint::MoveCard() {
         twoStack = nullptr;
         twoHintCard = nullptr;
         if (!stock || !HintMainStack()) {
-            UIRetry::Show();
+            TableScreens::Current().ShowRetry();
             isRunning = false;
             return;
         }

@@ -14,13 +14,12 @@
 #include "cardtable/MovingCards.h"
 #include "cardtable/RecordList.h"
 #include "cardtable/Stack.h"
+#include "cardtable/TablePetData.h"
+#include "cardtable/TablePlayState.h"
+#include "cardtable/TableSettings.h"
 #include "foundation/EventManager.h"
 #include "foundation/MsgType.h"
 #include "foundation/MyOrientation.h"
-#include "gamescene/GameManager.h"
-#include "gamescene/SettingManager.h"
-#include "petrooms/DogGameDataManager.h"
-#include "petrooms/UITopPlayGetDogFoodTweenAnimData.h"
 #include "platform/log/HostLog.h"
 
 namespace Tervalo {
@@ -28,7 +27,7 @@ namespace Tervalo {
 namespace {
 
 GameController* Controller() {
-    return GameManager::Instance ? GameManager::Instance->gameController : nullptr;
+    return TablePlayState::Current().gameController;
 }
 
 bool IsFoundationId(int id) {
@@ -93,15 +92,15 @@ Stack* ShareData::StackAt(int id) {
 }
 
 int ShareData::GetSettingDifficulty() {
-    return SettingManager::Instance().GetDifficulty();
+    return TableSettings::Current().GetDifficulty();
 }
 
 bool ShareData::IsLeftHand() {
-    return SettingManager::Instance().IsLeftHand();
+    return TableSettings::Current().IsLeftHand();
 }
 
 bool ShareData::IsAutoHint() {
-    return SettingManager::Instance().IsAutoHint();
+    return TableSettings::Current().IsAutoHint();
 }
 
 std::vector<Card::Data> ShareData::GetCardDataList() {
@@ -198,12 +197,7 @@ void ShareData::MoveToStack(const std::vector<Card*>& moveCards, const std::vect
 
         if (IsFoundationId(destId) && card->CardDoggFoodState == 1) {
             card->SetCardDogFoodAlreadyGeted();
-            DogGameDataManager::Instance().tobrinFoodDataController.AddCurrCardGameDogFoodNumber(1);
-            UITopPlayGetDogFoodTweenAnimData data;
-            data.startPos = startPos;
-            data.tweenPos = card->TweenPosWorld();
-            data.stackID = sourceId;
-            EventManager::Instance().PostMessageData(MsgType::UI_Top_PlayGetDogFoodTweenAnim, data);
+            TablePetData::Current().CollectCardDogFood(startPos, card->TweenPosWorld(), sourceId);
         }
 
         if (isMagic && origin && !origin->IsEmpty() && !origin->GetTopCard()->isUp && origin->Id() != 14)

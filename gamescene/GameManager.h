@@ -1,4 +1,5 @@
 #pragma once
+#include "cardtable/TablePlayState.h"
 #include "foundation/EventManager.h"
 #include "platform/scene/Component.h"
 
@@ -44,10 +45,11 @@ public:
     void OnApplicationQuit() override;
     void Save(bool pausing);
 
-    GameController* gameController = nullptr;
-    int iChallenge = 1;
-    bool isCardMoving = false;
-    bool isAutoComplete = false;
+    // The card table's own play state (cardtable/TablePlayState), under the names the scene gives it.
+    GameController*& gameController = TablePlayState::Current().gameController;
+    int& iChallenge = TablePlayState::Current().iChallenge;
+    bool& isCardMoving = TablePlayState::Current().isCardMoving;
+    bool& isAutoComplete = TablePlayState::Current().isAutoComplete;
     int winCount = 0;  // wins the after-move handling has seen
     bool winHandled = false;  // the deal in play has had its win handling
     bool isLandscapeLayout = false;  // the layout orientation

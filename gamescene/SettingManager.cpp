@@ -47,10 +47,6 @@ bool SettingManager::IsLeftHand() const { return QVPlayerPrefs::GetBool(PrefsKey
 // The remote default for a never-stored lift setting comes with the remote configuration.
 bool SettingManager::IsFlopLift() const { return QVPlayerPrefs::GetBool(PrefsKey::Setting_IsFlopLift, false); }
 
-std::string SettingManager::GetCardBackStyleId(int index) {
-    constexpr int kBacks = 9;
-    if (index < 0 || index >= kBacks) index = 0;
-    return "Card-Back-BG-0" + std::to_string(index + 1);
-}
+std::string SettingManager::GetCardBackStyleId(int index) { return Card::GetCardBackTextureName(index); }
 
 }  // namespace Tervalo

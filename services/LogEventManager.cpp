@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "gamescene/PlayerManager.h"
+#include "deals/PlayerProgress.h"
 #include "services/MyGameAnalytics.h"
 
 namespace Tervalo {
@@ -22,7 +22,7 @@ void LogEventManager::FirstSixFramesStartLogEvent() {
     static constexpr std::array<const char*, 8> kNamed{"Second_game_start", "Third_game_start", "Forth_game_start",
                                                        "Fifth_game_start",  "Sixth_game_start", "Seventh_game_start",
                                                        "Eighth_game_start", "Ninth_game_start"};
-    const int n = PlayerManager::Instance().ClassicPlayTime;
+    const int n = PlayerProgress::Current().GetClassicPlayTime();
     if (n < 2 || n > 40) return;
     if (n <= 9) MyGameAnalytics::LogEvent(kNamed[static_cast<size_t>(n - 2)]);
     MyGameAnalytics::LogEvent("Game_start_" + std::to_string(n));
