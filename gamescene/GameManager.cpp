@@ -22,6 +22,7 @@ namespace Tervalo {
 
 void GameManager::Awake() {
     Instance = this;
+    iCoin = QVSdk::QVPlayerPrefs::GetInt(PrefsKey::Coin, 0);
     EventManager::Instance().AddListener(MsgType::Game_Card_Move, [self = handleAs<GameManager>()](const auto& m) {
         if (auto* gm = self.get()) gm->HandleEventAfterCardMove(m);
     });

@@ -2,6 +2,7 @@
 #include "cardtable/TablePlayState.h"
 #include "foundation/EventManager.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/Signal.h"
 
 namespace Tervalo {
 
@@ -44,6 +45,8 @@ public:
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
     void Save(bool pausing);
+    // Adds a signed amount to the coin balance (never below 0), stores it and raises _changeUpdateCoin.
+    void AddCoin(int num);
 
     // The card table's own play state (cardtable/TablePlayState), under the names the scene gives it.
     GameController*& gameController = TablePlayState::Current().gameController;
@@ -53,6 +56,10 @@ public:
     int winCount = 0;  // wins the after-move handling has seen
     bool winHandled = false;  // the deal in play has had its win handling
     bool isLandscapeLayout = false;  // the layout orientation
+    // The coin balance, read from "Coin" when the controller wakes.
+    int iCoin = 0;
+    // Raised after every change of the coin balance.
+    static inline platform::Signal<> _changeUpdateCoin;
 
 private:
     bool sceneStarted_ = false;  // this controller built the table at its start

@@ -1,41 +1,93 @@
 #pragma once
-#include "foundation/PrefsKey.h"
-#include "foundation/QVPlayerPrefs.h"
+#include <cstdint>
+
 #include "foundation/SingletonComponent.h"
+#include "petrooms/GamePropertyData.h"
 #include "petrooms/TobrinFoodDataController.h"
+#include "petrooms/TobrinSettingDataController.h"
 
 namespace Tervalo {
 
-// The pet game's data manager. So far what the card table feeds: the dog food of the deal and the per-deal
-// dog-tap prize allowance.
+// The pet game's data manager: the prop inventory, the dog-tap prize allowances (per deal and per day), the
+// won-deal count, the first-reward history flags and the data controllers of the pet game and the daily
+// features. It loads them all when it is created and writes them all in one save, which the card table runs
+// at its save points; the preference flags of the home page, the continue dialog and the daily deal are read
+// and written at once. Only the prize mends flush (see FlushSave).
 class DogGameDataManager : public SingletonComponent<DogGameDataManager> {
 public:
     static constexpr const char* kObjectName = "DogGameDataManager";
-    static constexpr int DEAL_DOG_PRIZES = 3;
+    static constexpr int32_t DefultOndDayGameTriggerDogGetPropertyNumber = 3;
 
-    void ResetOneCardGameTriggerDogGetPropertyNumber() {
-        oneCardGameTriggerDogGetPropertyNumber = DEAL_DOG_PRIZES;
+    // Dog-tap prize allowances. A new deal gets 3 per deal and reloads the day's (3 on a new day).
+    void ResetOneCardGameTriggerDogGetPropertyNumber();
+    // A resumed deal takes its stored per-deal allowance when it was stored today.
+    void ContinueCardGameLoadOneCardGameTriggerDogGetPropertyNumber();
+    // Spend one; neither tests for 0 (the caller does). The per-day spend stores both allowances and today.
+    void ReduceTriggerDogGetPropertyNumber() { --oneCardGameTriggerDogGetPropertyNumber; }
+    void ReduceOndDayGameTriggerDogGetPropertyNumber();
+    int32_t GetOneCardGameTriggerDogGetPropertyNumber() const {
+        return oneCardGameTriggerDogGetPropertyNumber;
     }
+    int32_t GetOndDayGameTriggerDogGetPropertyNumber() const { return ondDayGameTriggerDogGetPropertyNumber; }
 
-    // The home page's continue offer and whether the deal to continue is classic.
-    bool GetIsShowUIContinueTheGame() const {
-        return QVSdk::QVPlayerPrefs::GetBool(PrefsKey::GameData_IsShowUIContinueTheGame, false);
-    }
-    void SetIsShowUIContinueTheGame(bool b) { QVSdk::QVPlayerPrefs::SetBool(PrefsKey::GameData_IsShowUIContinueTheGame, b); }
-    void SetIsContinueClassicGame(bool b) { QVSdk::QVPlayerPrefs::SetBool(PrefsKey::GameData_IsContinueClassicGame, b); }
+    // Prop states of the deal in play (2 normal, 1 unlimited, 0 banned); stored by the next save.
+    void SetMagicPropertyState(int32_t state) { gamePropertyData.MagicPropertyState = state; }
+    void SetHintPropertyState(int32_t state) { gamePropertyData.HintPropertyState = state; }
+    void SetUndoPropertyState(int32_t state) { gamePropertyData.UndoPropertyState = state; }
+    void SetNormalDealPropertyState();
+
+    // One more won deal; from 2147483646 on the count goes to 100.
+    void AddGameComplete();
+    int32_t GetGameCompleteTime() const { return gameCompleteTime; }
+    bool GetDailyIsGetReward_History() const { return dailyIsGetReward_History; }
+    bool GetMissionPanelIsGetReward_History() const { return missionPanelIsGetReward_History; }
+    void SetDailyIsGetReward_History(bool b) { dailyIsGetReward_History = b; }
+    void SetMissionPanelIsGetReward_History(bool b) { missionPanelIsGetReward_History = b; }
+
+    // Preference flags, read and written at once (without a flush).
+    bool GetIsShowUIContinueTheGame() const;
+    void SetIsShowUIContinueTheGame(bool b);
+    bool GetIsContinueClassicGame() const;
+    void SetIsContinueClassicGame(bool b);
+    // True until the daily-tasks unlock notice has been shown.
+    bool GetIsShowUIEveryTaskUnLock() const;
+    void SetIsShowUIEveryTaskUnLock();
+    bool GetIsShowPlayGameGuid() const;
+    void SetIsShowPlayGameGuid(bool b);
     // The draw count of a saved daily deal.
-    void SavaDailyDiffculty(int diff) { QVSdk::QVPlayerPrefs::SetInt(PrefsKey::GameData_DailyDiffculty, diff); }
-    int LoadDailyDiffculty() const { return QVSdk::QVPlayerPrefs::GetInt(PrefsKey::GameData_DailyDiffculty, 1); }
-    // Writes the pet data; so far only the deal's food can be dropped first. Counted for the card table's
-    // save points.
-    void Save(bool isResetCardGameDogFood) {
-        if (isResetCardGameDogFood) tobrinFoodDataController.ResetCurrCardGameDogFoodNumber();
-        ++saveCount;
-    }
+    void SavaDailyDiffculty(int32_t diff);
+    int32_t LoadDailyDiffculty() const;
 
+    // Writes everything, without flushing. The card table passes true unless the deal is in play, which
+    // drops the deal's food first.
+    void Save(bool isResetCardGameDogFood);
+    // Save, then flush, so a prize reaches the disk with its claim; a refused flush is one error line and
+    // the data stay set.
+    void FlushSave(bool isResetCardGameDogFood);
+
+    GamePropertyData gamePropertyData;
     TobrinFoodDataController tobrinFoodDataController;
+    TobrinSettingDataController tobrinSettingDataController;
+    // Dog-tap prizes left in the deal in play; 3 from creation until a deal is reset or resumed.
+    int32_t oneCardGameTriggerDogGetPropertyNumber = DefultOneCardGameTriggerDogGetPropertyNumber;
+    // Saves run, for the card table's save points.
     int saveCount = 0;
-    int oneCardGameTriggerDogGetPropertyNumber = DEAL_DOG_PRIZES;
+
+protected:
+    void Init() override;
+
+private:
+    static constexpr int32_t DefultOneCardGameTriggerDogGetPropertyNumber = 3;
+    // The stored allowance after the date rule: 3 for no date or another day, the stored count for today
+    // or a date that does not parse.
+    static int32_t AllowanceByDate(int32_t stored);
+    void LoadOndDayGameTriggerDogGetPropertyNumber();
+    void StoreAllowances() const;
+
+    int32_t ondDayGameTriggerDogGetPropertyNumber = DefultOndDayGameTriggerDogGetPropertyNumber;
+    int32_t gameCompleteTime = 0;
+    bool dailyIsGetReward_History = false;
+    bool missionPanelIsGetReward_History = false;
 };
 
 }  // namespace Tervalo

@@ -21,6 +21,18 @@ public:
     void Game1MoveCard() { ++game1Moves; }
     int game1Moves = 0;
 
+    // Props and dog food.
+    // Lifetime props got (number) of a kind (0 magic wand, 1 hint, 2 undo): "get_magic", "get_hint" or
+    // "get_cancel" + the highest mark not above the number; nothing below the first mark or above the last.
+    void PropertyLogEvent(int number, int propertyType);
+    // The same for props used: "use_magic", "use_hint", "use_cancel".
+    void UsePropertyLogEvent(int number, int propertyType);
+    // Lifetime dog food: "Dogfood_get_" + every mark reached, each once per installation (its flag
+    // "TobrinLogEvent_Dogfood_get_<mark>_Key").
+    void DogFoodLogEvent(int dogFoodNumber);
+    // A dog-food level unlocked: "Dogfood_level_" + the level.
+    void DogFod_LevelLogEvent(int level);
+
 private:
     std::set<int> loggedMarks_;
 };

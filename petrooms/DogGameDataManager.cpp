@@ -1,0 +1,199 @@
+#include "petrooms/DogGameDataManager.h"
+
+#include <algorithm>
+#include <chrono>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cardtable/GameDate.h"
+#include "foundation/PrefsKey.h"
+#include "foundation/QVLog.h"
+#include "foundation/QVPlayerPrefs.h"
+
+namespace Tervalo {
+namespace {
+using QVSdk::QVPlayerPrefs;
+
+// A stored allowance outside 0 to 3 reads into it.
+int32_t Allowance(int32_t stored) {
+    return std::clamp(stored, 0, DogGameDataManager::DefultOndDayGameTriggerDogGetPropertyNumber);
+}
+
+bool Digits(std::string_view text, size_t from, size_t count, int& value) {
+    value = 0;
+    if (from + count > text.size()) return false;
+    for (size_t i = from; i < from + count; ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+        value = value * 10 + (text[i] - '0');
+    }
+    return true;
+}
+
+// " H:mm", " HH:mm:ss" and the like, optionally with " AM" or " PM".
+bool TimeOfDay(std::string_view t) {
+    if (t.empty()) return true;
+    if (t.front() != ' ') return false;
+    t.remove_prefix(1);
+    bool twelveHour = false;
+    if (t.size() > 3 && (t.ends_with(" AM") || t.ends_with(" PM"))) {
+        twelveHour = true;
+        t.remove_suffix(3);
+    }
+    const size_t colon = t.find(':');
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    if (colon == std::string_view::npos || colon == 0 || colon > 2 || !Digits(t, 0, colon, hour))
+        return false;
+    if (!Digits(t, colon + 1, 2, minute) || minute > 59) return false;
+    const size_t rest = colon + 3;
+    if (rest != t.size() &&
+        (t[rest] != ':' || rest + 3 != t.size() || !Digits(t, rest + 1, 2, second) || second > 59))
+        return false;
+    return twelveHour ? hour >= 1 && hour <= 12 : hour <= 23;
+}
+
+// The allowance date: "MM/dd/yyyy" as every deal date, with or without a time of day after it.
+std::optional<std::chrono::year_month_day> AllowanceDate(std::string_view text) {
+    if (text.size() < 10 || !TimeOfDay(text.substr(10))) return std::nullopt;
+    const auto date = GameDates::FromText(text.substr(0, 10));
+    if (!date) return std::nullopt;
+    return GameDates::Day(*date);
+}
+}  // namespace
+
+void DogGameDataManager::Init() {
+    gamePropertyData = GamePropertyData::LoadData();
+    LoadOndDayGameTriggerDogGetPropertyNumber();
+    // The dog-food controller, created with the manager, has read its table and progress.
+    tobrinFoodDataController.SetPrizePaidHook([this] { FlushSave(false); });
+    // mission data is created here (daily)
+    // activity chests are created here (daily)
+    // The card-style controller, created with the manager, has read its price table.
+    // the daily reward box table is created here (daily)
+    // missions are loaded here (daily)
+    // activity chests are loaded here (daily)
+    tobrinSettingDataController.Load();
+    gameCompleteTime = std::max(QVPlayerPrefs::GetInt(PrefsKey::GameData_GameCompleteTime, 0), 0);
+    dailyIsGetReward_History = QVPlayerPrefs::GetBool(PrefsKey::GameData_DailyIsGetReward_History, false);
+    missionPanelIsGetReward_History =
+        QVPlayerPrefs::GetBool(PrefsKey::GameData_MissionPanelIsGetReward_History, false);
+}
+
+int32_t DogGameDataManager::AllowanceByDate(int32_t stored) {
+    const std::string text =
+        QVPlayerPrefs::GetString(PrefsKey::GameData_OndDayGameTriggerDogGetPropertyNumberSaveDate, "");
+    if (text.empty()) return DefultOndDayGameTriggerDogGetPropertyNumber;
+    const auto date = AllowanceDate(text);
+    if (!date) return stored;
+    return *date == GameDates::Day(GameDates::Now()) ? stored : DefultOndDayGameTriggerDogGetPropertyNumber;
+}
+
+void DogGameDataManager::LoadOndDayGameTriggerDogGetPropertyNumber() {
+    ondDayGameTriggerDogGetPropertyNumber = AllowanceByDate(
+        Allowance(QVPlayerPrefs::GetInt(PrefsKey::GameData_OndDayGameTriggerDogGetPropertyNumber,
+                                        DefultOndDayGameTriggerDogGetPropertyNumber)));
+}
+
+void DogGameDataManager::StoreAllowances() const {
+    QVPlayerPrefs::SetInt(PrefsKey::GameData_OneCardGameTriggerDogGetPropertyNumber,
+                          oneCardGameTriggerDogGetPropertyNumber);
+    QVPlayerPrefs::SetInt(PrefsKey::GameData_OndDayGameTriggerDogGetPropertyNumber,
+                          ondDayGameTriggerDogGetPropertyNumber);
+    QVPlayerPrefs::SetString(PrefsKey::GameData_OndDayGameTriggerDogGetPropertyNumberSaveDate,
+                             GameDates::ToText(GameDates::Now()));
+}
+
+void DogGameDataManager::ResetOneCardGameTriggerDogGetPropertyNumber() {
+    oneCardGameTriggerDogGetPropertyNumber = DefultOneCardGameTriggerDogGetPropertyNumber;
+    LoadOndDayGameTriggerDogGetPropertyNumber();
+}
+
+void DogGameDataManager::ContinueCardGameLoadOneCardGameTriggerDogGetPropertyNumber() {
+    oneCardGameTriggerDogGetPropertyNumber = AllowanceByDate(
+        Allowance(QVPlayerPrefs::GetInt(PrefsKey::GameData_OneCardGameTriggerDogGetPropertyNumber, 0)));
+}
+
+void DogGameDataManager::ReduceOndDayGameTriggerDogGetPropertyNumber() {
+    --ondDayGameTriggerDogGetPropertyNumber;
+    StoreAllowances();
+}
+
+void DogGameDataManager::SetNormalDealPropertyState() {
+    SetMagicPropertyState(2);
+    SetHintPropertyState(2);
+    SetUndoPropertyState(2);
+}
+
+void DogGameDataManager::AddGameComplete() {
+    gameCompleteTime =
+        gameCompleteTime >= std::numeric_limits<int32_t>::max() - 1 ? 100 : gameCompleteTime + 1;
+}
+
+bool DogGameDataManager::GetIsShowUIContinueTheGame() const {
+    return QVPlayerPrefs::GetBool(PrefsKey::GameData_IsShowUIContinueTheGame, false);
+}
+
+void DogGameDataManager::SetIsShowUIContinueTheGame(bool b) {
+    QVPlayerPrefs::SetBool(PrefsKey::GameData_IsShowUIContinueTheGame, b);
+}
+
+bool DogGameDataManager::GetIsContinueClassicGame() const {
+    return QVPlayerPrefs::GetBool(PrefsKey::GameData_IsContinueClassicGame, false);
+}
+
+void DogGameDataManager::SetIsContinueClassicGame(bool b) {
+    QVPlayerPrefs::SetBool(PrefsKey::GameData_IsContinueClassicGame, b);
+}
+
+bool DogGameDataManager::GetIsShowUIEveryTaskUnLock() const {
+    return !QVPlayerPrefs::GetBool(PrefsKey::GameData_IsShowUIEveryTaskUnLock, false);
+}
+
+void DogGameDataManager::SetIsShowUIEveryTaskUnLock() {
+    QVPlayerPrefs::SetBool(PrefsKey::GameData_IsShowUIEveryTaskUnLock, true);
+}
+
+bool DogGameDataManager::GetIsShowPlayGameGuid() const {
+    return QVPlayerPrefs::GetBool(PrefsKey::GameData_IsShowPlayGameGuid, true);
+}
+
+void DogGameDataManager::SetIsShowPlayGameGuid(bool b) {
+    QVPlayerPrefs::SetBool(PrefsKey::GameData_IsShowPlayGameGuid, b);
+}
+
+void DogGameDataManager::SavaDailyDiffculty(int32_t diff) {
+    QVPlayerPrefs::SetInt(PrefsKey::GameData_DailyDiffculty, diff);
+}
+
+int32_t DogGameDataManager::LoadDailyDiffculty() const {
+    return QVPlayerPrefs::GetInt(PrefsKey::GameData_DailyDiffculty, 1);
+}
+
+void DogGameDataManager::Save(bool isResetCardGameDogFood) {
+    GamePropertyData::SaveData(gamePropertyData);
+    if (isResetCardGameDogFood) tobrinFoodDataController.ResetCurrCardGameDogFoodNumber();
+    tobrinFoodDataController.SaveData();
+    StoreAllowances();
+    // mission data is saved here (daily)
+    // activity chests are saved here (daily)
+    tobrinSettingDataController.Save();
+    QVPlayerPrefs::SetInt(PrefsKey::GameData_GameCompleteTime, gameCompleteTime);
+    QVPlayerPrefs::SetBool(PrefsKey::GameData_DailyIsGetReward_History, dailyIsGetReward_History);
+    QVPlayerPrefs::SetBool(PrefsKey::GameData_MissionPanelIsGetReward_History,
+                           missionPanelIsGetReward_History);
+    ++saveCount;
+}
+
+void DogGameDataManager::FlushSave(bool isResetCardGameDogFood) {
+    Save(isResetCardGameDogFood);
+    try {
+        QVPlayerPrefs::Save();
+    } catch (const std::exception& e) {
+        QVSdk::QVLog::Error(std::string("pet data not flushed: ") + e.what());
+    }
+}
+
+}  // namespace Tervalo
