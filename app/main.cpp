@@ -9,6 +9,7 @@
 #include "gamescene/DesktopShortcuts.h"
 #include "gamescene/GameScene.h"
 #include "gamescene/LoadingScene.h"
+#include "gamescene/TableDoors.h"
 #include "platform/host/Host.h"
 #include "platform/input/EventSystem.h"
 #include "platform/log/HostLog.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
         std::cout << platform::HostUsage();
         return 0;
     }
+    platform::HostLog::SetVerbose(options->verbose);
     platform::Host host(*options);
     host.SetRequiredResources(RequiredResources());
     if (!host.Init()) return 1;
@@ -91,6 +93,7 @@ int main(int argc, char** argv) {
     });
     platform::World::Instance().RegisterScene(Tervalo::LoadingScene::kName,
                                               [] { Tervalo::LoadingScene::Build(); });
+    Tervalo::TableDoors::Install();
     platform::World::Instance().RegisterScene(Tervalo::GameScene::kName, [] { Tervalo::GameScene::Build(); });
     const int rc = host.Run(Tervalo::LoadingScene::kName);
     // Objects go while the services they unregister from are still there.

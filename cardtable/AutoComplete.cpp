@@ -13,20 +13,19 @@
 #include "cardtable/ShareData.h"
 #include "cardtable/Stack.h"
 #include "cardtable/rules/KlondikeRules.h"
+#include "cardtable/TablePetData.h"
+#include "cardtable/TablePlayState.h"
+#include "cardtable/TableScreens.h"
 #include "foundation/EventManager.h"
 #include "foundation/MsgType.h"
 #include "foundation/QVLog.h"
-#include "gamescene/GameManager.h"
-#include "gamescene/UIRetry.h"
-#include "petrooms/DogGameDataManager.h"
-#include "petrooms/UITopPlayGetDogFoodTweenAnimData.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Tervalo {
 
 namespace {
 GameController* Controller() {
-    return GameManager::Instance ? GameManager::Instance->gameController : nullptr;
+    return TablePlayState::Current().gameController;
 }
 }  // namespace
 
@@ -84,7 +83,7 @@ platform::Routine AutoComplete::DoAutoAction() {
         // back to the player without an after-move message, which would only offer the same play-out again.
         QVSdk::QVLog::Warning("[AutoComplete] no card fits and the stock is empty; stopping");
         Finish(false);
-        if (ShareData::hint && ShareData::hint->IsNoMove()) UIRetry::Show();
+        if (ShareData::hint && ShareData::hint->IsNoMove()) TableScreens::Current().ShowRetry();
         co_return;
     }
     Finish(true);
@@ -108,12 +107,8 @@ void AutoComplete::Arrive(Card* card, Stack* destination, int originId) {
         if (controller) controller->CardMoveRecoveryZoneComb(SoundDalay, true);
         if (card->GetCardDogFoodState() == 1) {
             card->SetCardDogFoodAlreadyGeted();
-            DogGameDataManager::Instance().tobrinFoodDataController.AddCurrCardGameDogFoodNumber(1);
-            UITopPlayGetDogFoodTweenAnimData data;
-            data.startPos = card->WorldPosition();
-            data.tweenPos = card->TweenPosWorld();
-            data.stackID = originId;
-            EventManager::Instance().PostMessageData(MsgType::UI_Top_PlayGetDogFoodTweenAnim, data);
+            TablePetData::Current().CollectCardDogFood(card->WorldPosition(), card->TweenPosWorld(),
+                                                       originId);
         }
     }
     QVSdk::QVLog::Debug("==DoAutoAction==card.Rank==" + std::to_string(card->Rank) +

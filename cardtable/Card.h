@@ -70,6 +70,9 @@ public:
     // Picture names and their atlases.
     static std::string GetSpriteAtlasName(int style, int rank);
     static std::string GetCardBackSpriteAtlasName(int style);
+    // The back picture of a style index: "Card-Back-BG-01" to "Card-Back-BG-09", the first one for an index
+    // outside the list (the settings model names the same pictures: SettingManager::GetCardBackStyleId).
+    static std::string GetCardBackTextureName(int index);
     std::string GetTextureName(int style) const;
     static std::string SuitWord(int suit);
     static std::string StyleName(const std::string& format, int style);

@@ -3,10 +3,10 @@
 
 #include "cardtable/Card.h"
 #include "cardtable/Stack.h"
+#include "cardtable/TableSettings.h"
 #include "cardtable/UICardAnimCallback.h"
 #include "foundation/SpriteAtlasTools.h"
 #include "foundation/TextFormat.h"
-#include "gamescene/SettingManager.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/MotionComponents.h"
 #include "platform/json/Json.h"
@@ -126,6 +126,11 @@ std::string Card::GetSuitSpriteName(int style) const {
     return StyleName(TextFormat::Format(suitSprite, Color), style);
 }
 
+std::string Card::GetCardBackTextureName(int index) {
+    if (index < 0 || index >= STYLE_COUNT) index = 0;
+    return "Card-Back-BG-0" + std::to_string(index + 1);
+}
+
 std::string Card::DebugName() const {
     return TextFormat::Format("UICard[id:{0} color:{1} rank:{2}]", Id, Color, Rank);
 }
@@ -135,8 +140,8 @@ void Card::SetCardImage() {
         front->SetSprite(SpriteAtlasTools::GetSprite(GetSpriteAtlasName(Style, Rank), GetTextureName(Style)));
     if (platform::Image* back = At(cardBackStyle, Style)) {
         // A back chosen in the picker replaces the style's own; every back is in the full atlas.
-        const std::string name = SettingManager::GetCardBackInUse(Style);
-        const bool own = name == SettingManager::GetCardBackStyleId(Style);
+        const std::string name = TableSettings::Current().GetCardBackInUse(Style);
+        const bool own = name == GetCardBackTextureName(Style);
         back->SetSprite(
             SpriteAtlasTools::GetSprite(own ? GetCardBackSpriteAtlasName(Style) : Cards_02All, name));
     }

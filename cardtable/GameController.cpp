@@ -19,6 +19,8 @@
 #include "cardtable/ShareData.h"
 #include "cardtable/Stack.h"
 #include "cardtable/rules/KlondikeRules.h"
+#include "cardtable/TablePlayState.h"
+#include "cardtable/TableSettings.h"
 #include "foundation/EventManager.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/MsgType.h"
@@ -26,8 +28,6 @@
 #include "foundation/QVLog.h"
 #include "foundation/SoundManager.h"
 #include "foundation/SoundRes.h"
-#include "gamescene/GameManager.h"
-#include "gamescene/SettingManager.h"
 #include "platform/log/HostLog.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
@@ -59,6 +59,12 @@ GameController::~GameController() = default;
 
 void GameController::Awake() {
     FindSceneParts();
+}
+
+void GameController::OnDestroy() {
+    // Unless the state already names another table's controller.
+    const GameController* named = TablePlayState::Current().gameController;
+    if (named == this || named == nullptr) TablePlayState::Reset();
 }
 
 // The scene gives the table, the moving-card, hint and shadow parents by tag and the two drag limits beside
@@ -188,19 +194,19 @@ void GameController::HintMainStack(Stack* destination, std::function<void()> cal
 }
 
 void GameController::HintAutoCards(const std::vector<Card*>& cards) {
-    if (autoHint || IsUpdateGamePlay() || !SettingManager::Instance().IsAutoHint()) return;
+    if (autoHint || IsUpdateGamePlay() || !TableSettings::Current().IsAutoHint()) return;
     autoHint = HintCards::Create(hintParent_);
     autoHint->Auto(cards, [this] { autoHint = nullptr; });
 }
 
 void GameController::HintAutoStack(Stack* destinationStack) {
-    if (autoHint || IsUpdateGamePlay() || !SettingManager::Instance().IsAutoHint()) return;
+    if (autoHint || IsUpdateGamePlay() || !TableSettings::Current().IsAutoHint()) return;
     autoHint = HintCards::Create(hintParent_);
     autoHint->Auto(destinationStack, [this] { autoHint = nullptr; });
 }
 
 void GameController::StartAutoHint() {
-    if (SettingManager::Instance().IsAutoHint() && ShareData::hintAuto) ShareData::hintAuto->Start();
+    if (TableSettings::Current().IsAutoHint() && ShareData::hintAuto) ShareData::hintAuto->Start();
 }
 
 void GameController::StopAutoHint() {
@@ -243,7 +249,7 @@ bool GameController::CheckAutomaticCollectionCard() {
                 continue;
             onTapped = CardAndStack(card->Id, p);
             if (DoubleTapCalculation()) {
-                if (GameManager::Instance) GameManager::Instance->isCardMoving = true;
+                TablePlayState::Current().isCardMoving = true;
                 SoundManager::Instance().PlaySound(SoundRes::place_card);
                 if (ShareData::gameScore) ShareData::gameScore->AddStep();
             }

@@ -43,6 +43,8 @@ public:
     ~GameController() override;
     // Finds the table's parts by their tags; parts the scene lacks are made on this object.
     void Awake() override;
+    // The table's play state (TablePlayState) goes with the controller it names.
+    void OnDestroy() override;
     static constexpr const char* HintParentTag = "GameHintCardParent";
     static constexpr std::array<int, 8> checkStackIds{0, 1, 2, 3, 4, 5, 6, 11};
     static constexpr std::array<int, 4> targetStackIds{7, 8, 9, 10};

@@ -12,17 +12,17 @@
 #include "cardtable/MovingCards.h"
 #include "cardtable/ShareData.h"
 #include "cardtable/Stack.h"
+#include "cardtable/TableAnalytics.h"
+#include "cardtable/TablePlayState.h"
 #include "foundation/EventManager.h"
 #include "foundation/MsgType.h"
 #include "foundation/QVLog.h"
 #include "foundation/SoundManager.h"
 #include "foundation/SoundRes.h"
-#include "gamescene/GameManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
-#include "services/LogEventManager.h"
 
 namespace Tervalo {
 
@@ -46,10 +46,10 @@ bool Overlaps(const platform::Rect& a, const platform::Rect& b) {
 }
 
 void CountPlayerMove() {
-    if (GameManager::Instance) GameManager::Instance->isCardMoving = true;
+    TablePlayState::Current().isCardMoving = true;
     SoundManager::Instance().PlaySound(SoundRes::place_card);
     if (ShareData::gameScore) ShareData::gameScore->AddStep();
-    LogEventManager::Instance().Game1MoveCard();
+    TableAnalytics::Current().Game1MoveCard();
 }
 
 }  // namespace
@@ -121,11 +121,11 @@ void GameController::OnPointerUp(platform::PointerEventData&) {
     MovingCards* moving = ShareData::movingCards.get();
     if (moving && moving->MoveStarted()) {
         if (Stack* target = GetIntersectingStack(moving->First())) {
-            if (GameManager::Instance) GameManager::Instance->isCardMoving = true;
+            TablePlayState::Current().isCardMoving = true;
             moving->MoveToDestination(target, true);
             SoundManager::Instance().PlaySound(SoundRes::place_card);
             if (ShareData::gameScore) ShareData::gameScore->AddStep();
-            LogEventManager::Instance().Game1MoveCard();
+            TableAnalytics::Current().Game1MoveCard();
         } else {
             moving->ReturnToOldPosition();
         }

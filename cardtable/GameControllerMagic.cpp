@@ -12,6 +12,9 @@
 #include "cardtable/RecordList.h"
 #include "cardtable/ShareData.h"
 #include "cardtable/Stack.h"
+#include "cardtable/TableAnalytics.h"
+#include "cardtable/TablePlayState.h"
+#include "deals/PlayerProgress.h"
 #include "foundation/EventManager.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/MsgType.h"
@@ -19,13 +22,10 @@
 #include "foundation/SoundManager.h"
 #include "foundation/SoundRes.h"
 #include "foundation/TextFormat.h"
-#include "gamescene/GameManager.h"
-#include "gamescene/PlayerManager.h"
 #include "platform/log/HostLog.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/ui/RectTransform.h"
-#include "services/MyGameAnalytics.h"
 
 namespace Tervalo {
 
@@ -37,12 +37,13 @@ constexpr double kCopyLiftSeconds = 0.4;
 constexpr double kRevealSeconds = 0.95;
 
 bool AutoCompleteRunning() {
-    return GameManager::Instance && GameManager::Instance->isAutoComplete;
+    return TablePlayState::Current().isAutoComplete;
 }
 
 // The first-game analytics event of a wand use (only during the player's first game).
 void LogFirstGameWandUse() {
-    if (PlayerManager::Instance().PlayTime == 1) MyGameAnalytics::LogEvent("Game1_classic_props_magic");
+    if (PlayerProgress::Current().GetPlayTime() == 1)
+        TableAnalytics::Current().LogEvent("Game1_classic_props_magic");
 }
 
 std::optional<GameVirtualSelectInfo> AskSolver() {

@@ -18,8 +18,15 @@
 #include "cardtable/ShareData.h"
 #include "cardtable/Stack.h"
 #include "cardtable/rules/Piles.h"
+
+#include "cardtable/TableAnalytics.h"
+#include "cardtable/TablePetData.h"
+#include "cardtable/TablePlayState.h"
+#include "cardtable/TableSettings.h"
+#include "deals/DealPolicy.h"
 #include "deals/Level.h"
 #include "deals/LevelManager.h"
+#include "deals/PlayerProgress.h"
 #include "foundation/EventManager.h"
 #include "foundation/MsgType.h"
 #include "foundation/PrefsKey.h"
@@ -27,14 +34,7 @@
 #include "foundation/QVPlayerPrefs.h"
 #include "foundation/SoundManager.h"
 #include "foundation/SoundRes.h"
-#include "gamescene/GameManager.h"
-#include "gamescene/PlayerManager.h"
-#include "gamescene/SettingManager.h"
-#include "petrooms/DogGameDataManager.h"
 #include "platform/scene/SceneObject.h"
-#include "services/GameAdHelper.h"
-#include "services/LogEventManager.h"
-#include "services/MyGameAnalytics.h"
 
 namespace Tervalo {
 
@@ -85,7 +85,7 @@ void GameLogic::Reset() {
     if (ShareData::gameScore) ShareData::gameScore->Reset();
     if (ShareData::recordList) ShareData::recordList->Reset();
     if (ShareData::movingCards) ShareData::movingCards->Reset();
-    DogGameDataManager::Instance().ResetOneCardGameTriggerDogGetPropertyNumber();
+    TablePetData::Current().ResetOneCardGameTriggerDogGetPropertyNumber();
     // Moves still under way belong to the old table: they must not complete (and report) on the new one.
     for (Card* c : ShareData::cards)
         if (c) c->StopMoves();
@@ -114,21 +114,20 @@ void GameLogic::ReplayGame() {
     if (state == GameState::UnStart || state == GameState::Started) return;
     if (ShareData::currentGame && ShareData::currentGame->IsAutoPlay()) return;
     if (randoms.empty()) return;
-    MyGameAnalytics::LogLevelReplay(static_cast<int>(gType), levelCode, diffculty);
+    TableAnalytics::Current().LogLevelReplay(static_cast<int>(gType), levelCode, diffculty);
     ChooseDogFood();
     StartDealAround();
     Redeal();
 }
 
 void GameLogic::StartDealAround() const {
-    LogEventManager::Instance().GameScorePlayLogEventReset();
-    auto& pet = DogGameDataManager::Instance();
+    TableAnalytics::Current().GameScorePlayLogEventReset();
+    auto& pet = TablePetData::Current();
     pet.SetIsShowUIContinueTheGame(true);
     pet.SetIsContinueClassicGame(gType != GameType::Daily);
-    pet.tobrinFoodDataController.ResetCurrCardGameDogFoodNumber();
-    pet.tobrinFoodDataController.ResetIgnoreDogFoodNumber();
-    if (GameManager::Instance && GameManager::Instance->gameController)
-        GameManager::Instance->gameController->moveRecoveryZoneCombTime = 0;
+    pet.ResetCurrCardGameDogFoodNumber();
+    pet.ResetIgnoreDogFoodNumber();
+    if (auto* controller = TablePlayState::Current().gameController) controller->moveRecoveryZoneCombTime = 0;
 }
 
 void GameLogic::TestIfWon() {
@@ -158,8 +157,8 @@ bool GameLogic::CheckForAutoCompleteButton() {
     const bool possible =
         game && !game->IsAutoPlay() && !isWin && game->AutoCompleteStartTest() && !(play && play->isRunning);
     if (play) play->showAutoButton = possible;
-    if (possible && SettingManager::Instance().IsAutoCollection()) {
-        if (GameManager::Instance) GameManager::Instance->isAutoComplete = true;
+    if (possible && TableSettings::Current().IsAutoCollection()) {
+        TablePlayState::Current().isAutoComplete = true;
         EventManager::Instance().PostMessage(MsgType::Game_AutoComplete);
     } else {
         EventManager::Instance().PostMessageData(MsgType::Game_ShowAutoComplete, possible);
@@ -217,18 +216,18 @@ void GameLogic::NewGame(GameType gameType, GameDate gameDate, int levelId) {
     gType = gameType;
     date = gameDate;
     if (gameType == GameType::Daily) {
-        diffculty = GameManager::Instance ? GameManager::Instance->iChallenge : ShareData::DIFFICULTY_1;
+        diffculty = TablePlayState::Current().iChallenge;
     } else {
-        diffculty = SettingManager::Instance().GetDifficulty();
+        diffculty = TableSettings::Current().GetDifficulty();
         GameSaveHelper::SetGameDifficulty();
     }
     const int previous = QVPlayerPrefs::GetInt(PreLevelNumKey(diffculty), 0);
 
     const bool classic = gameType == GameType::Normal || gameType == GameType::Winnable;
-    const auto& player = PlayerManager::Instance();
+    auto& player = PlayerProgress::Current();
     if (classic && levelId == -1 && !player.IsPlayGuide() &&
-        player.ClassicPlayTime <= GameAdHelper::defultRandomPlayTime)
-        LogEventManager::Instance().FirstSixFramesStartLogEvent();
+        player.GetClassicPlayTime() <= DealPolicy::Current().GetDefultRandomPlayTime())
+        TableAnalytics::Current().FirstSixFramesStartLogEvent();
 
     Choice choice = ChooseLevel(gameType, levelId);
     bool refused = false;
@@ -275,8 +274,9 @@ GameLogic::Choice GameLogic::ChooseLevel(GameType gameType, int levelId) {
         auto level = catalogue.GetTopFortyEaseLevelForID(ShareData::DIFFICULTY_1);
         return level ? level : catalogue.GetEaseLevel(ShareData::DIFFICULTY_1);
     };
-    const auto& player = PlayerManager::Instance();
-    if (player.IsPlayGuide() || player.ClassicPlayTime <= GameAdHelper::defultRandomPlayTime) {
+    auto& player = PlayerProgress::Current();
+    if (player.IsPlayGuide() ||
+        player.GetClassicPlayTime() <= DealPolicy::Current().GetDefultRandomPlayTime()) {
         choice.level = firstGames();
         return choice;
     }
@@ -319,10 +319,10 @@ void GameLogic::DealShuffle() {
 }
 
 void GameLogic::LayOutNewDeal() {
-    MyGameAnalytics::LogLevelStart(static_cast<int>(gType), levelCode, diffculty);
+    TableAnalytics::Current().LogLevelStart(static_cast<int>(gType), levelCode, diffculty);
     Redeal();
     StartDealAround();
-    if (GameManager::Instance) GameManager::Instance->isCardMoving = false;
+    TablePlayState::Current().isCardMoving = false;
     if (ShareData::currentGame) ShareData::currentGame->isShowedUndoPop = false;
 }
 
@@ -335,8 +335,9 @@ bool GameLogic::ShouldRandomLevelCardIds(GameType /*gameType*/, int /*gameDiff*/
     if (gType != GameType::Normal) return false;
     std::uniform_real_distribution<double> draw(0.0, 1.0);
     const double x = draw(random_);
-    return x > GameAdHelper::GetWinningDealRate() &&
-           PlayerManager::Instance().PlayTime > GameAdHelper::RandomDealPlayTimes();
+    auto& policy = DealPolicy::Current();
+    return x > policy.GetWinningDealRate() &&
+           PlayerProgress::Current().GetPlayTime() > policy.RandomDealPlayTimes();
 }
 
 void GameLogic::Randomize(std::vector<Card::Data>& order) {
@@ -393,7 +394,7 @@ std::vector<int> GameLogic::GetRandomCardDogFoodStates() const {
 }
 
 void GameLogic::Save() {
-    auto& pet = DogGameDataManager::Instance();
+    auto& pet = TablePetData::Current();
     if (state != GameState::Playing) {
         // Nothing of a deal being laid out or already won is kept; its collected food goes too.
         pet.Save(true);
@@ -475,9 +476,9 @@ void GameLogic::LoadLatelyGame() {
 }
 
 void GameLogic::ReLoadGame() {
-    if (GameManager::Instance && GameManager::Instance->gameController)
+    if (auto* controller = TablePlayState::Current().gameController)
         for (Card* c : ShareData::cards) {
-            c->SetParent(&GameManager::Instance->gameController->gameObject(), false);
+            c->SetParent(&controller->gameObject(), false);
             c->Show(false);
         }
     if (Load()) CheckForAutoCompleteButton();

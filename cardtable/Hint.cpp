@@ -9,8 +9,9 @@
 #include "cardtable/ShareData.h"
 #include "cardtable/Stack.h"
 #include "cardtable/rules/Piles.h"
+
+#include "cardtable/TableScreens.h"
 #include "foundation/QVLog.h"
-#include "gamescene/UIRetry.h"
 
 namespace Tervalo {
 
@@ -69,7 +70,7 @@ void Hint::MoveCard() {
         twoStack = nullptr;
         twoHintCard = nullptr;
         if (!stock || !HintMainStack()) {
-            UIRetry::Show();
+            TableScreens::Current().ShowRetry();
             isRunning = false;
             return;
         }

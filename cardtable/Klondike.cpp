@@ -12,16 +12,17 @@
 #include "cardtable/ShareData.h"
 #include "cardtable/Stack.h"
 #include "cardtable/rules/KlondikeRules.h"
+
+#include "cardtable/TablePlayState.h"
+#include "cardtable/TableScreens.h"
+#include "cardtable/TableSettings.h"
+#include "deals/PlayerProgress.h"
 #include "foundation/EventManager.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/MsgType.h"
 #include "foundation/PrefsKey.h"
 #include "foundation/QVLog.h"
 #include "foundation/QVPlayerPrefs.h"
-#include "gamescene/GameManager.h"
-#include "gamescene/PlayerManager.h"
-#include "gamescene/SettingManager.h"
-#include "gamescene/UIRetry.h"
 #include "platform/log/HostLog.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Time.h"
@@ -96,7 +97,8 @@ platform::Routine Klondike::DealCardsAction() {
     } else {
         for (int p = kLastTableau; p >= kFirstTableau; --p) S(p)->SetAsLastSibling();
     }
-    QVSdk::QVLog::Debug("===DealCardsAction=playTime==" + std::to_string(PlayerManager::Instance().PlayTime));
+    QVSdk::QVLog::Debug("===DealCardsAction=playTime==" +
+                        std::to_string(PlayerProgress::Current().GetPlayTime()));
     Stack* stock = S(kStock);
     for (int row = kFirstTableau; row <= kLastTableau; ++row) {
         for (int p = row; p <= kLastTableau; ++p) {
@@ -111,7 +113,7 @@ platform::Routine Klondike::DealCardsAction() {
     for (int p = kFirstTableau; p <= kLastTableau; ++p)
         if (Card* top = S(p)->GetTopCard()) top->FlipUp(true);
     if (ShareData::gameLogic && ShareData::gameLogic->gType == GameType::Normal)
-        PlayerManager::Instance().SaveStatistics();
+        PlayerProgress::Current().SaveStatistics();
     co_await platform::WaitSeconds{0.3};
     ShareData::UpdateStackSpacing();
     SetAutoPlay(false);
@@ -303,15 +305,15 @@ int Klondike::DoMainStackTouch() {
 
     const bool wasteHolds = !s11->IsEmpty() || !s12->IsEmpty() || !s13->IsEmpty();
     if (stock->IsEmpty() && wasteHolds && ShareData::hint && ShareData::hint->IsNoMove()) {
-        UIRetry::Show();
+        TableScreens::Current().ShowRetry();
         ShowPop();
     }
     return 1;
 }
 
 void Klondike::CheckMainStack11CardCantTest() {
-    if (GameManager::Instance && GameManager::Instance->isAutoComplete) return;
-    if (!SettingManager::Instance().IsFlopLift()) return;
+    if (TablePlayState::Current().isAutoComplete) return;
+    if (!TableSettings::Current().IsFlopLift()) return;
     Card* x = S(kSlot11)->GetTopCard();
     if (!x) return;
     for (int p = kFirstTableau; p <= kLastTableau; ++p) {

@@ -7,12 +7,12 @@
 #include "cardtable/HandleEventAfterCardMoveData.h"
 #include "cardtable/MagicMoveCard.h"
 #include "cardtable/Stack.h"
+#include "cardtable/TablePlayState.h"
 #include "cardtable/UICardAnimCallback.h"
 #include "foundation/EventManager.h"
 #include "foundation/MsgType.h"
 #include "foundation/QVLog.h"
 #include "foundation/TextFormat.h"
-#include "gamescene/GameManager.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/MotionComponents.h"
@@ -29,7 +29,7 @@ namespace Tervalo {
 namespace {
 
 GameController* Controller() {
-    return GameManager::Instance ? GameManager::Instance->gameController : nullptr;
+    return TablePlayState::Current().gameController;
 }
 
 platform::Vec3 TableScale(float s) {

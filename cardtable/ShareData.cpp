@@ -15,22 +15,20 @@
 #include "cardtable/RecordList.h"
 #include "cardtable/Stack.h"
 #include "cardtable/rules/KlondikeRules.h"
+#include "cardtable/TablePetData.h"
+#include "cardtable/TablePlayState.h"
+#include "cardtable/TableSettings.h"
 #include "foundation/EventManager.h"
 #include "foundation/MsgType.h"
 #include "foundation/MyOrientation.h"
-#include "gamescene/GameManager.h"
-#include "gamescene/SettingManager.h"
-#include "petrooms/DogGameDataManager.h"
-#include "petrooms/UITopPlayGetDogFoodTweenAnimData.h"
 #include "platform/log/HostLog.h"
-#include "platform/ui/Screen.h"
 
 namespace Tervalo {
 
 namespace {
 
 GameController* Controller() {
-    return GameManager::Instance ? GameManager::Instance->gameController : nullptr;
+    return TablePlayState::Current().gameController;
 }
 
 // What the completion of one move needs to know.
@@ -62,10 +60,7 @@ std::unique_ptr<HintAuto> ShareData::hintAuto;
 std::unique_ptr<AutoComplete> ShareData::autoComplete;
 
 void ShareData::Clear() {
-    referenceScreenWidth = 0;
-    referenceScreenHeight = 0;
-    gameTableWidth = 0;
-    gameTableHeight = 0;
+    GameTableSize::Clear();
     autoComplete.reset();
     hintAuto.reset();
     allOneScoreTimeArr.reset();
@@ -90,76 +85,16 @@ Stack* ShareData::StackAt(int id) {
     return stacks[id];
 }
 
-namespace {
-bool LandscapeScreen() {
-    const auto o = platform::Screen::orientation();
-    return o == platform::ScreenOrientation::LandscapeLeft ||
-           o == platform::ScreenOrientation::LandscapeRight;
-}
-}  // namespace
-
-int ShareData::ScreenWidth() {
-    return LandscapeScreen() ? platform::Screen::height() : platform::Screen::width();
-}
-
-int ShareData::ScreenHeight() {
-    return LandscapeScreen() ? platform::Screen::width() : platform::Screen::height();
-}
-
-int ShareData::ReferenceHeightFor(int screenWidth, int screenHeight) {
-    const int h =
-        screenWidth == 0 ? 0 : static_cast<int>(static_cast<int64_t>(screenHeight) * 1080 / screenWidth);
-    return std::clamp(h, RESOURCE_SCREEN_HEIGHT, MAX_REFERENCE_SCREEN_HEIGHT);
-}
-
-int ShareData::ReferenceWidthFor(int screenWidth, int screenHeight) {
-    const int w =
-        screenHeight == 0 ? 0 : static_cast<int>(static_cast<int64_t>(screenWidth) * 1920 / screenHeight);
-    return std::max(w, RESOURCE_SCREEN_WIDTH);
-}
-
-int ShareData::GetReferenceScreenHeight() {
-    if (referenceScreenHeight == 0) referenceScreenHeight = ReferenceHeightFor(ScreenWidth(), ScreenHeight());
-    return referenceScreenHeight;
-}
-
-int ShareData::GetReferenceScreenWidth() {
-    if (referenceScreenWidth == 0) referenceScreenWidth = ReferenceWidthFor(ScreenWidth(), ScreenHeight());
-    return referenceScreenWidth;
-}
-
-int ShareData::GetMaxReferenceScreenSzie() {
-    return std::max(GetReferenceScreenWidth(), GetReferenceScreenHeight());
-}
-
-void ShareData::SetGameTableSize(MyOrientation orientation, int left, int right, int top, int bottom) {
-    if (orientation == MyOrientation::Portrait) {
-        gameTableWidth = GetReferenceScreenWidth() - left - right;
-        gameTableHeight = GetReferenceScreenHeight() - top - bottom;
-    } else if (orientation == MyOrientation::Landscape) {
-        gameTableWidth = GetReferenceScreenWidth() - top - bottom;
-        gameTableHeight = GetReferenceScreenHeight() - left - right;
-    }
-}
-
-int ShareData::GetGameTableWidth(bool landscape) {
-    return landscape ? gameTableHeight : gameTableWidth;
-}
-
-int ShareData::GetGameTableHeight(bool landscape) {
-    return landscape ? gameTableWidth : gameTableHeight;
-}
-
 int ShareData::GetSettingDifficulty() {
-    return SettingManager::Instance().GetDifficulty();
+    return TableSettings::Current().GetDifficulty();
 }
 
 bool ShareData::IsLeftHand() {
-    return SettingManager::Instance().IsLeftHand();
+    return TableSettings::Current().IsLeftHand();
 }
 
 bool ShareData::IsAutoHint() {
-    return SettingManager::Instance().IsAutoHint();
+    return TableSettings::Current().IsAutoHint();
 }
 
 std::vector<Card::Data> ShareData::GetCardDataList() {
@@ -266,12 +201,7 @@ void ShareData::MoveToStack(const MoveRequest& request) {
 
         if (rules::IsFoundation(destId) && card->CardDoggFoodState == 1) {
             card->SetCardDogFoodAlreadyGeted();
-            DogGameDataManager::Instance().tobrinFoodDataController.AddCurrCardGameDogFoodNumber(1);
-            UITopPlayGetDogFoodTweenAnimData data;
-            data.startPos = startPos;
-            data.tweenPos = card->TweenPosWorld();
-            data.stackID = sourceId;
-            EventManager::Instance().PostMessageData(MsgType::UI_Top_PlayGetDogFoodTweenAnim, data);
+            TablePetData::Current().CollectCardDogFood(startPos, card->TweenPosWorld(), sourceId);
         }
 
         if (isMagic && origin && !origin->IsEmpty() && !origin->GetTopCard()->isUp &&

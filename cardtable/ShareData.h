@@ -6,6 +6,7 @@
 #include "cardtable/Card.h"
 #include "cardtable/GameScoreTime.h"
 #include "cardtable/MoveRequest.h"
+#include "foundation/GameTableSize.h"
 
 namespace Tervalo {
 
@@ -18,16 +19,13 @@ class GameScore;
 class Hint;
 class HintAuto;
 class AutoComplete;
-enum class MyOrientation;
 
 // Static hub of the card table: the shared objects, the layout constants and the move routine.
 class ShareData {
 public:
-    static constexpr int RESOURCE_SCREEN_WIDTH = 1080;
-    static constexpr int RESOURCE_SCREEN_HEIGHT = 1920;
-    // The long side widens with the screen up to 7:3: beyond that the landscape cards, sized by the width,
-    // would stack the four foundations past the table's bottom.
-    static constexpr int MAX_REFERENCE_SCREEN_HEIGHT = 2520;
+    static constexpr int RESOURCE_SCREEN_WIDTH = GameTableSize::RESOURCE_SCREEN_WIDTH;
+    static constexpr int RESOURCE_SCREEN_HEIGHT = GameTableSize::RESOURCE_SCREEN_HEIGHT;
+    static constexpr int MAX_REFERENCE_SCREEN_HEIGHT = GameTableSize::MAX_REFERENCE_SCREEN_HEIGHT;
     static constexpr int CARD_WIDTH = 100;
     static constexpr int CARD_HEIGHT = 128;
     static constexpr int TOP_P_HEIGHT = 70;
@@ -42,11 +40,12 @@ public:
     static constexpr int OPTION_NO_RECORD = 2;
     static constexpr int OPTION_REVERSED_RECORD = 3;
 
-    // Reference size (0 until first asked) and the card-table size in portrait terms.
-    static inline int referenceScreenWidth = 0;
-    static inline int referenceScreenHeight = 0;
-    static inline int gameTableWidth = 0;
-    static inline int gameTableHeight = 0;
+    // Reference size (0 until first asked) and the card-table size in portrait terms; the numbers are kept
+    // below the table (GameTableSize) so the screen bases read the same ones.
+    static inline int& referenceScreenWidth = GameTableSize::referenceScreenWidth;
+    static inline int& referenceScreenHeight = GameTableSize::referenceScreenHeight;
+    static inline int& gameTableWidth = GameTableSize::gameTableWidth;
+    static inline int& gameTableHeight = GameTableSize::gameTableHeight;
 
     // Shared objects. Cards and piles belong to the scene; the plain objects belong to the hub.
     static std::unique_ptr<CardGame> currentGame;
@@ -70,16 +69,22 @@ public:
     static Stack* StackAt(int id);
 
     // Screen sides as held in portrait, and the reference canvas they give.
-    static int ScreenWidth();
-    static int ScreenHeight();
-    static int GetReferenceScreenHeight();
-    static int GetReferenceScreenWidth();
-    static int GetMaxReferenceScreenSzie();
-    static int ReferenceHeightFor(int screenWidth, int screenHeight);
-    static int ReferenceWidthFor(int screenWidth, int screenHeight);
-    static void SetGameTableSize(MyOrientation orientation, int left, int right, int top, int bottom);
-    static int GetGameTableWidth(bool landscape);
-    static int GetGameTableHeight(bool landscape);
+    static int ScreenWidth() { return GameTableSize::ScreenWidth(); }
+    static int ScreenHeight() { return GameTableSize::ScreenHeight(); }
+    static int GetReferenceScreenHeight() { return GameTableSize::GetReferenceScreenHeight(); }
+    static int GetReferenceScreenWidth() { return GameTableSize::GetReferenceScreenWidth(); }
+    static int GetMaxReferenceScreenSzie() { return GameTableSize::GetMaxReferenceScreenSzie(); }
+    static int ReferenceHeightFor(int screenWidth, int screenHeight) {
+        return GameTableSize::ReferenceHeightFor(screenWidth, screenHeight);
+    }
+    static int ReferenceWidthFor(int screenWidth, int screenHeight) {
+        return GameTableSize::ReferenceWidthFor(screenWidth, screenHeight);
+    }
+    static void SetGameTableSize(MyOrientation orientation, int left, int right, int top, int bottom) {
+        GameTableSize::SetGameTableSize(orientation, left, right, top, bottom);
+    }
+    static int GetGameTableWidth(bool landscape) { return GameTableSize::GetGameTableWidth(landscape); }
+    static int GetGameTableHeight(bool landscape) { return GameTableSize::GetGameTableHeight(landscape); }
 
     static int GetSettingDifficulty();
     static bool IsLeftHand();

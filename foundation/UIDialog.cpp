@@ -1,6 +1,6 @@
 #include "foundation/UIDialog.h"
 
-#include "cardtable/ShareData.h"
+#include "foundation/GameTableSize.h"
 #include "foundation/SoundManager.h"
 #include "foundation/SoundRes.h"
 #include "foundation/UIButtonTools.h"
@@ -28,7 +28,7 @@ void UIDialog::Init() {
         hasPortraitPanel_ = true;
     }
     AddCloseEvent();
-    SetupMask(static_cast<float>(ShareData::GetMaxReferenceScreenSzie()));
+    SetupMask(static_cast<float>(GameTableSize::GetMaxReferenceScreenSzie()));
 }
 
 void UIDialog::AddCloseEvent() {
@@ -70,7 +70,7 @@ void UIDialog::KillMoves() {
 void UIDialog::MoveInAnim() {
     // A show during a close starts over: the close's end must never hide this show.
     KillMoves();
-    const float width = static_cast<float>(ShareData::GetGameTableWidth(isLandscape));
+    const float width = static_cast<float>(GameTableSize::GetGameTableWidth(isLandscape));
     if (auto* mask = uiMask.get()) mask->SetActive(true);
     if (auto* image = uiMaskImg.get()) image->SetAlpha(0);
     auto& rect = RectTransform::Of(gameObject());
@@ -89,7 +89,7 @@ void UIDialog::MoveInAnim() {
 
 void UIDialog::MoveOutAnim() {
     KillMoves();
-    const float width = static_cast<float>(ShareData::GetGameTableWidth(isLandscape));
+    const float width = static_cast<float>(GameTableSize::GetGameTableWidth(isLandscape));
     auto& rect = RectTransform::Of(gameObject());
     moveTween_ = platform::Tweens::MoveLocalX(rect, width, moveDuration)
                      .SetLink(gameObject().handle())

@@ -1,6 +1,6 @@
 #include "foundation/UIPopBoxView.h"
 
-#include "cardtable/ShareData.h"
+#include "foundation/GameTableSize.h"
 #include "foundation/SoundManager.h"
 #include "foundation/SoundRes.h"
 #include "foundation/UIButtonTools.h"
@@ -47,7 +47,7 @@ void UIPopBoxView::Init() {
     }
     QVSdk::UIButtonTools::AddClick(okButton.get(), [this] { OnOkClick(); });
     QVSdk::UIButtonTools::AddClick(cancelButton.get(), [this] { OnCancelClick(); });
-    SetupMask(static_cast<float>(ShareData::GetMaxReferenceScreenSzie()));
+    SetupMask(static_cast<float>(GameTableSize::GetMaxReferenceScreenSzie()));
 }
 
 void UIPopBoxView::Active() {

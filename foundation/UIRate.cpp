@@ -2,7 +2,7 @@
 
 #include "foundation/UIManager.h"
 #include "foundation/UIMessageBox.h"
-#include "services/RateManager.h"
+#include "platform/device/StorePage.h"
 
 namespace Tervalo {
 
@@ -19,7 +19,8 @@ void UIRate::Refresh() {
 }
 
 void UIRate::OnOkClick() {
-    RateManager::Instance().ShowRate("");
+    // The rating service sits above the screen bases; it opens the same page (RateManager::ShowRate).
+    platform::StorePage::OpenStorePage();
     RunThenClose(okCallback, false);
 }
 

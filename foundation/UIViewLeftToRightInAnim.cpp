@@ -1,6 +1,6 @@
 #include "foundation/UIViewLeftToRightInAnim.h"
 
-#include "cardtable/ShareData.h"
+#include "foundation/GameTableSize.h"
 #include "foundation/SoundManager.h"
 #include "foundation/SoundRes.h"
 #include "platform/scene/SceneObject.h"
@@ -32,7 +32,7 @@ void UIViewLeftToRightInAnim::MoveInAnim() {
     // A show during the slide-out starts over, so the slide-out's end never hides this show.
     platform::Tweens::Kill(moveTween_);
     SetMaskActive(false);
-    const float width = static_cast<float>(ShareData::GetGameTableWidth(isLandscape));
+    const float width = static_cast<float>(GameTableSize::GetGameTableWidth(isLandscape));
     auto& rect = platform::RectTransform::Of(gameObject());
     rect.SetLocalPosition({-width, 0, 1});
     moveTween_ = platform::Tweens::MoveLocalX(rect, 0, kMoveDuration)
@@ -47,7 +47,7 @@ void UIViewLeftToRightInAnim::MoveInAnim() {
 void UIViewLeftToRightInAnim::MoveOutAnim() {
     platform::Tweens::Kill(moveTween_);
     SetMaskActive(false);
-    const float width = static_cast<float>(ShareData::GetGameTableWidth(isLandscape));
+    const float width = static_cast<float>(GameTableSize::GetGameTableWidth(isLandscape));
     auto& rect = platform::RectTransform::Of(gameObject());
     moveTween_ = platform::Tweens::MoveLocalX(rect, width, kMoveDuration)
                      .SetLink(gameObject().handle())

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cardtable/GameDate.h"
+#include "cardtable/TablePlayState.h"
 #include "foundation/EventManager.h"
 #include "foundation/LevelUpData.h"
 #include "foundation/MTimer.h"
@@ -95,11 +96,14 @@ public:
     void Save(bool pausing);
     // Adds a signed amount to the coin balance (never below 0), stores it and raises _changeUpdateCoin.
     void AddCoin(int num);
+    // Points the pet game's coin door at AddCoin.
+    static void ProvidePetCoins();
 
-    GameController* gameController = nullptr;
-    int iChallenge = 1;
-    bool isCardMoving = false;
-    bool isAutoComplete = false;
+    // The card table's own play state (cardtable/TablePlayState), under the names the scene gives it.
+    GameController*& gameController = TablePlayState::Current().gameController;
+    int& iChallenge = TablePlayState::Current().iChallenge;
+    bool& isCardMoving = TablePlayState::Current().isCardMoving;
+    bool& isAutoComplete = TablePlayState::Current().isAutoComplete;
     int winCount = 0;  // wins the after-move handling has seen
     bool winHandled = false;  // the deal in play has had its win handling
 

@@ -9,17 +9,16 @@
 #include "petrooms/PetCoins.h"
 
 namespace Tervalo {
-namespace {
 // The pet game pays prizes and sales through PetCoins; the balance lives here while the scene is loaded.
-const bool kCoinsProvided = [] {
+// Installed with the table's doors (TableDoors::Install), explicitly: a static library drops an object file
+// nothing names, and with it any installer it holds.
+void GameManager::ProvidePetCoins() {
     PetCoins::Provide([](int32_t num) {
         if (!GameManager::Instance) return false;
         GameManager::Instance->AddCoin(num);
         return true;
     });
-    return true;
-}();
-}  // namespace
+}
 
 void GameManager::AddCoin(int num) {
     const int64_t balance = int64_t{iCoin} + num;

@@ -17,8 +17,7 @@ void RateManager::SetRateState() {
 }
 
 void RateManager::ShowRate(const std::string& /*appId*/) {
-    platform::StorePage::OpenURL(std::string(kStorePrefix) +
-                                 std::string(platform::StorePage::applicationIdentifier()));
+    platform::StorePage::OpenStorePage();
 }
 
 }  // namespace Tervalo

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "foundation/SingletonComponent.h"
+#include "platform/device/StorePage.h"
 
 namespace Tervalo {
 
@@ -10,7 +11,7 @@ namespace Tervalo {
 class RateManager : public SingletonComponent<RateManager> {
 public:
     static constexpr const char* kObjectName = "RateManager";
-    static constexpr const char* kStorePrefix = "market://details?id=";
+    static constexpr const char* kStorePrefix = platform::StorePage::kStorePrefix;
     // An integer of the preference store; absent means not asked.
     static constexpr const char* Prefs_RateState = "PrefsRateState_Tobrin";
 

@@ -20,6 +20,10 @@ void StorePage::OpenURL(std::string_view url) {
     HostLog::Log("open url: " + std::string(url));
 }
 
+void StorePage::OpenStorePage() {
+    OpenURL(std::string(kStorePrefix) + std::string(applicationIdentifier()));
+}
+
 const std::vector<std::string>& StorePage::openedURLs() {
     return Opened();
 }

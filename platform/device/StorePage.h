@@ -13,6 +13,9 @@ public:
     static std::string_view applicationIdentifier();
     // Hands a link to the device; nothing is reported back.
     static void OpenURL(std::string_view url);
+    // Opens this app's page in the store: kStorePrefix followed by the app's identifier.
+    static constexpr const char* kStorePrefix = "market://details?id=";
+    static void OpenStorePage();
     // Every link opened since the start (or the last reset), oldest first.
     static const std::vector<std::string>& openedURLs();
     static void Reset();

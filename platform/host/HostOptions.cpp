@@ -36,6 +36,7 @@ std::string HostUsage() {
            "  --landscape         lay out for a phone held sideways\n"
            "  --size WxH          window or offscreen size in pixels, each side at most 8192\n"
            "  --language NAME     override the device language (e.g. English, French)\n"
+           "  --verbose           every log line on the terminal (klondike.log always has them)\n"
            "  --help              this text\n";
 }
 
@@ -105,6 +106,8 @@ std::optional<HostOptions> ParseHostOptions(const std::vector<std::string>& args
         } else if (a == "--language") {
             if (!value(v)) return std::nullopt;
             o.language = v;
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else {

@@ -24,6 +24,7 @@ struct HostOptions {
     int width = 0;
     int height = 0;
     std::string language;
+    bool verbose = false;  // every log line on the terminal, not only warnings and errors
     bool help = false;
 };
 

@@ -10,6 +10,7 @@ namespace {
 struct State {
     bool enabled = true;
     bool toStderr = true;
+    bool verbose = false;
     std::ofstream file;
     HostLog::Capture capture;
 };
@@ -30,7 +31,7 @@ void HostLog::Write(LogLevel level, std::string_view text) {
     auto& s = state();
     if (!s.enabled) return;
     if (s.capture) s.capture(level, text);
-    if (s.toStderr) {
+    if (s.toStderr && (s.verbose || level != LogLevel::Normal)) {
         std::cerr << prefix(level) << text << '\n';
     }
     if (s.file.is_open()) {
@@ -42,6 +43,8 @@ void HostLog::Write(LogLevel level, std::string_view text) {
 void HostLog::SetEnabled(bool on) { state().enabled = on; }
 bool HostLog::IsEnabled() { return state().enabled; }
 void HostLog::SetStderr(bool on) { state().toStderr = on; }
+void HostLog::SetVerbose(bool on) { state().verbose = on; }
+bool HostLog::IsVerbose() { return state().verbose; }
 
 void HostLog::SetFile(const std::filesystem::path& file) {
     auto& s = state();

@@ -8,6 +8,8 @@ namespace platform {
 enum class LogLevel { Normal, Warning, Error };
 
 // The host's log: stderr plus a log file in the data folder. The game's own log facade writes through here.
+// The file keeps every line; the terminal shows warnings and errors only, unless told to be verbose, so a
+// deal's trace does not drown what needs attention.
 class HostLog {
 public:
     static void Write(LogLevel level, std::string_view text);
@@ -20,6 +22,9 @@ public:
     static bool IsEnabled();
 
     static void SetStderr(bool on);
+    // Normal lines reach stderr too (the game's --verbose).
+    static void SetVerbose(bool on);
+    static bool IsVerbose();
     // Opens (appends to) the log file; an empty path closes it.
     static void SetFile(const std::filesystem::path& file);
 

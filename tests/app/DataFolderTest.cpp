@@ -24,6 +24,7 @@
 #include "foundation/UIToast.h"
 #include "gamescene/GameScene.h"
 #include "gamescene/LoadingScene.h"
+#include "gamescene/TableDoors.h"
 #include "platform/host/Host.h"
 #include "platform/input/EventSystem.h"
 #include "platform/prefs/PrefStore.h"
@@ -71,7 +72,8 @@ struct GameRun {
     int Play() {
         if (!host->Init()) return -1;
         platform::EventSystem::Install(*host);
-        // As the app starts: the loading screen opens the table view and deals.
+        // As the app starts: the doors, then the loading screen opens the table view and deals.
+        Tervalo::TableDoors::Install();
         platform::World::Instance().RegisterScene(Tervalo::LoadingScene::kName,
                                                   [] { Tervalo::LoadingScene::Build(); });
         platform::World::Instance().RegisterScene(Tervalo::GameScene::kName,

@@ -13,6 +13,7 @@
 #include "gamescene/GameManager.h"
 #include "gamescene/GameScene.h"
 #include "gamescene/LoadingScene.h"
+#include "gamescene/TableDoors.h"
 #include "gamescene/UILoadingScene.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioDevice.h"
@@ -46,6 +47,7 @@ protected:
         platform::EventSystem::Reset();
         platform::EventSystem::Instance().AttachToWorld();
         auto& world = platform::World::Instance();
+        Tervalo::TableDoors::Install();  // as app/main.cpp does
         world.RegisterScene(Tervalo::LoadingScene::kName, [] { Tervalo::LoadingScene::Build(); });
         world.RegisterScene(Tervalo::GameScene::kName, [] { Tervalo::GameScene::Build(); });
         world.LoadSceneNow(Tervalo::LoadingScene::kName);
@@ -129,7 +131,8 @@ TEST_F(LoadingSceneTest, AnUnfinishedDealComesBackInsteadOfANewOne) {
     platform::EventSystem::Instance().AttachToWorld();
     LoadCompleteAni::ClearForTests();
     auto& world = platform::World::Instance();
-    world.RegisterScene(Tervalo::LoadingScene::kName, [] { Tervalo::LoadingScene::Build(); });
+    Tervalo::TableDoors::Install();  // as app/main.cpp does
+        world.RegisterScene(Tervalo::LoadingScene::kName, [] { Tervalo::LoadingScene::Build(); });
     world.RegisterScene(Tervalo::GameScene::kName, [] { Tervalo::GameScene::Build(); });
     world.LoadSceneNow(Tervalo::LoadingScene::kName);
     testsupport::StepFrames(240);

@@ -50,6 +50,7 @@ TEST(GameScoreTest, FoundationBonusOncePerCardAndUndoCountsAMove) {
 }
 
 TEST(GameScoreTest, ScoreAnalyticsHearOfGainsOnlyOncePerMark) {
+    Tervalo::TableDoors::Install();  // the score reports through the table's analytics door
     Tervalo::MyGameAnalytics::ClearSent();
     Tervalo::LogEventManager::Instance().GameScorePlayLogEventReset();
     GameScore s;

@@ -9,6 +9,7 @@
 #include "deals/LevelDBManager.h"
 #include "deals/LevelManager.h"
 #include "gamescene/PlayerManager.h"
+#include "gamescene/TableDoors.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/res/Resources.h"
 #include "platform/scene/World.h"
@@ -38,6 +39,8 @@ protected:
         roots_ = platform::Resources::Roots();
         platform::Resources::SetRoots({assets.path()});
         platform::PrefStore::Instance().Open(PrefsFile());
+        // The catalogue reads the player's counters through its door; the profile provides them.
+        Tervalo::TableDoors::Install();
     }
     void TearDown() override {
         platform::World::Reset();

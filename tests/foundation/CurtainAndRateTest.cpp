@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "cardtable/ShareData.h"
 #include "foundation/LoadCompleteAni.h"
 #include "foundation/LoadSceneAniCallback.h"
 #include "foundation/PlayerSettings.h"

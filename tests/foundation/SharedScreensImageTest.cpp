@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "cardtable/ShareData.h"
+#include "foundation/GameTableSize.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/MyOrientation.h"
 #include "foundation/ScreenFixture.h"
@@ -70,8 +70,8 @@ TEST_P(SharedScreensImageTest, MatchesItsReferencePicture) {
     ASSERT_TRUE(renderer);
     platform::Screen::SetOrientation(p.landscape ? platform::ScreenOrientation::LandscapeLeft
                                                  : platform::ScreenOrientation::Portrait);
-    ShareData::referenceScreenWidth = ShareData::referenceScreenHeight = 0;
-    ShareData::SetGameTableSize(p.landscape ? MyOrientation::Landscape : MyOrientation::Portrait, 0, 0, 0, 0);
+    GameTableSize::referenceScreenWidth = GameTableSize::referenceScreenHeight = 0;
+    GameTableSize::SetGameTableSize(p.landscape ? MyOrientation::Landscape : MyOrientation::Portrait, 0, 0, 0, 0);
     LocalizationManager::SetLanguage("English");
     {
         testsupport::ScreenScene scene;
@@ -125,7 +125,7 @@ TEST_P(SharedScreensImageTest, MatchesItsReferencePicture) {
         SDL_FreeSurface(actual);
     }
     platform::Screen::Reset();
-    ShareData::referenceScreenWidth = ShareData::referenceScreenHeight = 0;
+    GameTableSize::referenceScreenWidth = GameTableSize::referenceScreenHeight = 0;
 }
 
 std::vector<Param> AllShots() {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cardtable/ShareData.h"
+#include "foundation/GameTableSize.h"
 #include "foundation/MyOrientation.h"
 #include "foundation/PlayerSettings.h"
 #include "foundation/ScreenFixture.h"
@@ -97,13 +97,13 @@ protected:
     void SetUp() override {
         platform::Screen::SetSize(1080, 1920);
         platform::Screen::SetOrientation(platform::ScreenOrientation::Portrait);
-        ShareData::referenceScreenWidth = ShareData::referenceScreenHeight = 0;
-        ShareData::SetGameTableSize(MyOrientation::Portrait, 0, 0, 0, 0);
+        GameTableSize::referenceScreenWidth = GameTableSize::referenceScreenHeight = 0;
+        GameTableSize::SetGameTableSize(MyOrientation::Portrait, 0, 0, 0, 0);
         scene.Begin();
     }
     void TearDown() override {
         platform::Screen::Reset();
-        ShareData::referenceScreenWidth = ShareData::referenceScreenHeight = 0;
+        GameTableSize::referenceScreenWidth = GameTableSize::referenceScreenHeight = 0;
     }
     std::vector<std::string> Events() const { return testsupport::ScreenEvents(log); }
     static std::function<void()> Note(const std::string& name) { return testsupport::NoteCallback(name); }

@@ -55,6 +55,7 @@ TEST_F(Coins, TheBalanceNeverGoesBelowZeroAndEveryChangeIsStoredAndRaised) {
 }
 
 TEST_F(Coins, ThePetGamePaysIntoTheSceneControllerAndElseIntoTheStoredBalance) {
+    GameManager::ProvidePetCoins();  // as the table's doors install it at start-up
     QVPlayerPrefs::SetInt(PrefsKey::Coin, 10);
     PetCoins::AddCoin(5);
     EXPECT_EQ(QVPlayerPrefs::GetInt(PrefsKey::Coin), 15) << "no scene loaded";

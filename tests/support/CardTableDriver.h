@@ -26,6 +26,7 @@
 #include "foundation/PrefsKey.h"
 #include "foundation/QVPlayerPrefs.h"
 #include "gamescene/GameManager.h"
+#include "gamescene/TableDoors.h"
 #include "gamescene/UIRetry.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/scene/World.h"
@@ -41,6 +42,7 @@ public:
         platform::PrefStore::Instance().Open(dir_ / "prefs.json");
         platform::Screen::SetSize(screenWidth, screenHeight);
         Tervalo::ShareData::Clear();
+        Tervalo::TableDoors::Install();
         Tervalo::UIRetry::shownCount = 0;
         auto* root = platform::World::Instance().CreateObject("GameRoot");
         manager = root->AddComponent<Tervalo::GameManager>();

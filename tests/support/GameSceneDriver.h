@@ -21,6 +21,7 @@
 #include "foundation/MsgType.h"
 #include "gamescene/GameManager.h"
 #include "gamescene/GameScene.h"
+#include "gamescene/TableDoors.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/input/EventSystem.h"
 #include "platform/prefs/PrefStore.h"
@@ -49,6 +50,7 @@ public:
         platform::Screen::SetSize(screenWidth, screenHeight);
         platform::Screen::SetDpi(160);
         Tervalo::ShareData::Clear();
+        Tervalo::TableDoors::Install();
         platform::EventSystem::Reset();
         platform::EventSystem::Instance().AttachToWorld();
         Tervalo::GameScene::Build();

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "platform/host/HostOptions.h"
+#include "platform/log/HostLog.h"
+#include "support/TempDir.h"
+
+using platform::HostLog;
+using platform::LogLevel;
+
+namespace {
+
+// Catches what the log writes to stderr while it lives.
+class StderrCatch {
+public:
+    StderrCatch() : old_(std::cerr.rdbuf(text_.rdbuf())) {}
+    ~StderrCatch() { std::cerr.rdbuf(old_); }
+    std::string Text() const { return text_.str(); }
+
+private:
+    std::ostringstream text_;
+    std::streambuf* old_;
+};
+
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+TEST(HostLog, TerminalShowsWarningsAndErrorsUnlessVerboseWhileTheFileKeepsEveryLine) {
+    struct Case {
+        LogLevel level;
+        bool verbose;
+        bool onTerminal;
+    };
+    const Case cases[] = {
+        {LogLevel::Normal, false, false}, {LogLevel::Warning, false, true}, {LogLevel::Error, false, true},
+        {LogLevel::Normal, true, true},   {LogLevel::Warning, true, true},  {LogLevel::Error, true, true},
+    };
+    testsupport::TempDir dir;
+    for (const Case& c : cases) {
+        const std::string line =
+            "line " + std::to_string(static_cast<int>(c.level)) + (c.verbose ? " verbose" : "");
+        const auto file = dir / (line + ".log");
+        HostLog::SetFile(file);
+        HostLog::SetVerbose(c.verbose);
+        HostLog::SetStderr(true);  // the test main turns it off
+        std::string terminal;
+        {
+            StderrCatch err;
+            HostLog::Write(c.level, line);
+            terminal = err.Text();
+        }
+        HostLog::SetStderr(false);
+        HostLog::SetFile({});
+        HostLog::SetVerbose(false);
+        EXPECT_EQ(terminal.find(line) != std::string::npos, c.onTerminal) << line << ": " << terminal;
+        EXPECT_NE(ReadAll(file).find(line), std::string::npos) << line;
+    }
+}
+
+TEST(HostLog, VerboseIsAnOptionOfTheHostOffByDefault) {
+    std::string error;
+    auto plain = platform::ParseHostOptions({}, error);
+    auto verbose = platform::ParseHostOptions({"--verbose"}, error);
+    ASSERT_TRUE(plain && verbose) << error;
+    EXPECT_FALSE(plain->verbose);
+    EXPECT_TRUE(verbose->verbose);
+    EXPECT_NE(platform::HostUsage().find("--verbose"), std::string::npos);
+}
