@@ -11,7 +11,8 @@ namespace Tervalo {
 GameCardDragShadow::GameCardDragShadow(platform::SceneObject* parent) {
     if (!parent) return;
     if (auto* root = parent->Find("ShadowRoot")) shadowRoot = &platform::RectTransform::Of(*root);
-    if (auto* picture = parent->Find("ShadowRoot/Shadow")) shadowRtrans = &platform::RectTransform::Of(*picture);
+    if (auto* picture = parent->Find("ShadowRoot/Shadow"))
+        shadowRtrans = &platform::RectTransform::Of(*picture);
     offset = {32, -32};
     maxDis = 0.32f;
 }

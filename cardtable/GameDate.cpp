@@ -20,7 +20,9 @@ int Digits(std::string_view text, size_t from, size_t count) {
 }
 }  // namespace
 
-GameDate Now() { return platform::LocalClock::Now(); }
+GameDate Now() {
+    return platform::LocalClock::Now();
+}
 
 GameDate Earliest() {
     return GameDate{local_days{year{1} / January / 1}};

@@ -17,12 +17,11 @@
 #include "cardtable/RecordList.h"
 #include "cardtable/ShareData.h"
 #include "cardtable/Stack.h"
-#include "cardtable/rules/Piles.h"
-
 #include "cardtable/TableAnalytics.h"
 #include "cardtable/TablePetData.h"
 #include "cardtable/TablePlayState.h"
 #include "cardtable/TableSettings.h"
+#include "cardtable/rules/Piles.h"
 #include "deals/DealPolicy.h"
 #include "deals/Level.h"
 #include "deals/LevelManager.h"

@@ -8,9 +8,8 @@
 #include "cardtable/GameLogic.h"
 #include "cardtable/ShareData.h"
 #include "cardtable/Stack.h"
-#include "cardtable/rules/Piles.h"
-
 #include "cardtable/TableScreens.h"
+#include "cardtable/rules/Piles.h"
 #include "foundation/QVLog.h"
 
 namespace Tervalo {

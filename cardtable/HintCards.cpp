@@ -85,7 +85,8 @@ void HintCards::FrameAround(int n, float spacing, platform::Vec3 at) {
 
 void HintCards::StartBlinking() {
     if (!hintImage) return;
-    auto& tween = platform::Tweens::ColorTo(*hintImage, platform::Color{1, 1, 1, 0}, static_cast<float>(BLINK_TIME));
+    auto& tween =
+        platform::Tweens::ColorTo(*hintImage, platform::Color{1, 1, 1, 0}, static_cast<float>(BLINK_TIME));
     tween.SetLoops(-1, platform::LoopType::Restart);
     blink_ = tween.id();
 }
@@ -93,7 +94,8 @@ void HintCards::StartBlinking() {
 void HintCards::Auto(const std::vector<Card*>& cards, std::function<void()> callback) {
     kind = Kind::AutoCards;
     cardIds = Ids(cards);
-    if (!cards.empty()) FrameAround(static_cast<int>(cards.size()), PileSpacing(cards), cards.front()->GetHintPosition());
+    if (!cards.empty())
+        FrameAround(static_cast<int>(cards.size()), PileSpacing(cards), cards.front()->GetHintPosition());
     StartBlinking();
     StartRoutine(Show(AUTO_TIME, std::move(callback), true));
 }
@@ -127,8 +129,10 @@ void HintCards::MoveCards(const std::vector<Card*>& cards, Stack* destinationSta
         copy->SetPosition({0, -spacing / s * static_cast<float>(i), 0});
         ghosts.push_back(copy);
     }
-    if (!cards.empty()) FrameAround(static_cast<int>(cards.size()), PileSpacing(cards), cards.front()->GetHintPosition());
-    platform::Vec3 target = destinationStack ? destinationStack->GetHintCardPosition() : Rect().localPosition();
+    if (!cards.empty())
+        FrameAround(static_cast<int>(cards.size()), PileSpacing(cards), cards.front()->GetHintPosition());
+    platform::Vec3 target =
+        destinationStack ? destinationStack->GetHintCardPosition() : Rect().localPosition();
     target.y += y;
     StartRoutine(Flight(target, std::move(callback), isDelete));
 }

@@ -11,11 +11,10 @@
 #include "cardtable/RecordList.h"
 #include "cardtable/ShareData.h"
 #include "cardtable/Stack.h"
-#include "cardtable/rules/KlondikeRules.h"
-
 #include "cardtable/TablePlayState.h"
 #include "cardtable/TableScreens.h"
 #include "cardtable/TableSettings.h"
+#include "cardtable/rules/KlondikeRules.h"
 #include "deals/PlayerProgress.h"
 #include "foundation/EventManager.h"
 #include "foundation/LocalizationManager.h"

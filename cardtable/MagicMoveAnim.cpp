@@ -229,7 +229,9 @@ void MagicMoveAnim::GetAnimLen() const {
     for (const auto& name : names) platform::HostLog::Error("MagicMoveAnim clip: " + name);
 }
 
-void MagicMoveAnim::OnApplicationQuit() { platform::Tweens::KillAll(false); }
+void MagicMoveAnim::OnApplicationQuit() {
+    platform::Tweens::KillAll(false);
+}
 
 void MagicMoveAnim::SetDimAlpha(float alpha) {
     if (BgImage) BgImage->SetAlpha(alpha);

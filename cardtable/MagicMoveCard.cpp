@@ -18,7 +18,8 @@ std::shared_ptr<platform::Sprite> MagicMoveCard::GetCardSprite(const Card& card)
     if (auto own = card.GetCardSprite()) return own;
     if (card.Color < 1 || card.Color > 4 || card.Rank < 1 || card.Rank > 13) return nullptr;
     const int style = Card::ClampStyle(card.Style);
-    return SpriteAtlasTools::GetSprite(Card::GetSpriteAtlasName(style, card.Rank), card.GetTextureName(style));
+    return SpriteAtlasTools::GetSprite(Card::GetSpriteAtlasName(style, card.Rank),
+                                       card.GetTextureName(style));
 }
 
 std::shared_ptr<platform::Sprite> MagicMoveCard::GetCardBackSprite() {

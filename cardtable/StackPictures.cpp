@@ -59,7 +59,8 @@ void Stack::PlayOnSiteAnimation(int sound, double delay) {
     const Card* top = GetTopCard();
     if (!top) return;
     const int s = top->Color - 1;
-    if (s < 0 || s >= static_cast<int>(particleLists.size()) || !particleLists[static_cast<size_t>(s)]) return;
+    if (s < 0 || s >= static_cast<int>(particleLists.size()) || !particleLists[static_cast<size_t>(s)])
+        return;
     StartRoutine(DoPlayOnSiteAnimation(s, sound, delay));
 }
 
@@ -81,7 +82,8 @@ platform::Routine Stack::DoPlayOnSiteAnimation(int s, int sound, double delay) {
     if (sound == 2) SoundManager::Instance().PlaySound(SoundRes::place_card);
     co_await platform::WaitSeconds{0.3};
     effect->SetActive(false);
-    platform::HostLog::Log("DoPlayOnSiteAnimation : " + std::to_string(s) + " , sound : " + std::to_string(sound));
+    platform::HostLog::Log("DoPlayOnSiteAnimation : " + std::to_string(s) +
+                           " , sound : " + std::to_string(sound));
 }
 
 }  // namespace Tervalo

@@ -11,20 +11,35 @@ std::optional<int> NewLevelManager::CardIdOfCode(std::string_view code) {
     if (code.size() != 2) return std::nullopt;
     int base;
     switch (code[0]) {
-        case '0': base = 0; break;
-        case '2': base = 13; break;
-        case '3': base = 26; break;
-        case '1': base = 39; break;
-        default: return std::nullopt;
+        case '0':
+            base = 0;
+            break;
+        case '2':
+            base = 13;
+            break;
+        case '3':
+            base = 26;
+            break;
+        case '1':
+            base = 39;
+            break;
+        default:
+            return std::nullopt;
     }
     int rank;
     char r = code[1];
-    if (r >= '1' && r <= '9') rank = r - '0';
-    else if (r == '0') rank = 10;
-    else if (r == 'J') rank = 11;
-    else if (r == 'Q') rank = 12;
-    else if (r == 'K') rank = 13;
-    else return std::nullopt;  // an unknown rank would give an id outside the suit's block
+    if (r >= '1' && r <= '9')
+        rank = r - '0';
+    else if (r == '0')
+        rank = 10;
+    else if (r == 'J')
+        rank = 11;
+    else if (r == 'Q')
+        rank = 12;
+    else if (r == 'K')
+        rank = 13;
+    else
+        return std::nullopt;  // an unknown rank would give an id outside the suit's block
     return base + rank - 1;
 }
 

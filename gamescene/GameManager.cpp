@@ -28,9 +28,10 @@ void GameManager::Awake() {
     SubscribeLoadComplete();
     iCoin = QVSdk::QVPlayerPrefs::GetInt(PrefsKey::Coin, 0);
     LoadPlayerData();
-    EventManager::Instance().AddListener(MsgType::Game_Card_Move, [self = handleAs<GameManager>()](const auto& m) {
-        if (auto* gm = self.get()) gm->HandleEventAfterCardMove(m);
-    });
+    EventManager::Instance().AddListener(MsgType::Game_Card_Move,
+                                         [self = handleAs<GameManager>()](const auto& m) {
+                                             if (auto* gm = self.get()) gm->HandleEventAfterCardMove(m);
+                                         });
     const auto on = [self = handleAs<GameManager>()](std::string_view name, void (GameManager::*handler)()) {
         EventManager::Instance().AddListener(name, [self, handler](const auto&) {
             if (auto* gm = self.get()) (gm->*handler)();
@@ -49,14 +50,15 @@ void GameManager::Awake() {
     EventManager::Instance().AddListener(
         MsgType::Game_StateChange,
         [self = handleAs<GameManager>()](const auto& m) {
-            if (auto* gm = self.get(); gm && m.template Data<GameState>() &&
-                                       *m.template Data<GameState>() == GameState::Started)
+            if (auto* gm = self.get();
+                gm && m.template Data<GameState>() && *m.template Data<GameState>() == GameState::Started)
                 gm->winHandled = false;
         },
         true);
-    EventManager::Instance().AddListener(MsgType::UI_Menu_DailyGame, [self = handleAs<GameManager>()](const auto& m) {
-        if (auto* gm = self.get()) gm->HandleEventDailyGame(m);
-    });
+    EventManager::Instance().AddListener(MsgType::UI_Menu_DailyGame,
+                                         [self = handleAs<GameManager>()](const auto& m) {
+                                             if (auto* gm = self.get()) gm->HandleEventDailyGame(m);
+                                         });
 }
 
 namespace {
@@ -99,7 +101,8 @@ void GameManager::HandleEventDailyGame(const EventManager::Message& message) {
     CountDailyDeal(iChallenge);
     isAutoComplete = false;
     const auto* date = message.Data<GameDate>();
-    if (ShareData::gameLogic) ShareData::gameLogic->NewGame(GameType::Daily, date ? *date : GameDates::Now(), -1);
+    if (ShareData::gameLogic)
+        ShareData::gameLogic->NewGame(GameType::Daily, date ? *date : GameDates::Now(), -1);
 }
 
 void GameManager::HandleEventReplayGame() {
@@ -116,7 +119,9 @@ void GameManager::OnApplicationPause(bool paused) {
     if (gameController) gameController->StopTimer();
 }
 
-void GameManager::OnApplicationQuit() { Save(false); }
+void GameManager::OnApplicationQuit() {
+    Save(false);
+}
 
 void GameManager::Save(bool pausing) {
     if (ShareData::currentGame && ShareData::gameLogic) ShareData::gameLogic->Save();

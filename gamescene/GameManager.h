@@ -90,7 +90,8 @@ public:
     void HandleEventHint();
     void HandleAutoComplete();
     void HandleEventSettingAutoHint();
-    // Save points: the unfinished game when the app is paused (unless automatic play owns the table) or quits.
+    // Save points: the unfinished game when the app is paused (unless automatic play owns the table) or
+    // quits.
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
     void Save(bool pausing);
@@ -104,7 +105,7 @@ public:
     int& iChallenge = TablePlayState::Current().iChallenge;
     bool& isCardMoving = TablePlayState::Current().isCardMoving;
     bool& isAutoComplete = TablePlayState::Current().isAutoComplete;
-    int winCount = 0;  // wins the after-move handling has seen
+    int winCount = 0;         // wins the after-move handling has seen
     bool winHandled = false;  // the deal in play has had its win handling
 
     // The player's level, experience, stars and today's wins; the level-up table; the data reset and the

@@ -9,6 +9,8 @@
 #include "foundation/UIManager.h"
 #include "gamescene/DesktopShortcuts.h"
 #include "gamescene/GameManager.h"
+#include "gamescene/UICardSkin.h"
+#include "petrooms/UIGuidePage.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/templates/Template.h"
@@ -54,6 +56,9 @@ void GameScene::Build() {
     MagicMoveAnim::Create(root);
     auto* controller = root->AddComponent<GameController>();
 
+    // The screens the scene can show are made from templates whose component types register first.
+    UICardSkin::RegisterTemplateTypes();
+    UIGuidePage::RegisterTemplateTypes();
     platform::Canvas* screens = BuildScreens();
     auto* watcher =
         world.CreateObject("DeviceOrientationChange")->AddComponent<QVSdk::DeviceOrientationChange>();

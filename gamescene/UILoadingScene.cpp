@@ -16,7 +16,6 @@
 #include "gamescene/PlayerManager.h"
 #include "gamescene/SettingManager.h"
 #include "platform/anim/Animator.h"
-#include "services/GameAdHelper.h"
 #include "platform/anim/MotionComponents.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
@@ -25,6 +24,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Slider.h"
+#include "services/GameAdHelper.h"
 
 namespace Tervalo {
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-
 #include "cardtable/GameDate.h"
 
 namespace Tervalo {

@@ -14,7 +14,8 @@ std::unique_ptr<AudioClip> SilentAudioDevice::Decode(const std::string& name,
     Uint32 bytes = 0;
     if (!SDL_LoadWAV(file.string().c_str(), &wavFormat, &buffer, &bytes)) return nullptr;
     SDL_FreeWAV(buffer);
-    const double frameBytes = static_cast<double>(SDL_AUDIO_BITSIZE(wavFormat.format) / 8) * wavFormat.channels;
+    const double frameBytes =
+        static_cast<double>(SDL_AUDIO_BITSIZE(wavFormat.format) / 8) * wavFormat.channels;
     const double length = wavFormat.freq > 0 && frameBytes > 0 ? bytes / frameBytes / wavFormat.freq : 0;
     return std::make_unique<AudioClip>(name, length, nullptr);
 }

@@ -31,7 +31,8 @@ struct Probe {
     void operator()(const char*, U&) {}
 };
 template <class T>
-struct HasFields<T, std::void_t<decltype(std::declval<T&>().Fields(std::declval<Probe&>()))>> : std::true_type {};
+struct HasFields<T, std::void_t<decltype(std::declval<T&>().Fields(std::declval<Probe&>()))>>
+    : std::true_type {};
 
 template <class T>
 Json ToValue(const T& value);
@@ -62,7 +63,11 @@ Json ToValue(const T& value) {
         Writer w{&j};
         const_cast<T&>(value).Fields(w);
         return j;
-    } else if constexpr (requires { typename T::value_type; value.begin(); } && !std::is_same_v<T, std::string>) {
+    } else if constexpr (requires {
+                             typename T::value_type;
+                             value.begin();
+                         } &&
+                         !std::is_same_v<T, std::string>) {
         if constexpr (requires { typename T::mapped_type; }) {
             Json j = Json::object();
             for (auto& [k, v] : value) j[k] = ToValue(v);
@@ -72,7 +77,10 @@ Json ToValue(const T& value) {
             for (auto& v : value) j.push_back(ToValue(v));
             return j;
         }
-    } else if constexpr (requires { value.has_value(); *value; }) {
+    } else if constexpr (requires {
+                             value.has_value();
+                             *value;
+                         }) {
         return value ? ToValue(*value) : Json(nullptr);
     } else {
         return Json(value);
@@ -85,7 +93,11 @@ void FromValue(const Json& j, T& value) {
         if (!j.is_object()) throw JsonError("expected an object");
         Reader r{&j};
         value.Fields(r);
-    } else if constexpr (requires { typename T::value_type; value.begin(); } && !std::is_same_v<T, std::string>) {
+    } else if constexpr (requires {
+                             typename T::value_type;
+                             value.begin();
+                         } &&
+                         !std::is_same_v<T, std::string>) {
         if constexpr (requires { typename T::mapped_type; }) {
             if (!j.is_object()) throw JsonError("expected an object");
             value.clear();
@@ -99,7 +111,10 @@ void FromValue(const Json& j, T& value) {
                 value.push_back(std::move(item));
             }
         }
-    } else if constexpr (requires { value.has_value(); value.emplace(); }) {
+    } else if constexpr (requires {
+                             value.has_value();
+                             value.emplace();
+                         }) {
         if (j.is_null()) {
             value.reset();
         } else {

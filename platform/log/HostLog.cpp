@@ -20,9 +20,12 @@ State& state() {
 }
 const char* prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Warning: return "W ";
-        case LogLevel::Error: return "E ";
-        default: return "I ";
+        case LogLevel::Warning:
+            return "W ";
+        case LogLevel::Error:
+            return "E ";
+        default:
+            return "I ";
     }
 }
 }  // namespace
@@ -40,11 +43,21 @@ void HostLog::Write(LogLevel level, std::string_view text) {
     }
 }
 
-void HostLog::SetEnabled(bool on) { state().enabled = on; }
-bool HostLog::IsEnabled() { return state().enabled; }
-void HostLog::SetStderr(bool on) { state().toStderr = on; }
-void HostLog::SetVerbose(bool on) { state().verbose = on; }
-bool HostLog::IsVerbose() { return state().verbose; }
+void HostLog::SetEnabled(bool on) {
+    state().enabled = on;
+}
+bool HostLog::IsEnabled() {
+    return state().enabled;
+}
+void HostLog::SetStderr(bool on) {
+    state().toStderr = on;
+}
+void HostLog::SetVerbose(bool on) {
+    state().verbose = on;
+}
+bool HostLog::IsVerbose() {
+    return state().verbose;
+}
 
 void HostLog::SetFile(const std::filesystem::path& file) {
     auto& s = state();
@@ -52,6 +65,8 @@ void HostLog::SetFile(const std::filesystem::path& file) {
     if (!file.empty()) s.file.open(file, std::ios::app);
 }
 
-void HostLog::SetCapture(Capture capture) { state().capture = std::move(capture); }
+void HostLog::SetCapture(Capture capture) {
+    state().capture = std::move(capture);
+}
 
 }  // namespace platform

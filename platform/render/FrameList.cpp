@@ -14,7 +14,9 @@
 
 namespace platform {
 namespace {
-uint8_t Channel(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+uint8_t Channel(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 }  // namespace
 
 void FrameList::Clear() {
@@ -30,11 +32,13 @@ void FrameList::Begin(int w, int h, Color c) {
     clear = c;
 }
 
-void FrameList::Push(Texture* tex, bool clipped, int cx, int cy, int cw, int ch, size_t firstVertex, const Mesh& mesh) {
+void FrameList::Push(Texture* tex, bool clipped, int cx, int cy, int cw, int ch, size_t firstVertex,
+                     const Mesh& mesh) {
     const uint64_t serial = tex ? tex->serial() : 0;
-    const bool same = !batches.empty() && batches.back().serial == serial && batches.back().clipped == clipped &&
-                      (!clipped || (batches.back().clipX == cx && batches.back().clipY == cy && batches.back().clipW == cw &&
-                                    batches.back().clipH == ch));
+    const bool same = !batches.empty() && batches.back().serial == serial &&
+                      batches.back().clipped == clipped &&
+                      (!clipped || (batches.back().clipX == cx && batches.back().clipY == cy &&
+                                    batches.back().clipW == cw && batches.back().clipH == ch));
     if (!same) {
         FrameBatch b;
         b.texture = tex;
@@ -51,14 +55,16 @@ void FrameList::Push(Texture* tex, bool clipped, int cx, int cy, int cw, int ch,
     batches.back().count += static_cast<int>(mesh.indices.size());
 }
 
-void FrameList::Add(const Mesh& mesh, const Matrix4& toWorld, const Canvas& canvas, float alpha, const std::optional<Rect>& clip) {
+void FrameList::Add(const Mesh& mesh, const Matrix4& toWorld, const Canvas& canvas, float alpha,
+                    const std::optional<Rect>& clip) {
     if (mesh.indices.empty()) return;
     const Camera* cam = canvas.camera();
     const size_t first = vertices.size();
     for (const auto& v : mesh.vertices) {
-        const Vec2 s = RectTransformUtility::WorldToScreenPoint(cam, toWorld.MultiplyPoint({v.pos.x, v.pos.y, 0}));
-        vertices.push_back({s.x, static_cast<float>(height) - s.y, Channel(v.color.r), Channel(v.color.g), Channel(v.color.b),
-                            Channel(v.color.a * alpha), v.uv.x, v.uv.y});
+        const Vec2 s =
+            RectTransformUtility::WorldToScreenPoint(cam, toWorld.MultiplyPoint({v.pos.x, v.pos.y, 0}));
+        vertices.push_back({s.x, static_cast<float>(height) - s.y, Channel(v.color.r), Channel(v.color.g),
+                            Channel(v.color.b), Channel(v.color.a * alpha), v.uv.x, v.uv.y});
     }
     int cx = 0, cy = 0, cw = 0, ch = 0;
     if (clip) {
@@ -75,8 +81,8 @@ void FrameList::AddScreen(const Mesh& mesh) {
     if (mesh.indices.empty()) return;
     const size_t first = vertices.size();
     for (const auto& v : mesh.vertices)
-        vertices.push_back({v.pos.x, v.pos.y, Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a),
-                            v.uv.x, v.uv.y});
+        vertices.push_back({v.pos.x, v.pos.y, Channel(v.color.r), Channel(v.color.g), Channel(v.color.b),
+                            Channel(v.color.a), v.uv.x, v.uv.y});
     Push(mesh.texture, false, 0, 0, 0, 0, first, mesh);
 }
 
@@ -100,8 +106,8 @@ void FrameList::BuildCanvases() {
 }
 
 bool FrameList::operator==(const FrameList& o) const {
-    return width == o.width && height == o.height && clear == o.clear && batches == o.batches && indices == o.indices &&
-           vertices == o.vertices;
+    return width == o.width && height == o.height && clear == o.clear && batches == o.batches &&
+           indices == o.indices && vertices == o.vertices;
 }
 
 }  // namespace platform

@@ -27,8 +27,8 @@ struct FrameBatch {
     int firstIndex = 0;
     int count = 0;
     bool operator==(const FrameBatch& o) const {
-        return serial == o.serial && clipped == o.clipped && clipX == o.clipX && clipY == o.clipY && clipW == o.clipW &&
-               clipH == o.clipH && firstIndex == o.firstIndex && count == o.count;
+        return serial == o.serial && clipped == o.clipped && clipX == o.clipX && clipY == o.clipY &&
+               clipW == o.clipW && clipH == o.clipH && firstIndex == o.firstIndex && count == o.count;
     }
 };
 
@@ -37,7 +37,8 @@ public:
     void Clear();
     // Screen size the frame was built for (drawing flips y with it).
     void Begin(int width, int height, Color clear);
-    // Adds a mesh whose vertices are in the local space of a rectangle with the given local-to-screen mapping.
+    // Adds a mesh whose vertices are in the local space of a rectangle with the given local-to-screen
+    // mapping.
     void Add(const Mesh& mesh, const class Matrix4& localToWorld, const Canvas& canvas, float alpha,
              const std::optional<Rect>& clip);
     // Adds a mesh already in screen pixels with y down (immediate-mode drawing).
@@ -53,7 +54,8 @@ public:
     Color clear;
 
 private:
-    void Push(Texture* tex, bool clipped, int cx, int cy, int cw, int ch, size_t firstVertex, const Mesh& mesh);
+    void Push(Texture* tex, bool clipped, int cx, int cy, int cw, int ch, size_t firstVertex,
+              const Mesh& mesh);
 };
 
 }  // namespace platform

@@ -40,7 +40,9 @@ void Resources::SetRoots(std::vector<fs::path> roots) {
     ClearCache();
 }
 
-const std::vector<fs::path>& Resources::Roots() { return state().roots; }
+const std::vector<fs::path>& Resources::Roots() {
+    return state().roots;
+}
 
 bool Resources::IsSafePath(std::string_view path) {
     if (path.empty()) return false;
@@ -121,7 +123,8 @@ std::vector<std::string> Resources::List(std::string_view rawFolder) {
         std::error_code ec;
         fs::path dir = folder.empty() ? root : root / folder;
         if (!fs::is_directory(dir, ec)) continue;
-        for (auto it = fs::recursive_directory_iterator(dir, ec); it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        for (auto it = fs::recursive_directory_iterator(dir, ec); it != fs::recursive_directory_iterator();
+             it.increment(ec)) {
             if (ec) break;
             if (!it->is_regular_file(ec)) continue;
             std::string rel = fs::relative(it->path(), root, ec).generic_string();

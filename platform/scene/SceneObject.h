@@ -28,7 +28,9 @@ public:
     // Moves this object under newParent (nullptr: a root of the scene), at the end of its children.
     void SetParent(SceneObject* newParent);
     size_t childCount() const { return children_.size(); }
-    SceneObject* child(size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
+    SceneObject* child(size_t index) const {
+        return index < children_.size() ? children_[index].get() : nullptr;
+    }
     const std::vector<std::unique_ptr<SceneObject>>& children() const { return children_; }
     SceneObject* AddChild(std::string name);
     SceneObject* AdoptChild(std::unique_ptr<SceneObject> child);

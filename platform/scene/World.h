@@ -38,7 +38,7 @@ public:
 
     SceneObject* FindWithTag(std::string_view tag) const;  // active objects only
     std::vector<SceneObject*> FindAllWithTag(std::string_view tag) const;
-    SceneObject* FindByName(std::string_view name) const;   // active objects only
+    SceneObject* FindByName(std::string_view name) const;  // active objects only
     // A path from a root: "Canvas/Panel/Button".
     SceneObject* FindByPath(std::string_view path) const;
     template <class T>

@@ -15,7 +15,8 @@ std::string FindFont(const std::string& fileName) {
     std::error_code ec;
     for (const char* root : {"/usr/share/fonts", "/usr/local/share/fonts"}) {
         if (!fs::is_directory(root, ec)) continue;
-        for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+        for (auto it = fs::recursive_directory_iterator(root, ec);
+             !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
             if (it->path().filename() == fileName) return it->path().string();
     }
     return {};
@@ -79,7 +80,8 @@ TTF_Font* FontChain::Face(int index, int pixelSize, FontStyle style) {
     if (auto it = faces_.find(key); it != faces_.end()) return it->second;
     const auto& f = files_[static_cast<size_t>(index)];
     const bool bold = style == FontStyle::Bold;
-    TTF_Font* font = TTF_OpenFontIndex(bold ? f.boldPath.c_str() : f.path.c_str(), pixelSize, bold ? f.boldFace : f.face);
+    TTF_Font* font =
+        TTF_OpenFontIndex(bold ? f.boldPath.c_str() : f.path.c_str(), pixelSize, bold ? f.boldFace : f.face);
     if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     faces_[key] = font;
     return font;

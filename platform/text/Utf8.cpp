@@ -35,7 +35,8 @@ std::vector<CodePoint> DecodeUtf8(std::string_view s) {
             ++i;
             continue;
         }
-        out.push_back({len == 1 ? static_cast<char32_t>(c) : cp, static_cast<uint32_t>(i), static_cast<uint32_t>(len)});
+        out.push_back(
+            {len == 1 ? static_cast<char32_t>(c) : cp, static_cast<uint32_t>(i), static_cast<uint32_t>(len)});
         i += static_cast<size_t>(len);
     }
     return out;

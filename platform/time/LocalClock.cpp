@@ -24,14 +24,24 @@ LocalClock::TimePoint SystemNow() {
 
 }  // namespace
 
-LocalClock::TimePoint LocalClock::Now() { return Fixed() ? *Fixed() : SystemNow(); }
+LocalClock::TimePoint LocalClock::Now() {
+    return Fixed() ? *Fixed() : SystemNow();
+}
 
-void LocalClock::Set(TimePoint moment) { Fixed() = moment; }
+void LocalClock::Set(TimePoint moment) {
+    Fixed() = moment;
+}
 
-void LocalClock::Advance(seconds step) { Fixed() = Now() + step; }
+void LocalClock::Advance(seconds step) {
+    Fixed() = Now() + step;
+}
 
-void LocalClock::UseSystem() { Fixed().reset(); }
+void LocalClock::UseSystem() {
+    Fixed().reset();
+}
 
-bool LocalClock::IsFixed() { return Fixed().has_value(); }
+bool LocalClock::IsFixed() {
+    return Fixed().has_value();
+}
 
 }  // namespace platform

@@ -14,6 +14,8 @@ void Time::BeginFrame(double realDelta) {
     st.frameCount += 1;
 }
 
-void Time::Reset() { s() = State{}; }
+void Time::Reset() {
+    s() = State{};
+}
 
 }  // namespace platform

@@ -7,16 +7,20 @@
 
 namespace platform {
 namespace {
-float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-Vec3 Cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+float Dot(Vec3 a, Vec3 b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+Vec3 Cross(Vec3 a, Vec3 b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
 }  // namespace
 
 Vec2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, Vec3 world) {
     return camera ? camera->WorldToScreenPoint(world) : world.xy();
 }
 
-bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vec2 screen, const Camera* camera,
-                                                             Vec3& world) {
+bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vec2 screen,
+                                                              const Camera* camera, Vec3& world) {
     const Vec3 origin = camera ? camera->ScreenToWorldPoint(screen) : Vec3{screen.x, screen.y, -1000.0f};
     const Vec3 dir{0, 0, 1};
     const Matrix4 m = rect.localToWorldMatrix();
@@ -31,8 +35,8 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
     return true;
 }
 
-bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vec2 screen, const Camera* camera,
-                                                             Vec2& local) {
+bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vec2 screen,
+                                                              const Camera* camera, Vec2& local) {
     Vec3 world;
     if (!ScreenPointToWorldPointInRectangle(rect, screen, camera, world)) return false;
     Vec3 l;
@@ -41,13 +45,15 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
     return true;
 }
 
-bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect, Vec2 screen, const Camera* camera) {
+bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect, Vec2 screen,
+                                                        const Camera* camera) {
     Vec2 local;
     if (!ScreenPointToLocalPointInRectangle(rect, screen, camera, local)) return false;
     // Edges count as inside, also after the float noise of a camera's mapping.
     const Rect r = rect.rect();
     const float eps = 1e-3f;
-    return local.x >= r.x - eps && local.x <= r.xMax() + eps && local.y >= r.y - eps && local.y <= r.yMax() + eps;
+    return local.x >= r.x - eps && local.x <= r.xMax() + eps && local.y >= r.y - eps &&
+           local.y <= r.yMax() + eps;
 }
 
 Rect RectTransformUtility::RectToScreenSpace(const RectTransform& rect, const Camera* camera) {

@@ -8,8 +8,23 @@
 
 namespace platform {
 
-enum class ScreenOrientation { Unknown = 0, Portrait = 1, PortraitUpsideDown = 2, LandscapeLeft = 3, LandscapeRight = 4, AutoRotation = 5 };
-enum class DeviceOrientation { Unknown = 0, Portrait = 1, PortraitUpsideDown = 2, LandscapeLeft = 3, LandscapeRight = 4, FaceUp = 5, FaceDown = 6 };
+enum class ScreenOrientation {
+    Unknown = 0,
+    Portrait = 1,
+    PortraitUpsideDown = 2,
+    LandscapeLeft = 3,
+    LandscapeRight = 4,
+    AutoRotation = 5
+};
+enum class DeviceOrientation {
+    Unknown = 0,
+    Portrait = 1,
+    PortraitUpsideDown = 2,
+    LandscapeLeft = 3,
+    LandscapeRight = 4,
+    FaceUp = 5,
+    FaceDown = 6
+};
 
 class Screen {
 public:
@@ -22,7 +37,8 @@ public:
     static float dpi();
     static void SetDpi(float dpi);
 
-    // The area free of notches and rounded corners, in screen pixels (origin lower left): the whole screen on a desktop.
+    // The area free of notches and rounded corners, in screen pixels (origin lower left): the whole screen on
+    // a desktop.
     static Rect safeArea();
     static void SetSafeArea(std::optional<Rect> area);
 

@@ -15,8 +15,8 @@ std::map<std::string, std::shared_ptr<Sprite>, std::less<>>& Cache() {
 }
 }  // namespace
 
-Sprite::Sprite(std::string name, std::shared_ptr<Texture> texture, Rect pixelRect, Vec2 pivot, float pixelsPerUnit,
-               SpriteBorder border)
+Sprite::Sprite(std::string name, std::shared_ptr<Texture> texture, Rect pixelRect, Vec2 pivot,
+               float pixelsPerUnit, SpriteBorder border)
     : name_(std::move(name)),
       texture_(std::move(texture)),
       rect_(pixelRect),
@@ -47,7 +47,8 @@ std::shared_ptr<Sprite> Sprite::Load(std::string_view path) {
                 }
             }
             const Rect r{0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())};
-            std::string name(path.substr(path.rfind('/') == std::string_view::npos ? 0 : path.rfind('/') + 1));
+            std::string name(
+                path.substr(path.rfind('/') == std::string_view::npos ? 0 : path.rfind('/') + 1));
             sprite = std::make_shared<Sprite>(name, std::move(tex), r, Vec2{0.5f, 0.5f}, ppu, border);
         }
     }
@@ -56,6 +57,8 @@ std::shared_ptr<Sprite> Sprite::Load(std::string_view path) {
     return sprite;
 }
 
-void Sprite::ClearCache() { Cache().clear(); }
+void Sprite::ClearCache() {
+    Cache().clear();
+}
 
 }  // namespace platform

@@ -20,8 +20,8 @@ struct SpriteBorder {
 class Sprite {
 public:
     // pixelRect: x, y from the top-left of the texture, in pixels.
-    Sprite(std::string name, std::shared_ptr<Texture> texture, Rect pixelRect, Vec2 pivot, float pixelsPerUnit,
-           SpriteBorder border = {});
+    Sprite(std::string name, std::shared_ptr<Texture> texture, Rect pixelRect, Vec2 pivot,
+           float pixelsPerUnit, SpriteBorder border = {});
 
     // The sprite at a resource path, or nullptr with a warning; cached by path.
     static std::shared_ptr<Sprite> Load(std::string_view path);

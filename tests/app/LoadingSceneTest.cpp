@@ -132,7 +132,7 @@ TEST_F(LoadingSceneTest, AnUnfinishedDealComesBackInsteadOfANewOne) {
     LoadCompleteAni::ClearForTests();
     auto& world = platform::World::Instance();
     Tervalo::TableDoors::Install();  // as app/main.cpp does
-        world.RegisterScene(Tervalo::LoadingScene::kName, [] { Tervalo::LoadingScene::Build(); });
+    world.RegisterScene(Tervalo::LoadingScene::kName, [] { Tervalo::LoadingScene::Build(); });
     world.RegisterScene(Tervalo::GameScene::kName, [] { Tervalo::GameScene::Build(); });
     world.LoadSceneNow(Tervalo::LoadingScene::kName);
     testsupport::StepFrames(240);

@@ -106,7 +106,8 @@ TEST_F(TableInputTest, PressOnAFaceDownCardPicksTheColumnsFaceUpRun) {
     game.Press(game.CardPoint(C(Clubs(9))));
     ASSERT_TRUE(game.Controller().onTapped);
     EXPECT_EQ(game.Controller().onTapped->GetCard(), C(Hearts(12)));
-    EXPECT_EQ(Tervalo::ShareData::movingCards->Cards(), (std::vector<Tervalo::Card*>{C(Hearts(12)), C(Spades(11))}));
+    EXPECT_EQ(Tervalo::ShareData::movingCards->Cards(),
+              (std::vector<Tervalo::Card*>{C(Hearts(12)), C(Spades(11))}));
     game.Release(game.CardPoint(C(Clubs(9))));
     EXPECT_FALSE(game.Controller().onTapped) << "every release ends in Idle";
 

@@ -47,9 +47,9 @@ TEST_P(TableScreenshotTest, DealtTableMatchesItsReferencePicture) {
         game.DragTo(from, from + platform::Vec2{-shot.width * 0.3f, -shot.height * 0.15f});
     }
     renderer->RenderFrame(true);
-    testsupport::ExpectMatchesReference(renderer->ReadPixels(), std::filesystem::path(KLONDIKE_TEST_DATA) /
-                                                                     "cardtable" /
-                                                                     (std::string(shot.name) + ".png"));
+    testsupport::ExpectMatchesReference(
+        renderer->ReadPixels(),
+        std::filesystem::path(KLONDIKE_TEST_DATA) / "cardtable" / (std::string(shot.name) + ".png"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, TableScreenshotTest,

@@ -1,6 +1,6 @@
-// The solver over 1,000 seeded deals of each draw mode, with the deal builder's node budget: the share decided
-// (won or proven unwinnable), the winnable share, median and 99th-percentile time per deal, nodes per second
-// and the most one deal's search held.
+// The solver over 1,000 seeded deals of each draw mode, with the deal builder's node budget: the share
+// decided (won or proven unwinnable), the winnable share, median and 99th-percentile time per deal, nodes per
+// second and the most one deal's search held.
 #include <benchmark/benchmark.h>
 
 #include "Bench.h"

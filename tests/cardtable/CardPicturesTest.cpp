@@ -74,8 +74,8 @@ TEST(CardPicturesTest, EveryCardOfEveryStyleShowsFrontAndBack) {
             ASSERT_TRUE(card->GetCardSprite());
             ASSERT_TRUE(card->GetCardBackSprite());
             EXPECT_EQ(card->GetCardSprite(),
-                      Tervalo::SpriteAtlasTools::GetSprite(Tervalo::Card::GetSpriteAtlasName(style, card->Rank),
-                                                  card->GetTextureName(style)));
+                      Tervalo::SpriteAtlasTools::GetSprite(
+                          Tervalo::Card::GetSpriteAtlasName(style, card->Rank), card->GetTextureName(style)));
             card->FlipDown(false);
             EXPECT_TRUE(card->cardBackStyle[style]->gameObject().activeSelf());
             card->FlipUp(false);

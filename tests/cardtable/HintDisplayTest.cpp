@@ -76,7 +76,10 @@ TEST_F(HintDisplayTest, DisplaysCallBackOnTheirTimings) {
     const TimingCase cases[] = {
         {"blinking frame on cards", [](HintCards& h, auto cb) { h.Auto({C(Spades(5))}, cb); }, 180},
         {"blinking frame on the stock", [](HintCards& h, auto cb) { h.Auto(P(14), cb); }, 180},
-        {"ghost flight", [](HintCards& h, auto cb) { h.MoveCards({C(Hearts(6)), C(Spades(5))}, P(1), cb, true, 0); },
+        {"ghost flight",
+         [](HintCards& h, auto cb) {
+             h.MoveCards({C(Hearts(6)), C(Spades(5))}, P(1), cb, true, 0);
+         },
          78},
         {"brief frame on the stock", [](HintCards& h, auto cb) { h.MainStack(P(14), cb); }, 42},
     };

@@ -49,7 +49,8 @@ TEST(TableControllerTest, NineFoundationLandingsPlayCountsOneToEightThenOne) {
         testsupport::StepFrames(10);
         bool heard = false;
         for (const auto& e : platform::AudioDevice::Instance().events())
-            heard = heard || (e.kind == platform::AudioEvent::Kind::Play && e.clip.starts_with("chargeCard1"));
+            heard =
+                heard || (e.kind == platform::AudioEvent::Kind::Play && e.clip.starts_with("chargeCard1"));
         EXPECT_TRUE(heard) << "after a break the next landing plays the first combo sound";
     }
     platform::AudioDevice::Reset();

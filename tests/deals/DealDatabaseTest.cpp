@@ -32,7 +32,8 @@ std::vector<Row> LoadTable(const char* table) {
     if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK)
         while (sqlite3_step(st) == SQLITE_ROW)
             rows.push_back({sqlite3_column_int(st, 0), sqlite3_column_int(st, 1), sqlite3_column_int(st, 2),
-                            sqlite3_column_int(st, 4), reinterpret_cast<const char*>(sqlite3_column_text(st, 3))});
+                            sqlite3_column_int(st, 4),
+                            reinterpret_cast<const char*>(sqlite3_column_text(st, 3))});
     sqlite3_finalize(st);
     sqlite3_close(db);
     return rows;

@@ -23,7 +23,9 @@ struct Shard {
     Mode mode;
     int index;
 };
-void PrintTo(const Shard& s, std::ostream* os) { *os << s.mode.table << " shard " << s.index; }
+void PrintTo(const Shard& s, std::ostream* os) {
+    *os << s.mode.table << " shard " << s.index;
+}
 
 std::vector<Shard> AllShards() {
     std::vector<Shard> out;

@@ -71,7 +71,8 @@ TEST_P(SharedScreensImageTest, MatchesItsReferencePicture) {
     platform::Screen::SetOrientation(p.landscape ? platform::ScreenOrientation::LandscapeLeft
                                                  : platform::ScreenOrientation::Portrait);
     GameTableSize::referenceScreenWidth = GameTableSize::referenceScreenHeight = 0;
-    GameTableSize::SetGameTableSize(p.landscape ? MyOrientation::Landscape : MyOrientation::Portrait, 0, 0, 0, 0);
+    GameTableSize::SetGameTableSize(p.landscape ? MyOrientation::Landscape : MyOrientation::Portrait, 0, 0, 0,
+                                    0);
     LocalizationManager::SetLanguage("English");
     {
         testsupport::ScreenScene scene;

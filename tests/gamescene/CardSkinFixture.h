@@ -1,6 +1,6 @@
 #pragma once
-// The card appearance panel under a real screen manager (sounds on: the settings model's default), on a phone-sized screen, with a fresh preference
-// store, tapped through the real pointer routing.
+// The card appearance panel under a real screen manager (sounds on: the settings model's default), on a
+// phone-sized screen, with a fresh preference store, tapped through the real pointer routing.
 #include <string>
 #include <vector>
 

@@ -8,8 +8,8 @@
 
 using namespace std::chrono;
 using QVSdk::QVPlayerPrefs;
-using testsupport::At;
 using Tervalo::DogGameDataManager;
+using testsupport::At;
 
 namespace {
 

@@ -11,13 +11,18 @@ using platform::Dispatcher;
 TEST(Dispatcher, NestedPostsAreDeliveredAtOnceInRegistrationOrder) {
     Dispatcher d;
     std::vector<std::string> log;
-    d.Add("A", [&](const std::any&) {
-        log.push_back("A1");
-        d.Post("B");
-        log.push_back("A1 after B");
-    }, true);
-    d.Add("A", [&](const std::any&) { log.push_back("A2"); }, true);
-    d.Add("B", [&](const std::any&) { log.push_back("B1"); }, true);
+    d.Add(
+        "A",
+        [&](const std::any&) {
+            log.push_back("A1");
+            d.Post("B");
+            log.push_back("A1 after B");
+        },
+        true);
+    d.Add(
+        "A", [&](const std::any&) { log.push_back("A2"); }, true);
+    d.Add(
+        "B", [&](const std::any&) { log.push_back("B1"); }, true);
     d.Post("A");
     EXPECT_EQ(log, (std::vector<std::string>{"A1", "B1", "A1 after B", "A2"}));
 }
@@ -25,9 +30,12 @@ TEST(Dispatcher, NestedPostsAreDeliveredAtOnceInRegistrationOrder) {
 TEST(Dispatcher, ExceptionSkipsLaterHandlersAndReachesThePoster) {
     Dispatcher d;
     std::vector<std::string> log;
-    d.Add("A", [&](const std::any&) { log.push_back("first"); }, true);
-    d.Add("A", [&](const std::any&) { throw std::runtime_error("handler failed"); }, true);
-    d.Add("A", [&](const std::any&) { log.push_back("third"); }, true);
+    d.Add(
+        "A", [&](const std::any&) { log.push_back("first"); }, true);
+    d.Add(
+        "A", [&](const std::any&) { throw std::runtime_error("handler failed"); }, true);
+    d.Add(
+        "A", [&](const std::any&) { log.push_back("third"); }, true);
     EXPECT_THROW(d.Post("A"), std::runtime_error);
     EXPECT_EQ(log, (std::vector<std::string>{"first"}));
 }
@@ -35,7 +43,8 @@ TEST(Dispatcher, ExceptionSkipsLaterHandlersAndReachesThePoster) {
 TEST(Dispatcher, DeferredRegistrationMissesPostsOfTheSameFrame) {
     Dispatcher d;
     int calls = 0;
-    d.Add("A", [&](const std::any&) { ++calls; }, false);
+    d.Add(
+        "A", [&](const std::any&) { ++calls; }, false);
     d.Post("A");
     EXPECT_EQ(calls, 0);
     d.ApplyDeferred();
@@ -46,12 +55,14 @@ TEST(Dispatcher, DeferredRegistrationMissesPostsOfTheSameFrame) {
 TEST(Dispatcher, RemovalsApplyBeforeRegistrations) {
     Dispatcher d;
     int calls = 0;
-    auto token = d.Add("A", [&](const std::any&) { ++calls; }, false);
+    auto token = d.Add(
+        "A", [&](const std::any&) { ++calls; }, false);
     d.Remove(token);
     d.ApplyDeferred();
     d.Post("A");
     EXPECT_EQ(calls, 0);
-    auto live = d.Add("A", [&](const std::any&) { ++calls; }, true);
+    auto live = d.Add(
+        "A", [&](const std::any&) { ++calls; }, true);
     d.Remove(live);
     d.Post("A");  // removal waits for the frame
     EXPECT_EQ(calls, 1);
@@ -63,7 +74,13 @@ TEST(Dispatcher, RemovalsApplyBeforeRegistrations) {
 TEST(Dispatcher, HandlerAddedDuringPostWaitsForTheNextPost) {
     Dispatcher d;
     int late = 0;
-    d.Add("A", [&](const std::any&) { d.Add("A", [&](const std::any&) { ++late; }, true); }, true);
+    d.Add(
+        "A",
+        [&](const std::any&) {
+            d.Add(
+                "A", [&](const std::any&) { ++late; }, true);
+        },
+        true);
     d.Post("A");
     EXPECT_EQ(late, 0);
     d.Post("A");

@@ -65,7 +65,8 @@ TEST(Json, MissingKeysKeepDefaultsAndUnknownKeysAreIgnored) {
 }
 
 TEST(Json, MalformedTextAndWrongKindsThrow) {
-    for (const char* bad : {"{\"Count\": ", "not json", "[]", R"({"Count": "three"})", R"({"Cards": {"a": 1}})"}) {
+    for (const char* bad :
+         {"{\"Count\": ", "not json", "[]", R"({"Count": "three"})", R"({"Cards": {"a": 1}})"}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(platform::ReadJson<Record>(bad), platform::JsonError);
     }

@@ -1,6 +1,6 @@
-#include "platform/time/LocalClock.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/time/LocalClock.h"
 
 using namespace std::chrono;
 using platform::LocalClock;

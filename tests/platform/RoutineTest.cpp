@@ -47,11 +47,30 @@ TEST_F(RoutineTest, WaitKindsTable) {
         int framesUntilDone;
     };
     const std::vector<Case> cases = {
-        {"one frame", [](bool& d) -> Routine { co_await NextFrame(); d = true; }, 1, 1},
-        {"three frames", [](bool& d) -> Routine { co_await WaitFrames{3}; d = true; }, 1, 3},
+        {"one frame",
+         [](bool& d) -> Routine {
+             co_await NextFrame();
+             d = true;
+         },
+         1, 1},
+        {"three frames",
+         [](bool& d) -> Routine {
+             co_await WaitFrames{3};
+             d = true;
+         },
+         1, 3},
         {"real seconds ignore a time scale of 0",
-         [](bool& d) -> Routine { co_await WaitRealSeconds{0.1}; d = true; }, 0, 6},
-        {"scaled seconds at double speed", [](bool& d) -> Routine { co_await WaitSeconds{0.1}; d = true; }, 2, 3},
+         [](bool& d) -> Routine {
+             co_await WaitRealSeconds{0.1};
+             d = true;
+         },
+         0, 6},
+        {"scaled seconds at double speed",
+         [](bool& d) -> Routine {
+             co_await WaitSeconds{0.1};
+             d = true;
+         },
+         2, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -92,7 +92,8 @@ public:
         WaitForPlay();
     }
     static void WaitForPlay() {
-        for (int i = 0; i < 900 && Tervalo::ShareData::gameLogic->GetGameState() != Tervalo::GameState::Playing; ++i)
+        for (int i = 0;
+             i < 900 && Tervalo::ShareData::gameLogic->GetGameState() != Tervalo::GameState::Playing; ++i)
             StepFrames(1);
         Settle();
     }

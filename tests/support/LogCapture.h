@@ -14,7 +14,9 @@ public:
         std::string text;
     };
     LogCapture() {
-        platform::HostLog::SetCapture([this](platform::LogLevel l, std::string_view t) { lines.push_back({l, std::string(t)}); });
+        platform::HostLog::SetCapture([this](platform::LogLevel l, std::string_view t) {
+            lines.push_back({l, std::string(t)});
+        });
     }
     ~LogCapture() { platform::HostLog::SetCapture(nullptr); }
     size_t Count(platform::LogLevel level) const {

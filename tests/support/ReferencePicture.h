@@ -18,7 +18,8 @@ inline SDL_Surface* HalfSize(SDL_Surface* full) {
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(full, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(full);
     if (!argb) return nullptr;
-    SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, argb->w / 2, argb->h / 2, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* half =
+        SDL_CreateRGBSurfaceWithFormat(0, argb->w / 2, argb->h / 2, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_NONE);
     SDL_BlitScaled(argb, nullptr, half, nullptr);
     SDL_FreeSurface(argb);
@@ -51,9 +52,10 @@ inline void ExpectMatchesReference(SDL_Surface* full, const std::filesystem::pat
     const int w = std::min(expected->w, drawn->w);
     const int h = std::min(expected->h, drawn->h);
     for (int y = 0; y < h; ++y) {
-        const auto* a = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(drawn->pixels) + y * drawn->pitch);
-        const auto* e =
-            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(expected->pixels) + y * expected->pitch);
+        const auto* a =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(drawn->pixels) + y * drawn->pitch);
+        const auto* e = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(expected->pixels) +
+                                                          y * expected->pitch);
         for (int x = 0; x < w; ++x) {
             int worst = 0;
             for (int shift = 0; shift < 24; shift += 8) {

@@ -143,10 +143,8 @@ TEST(GeneratedCards, EveryAtlasListsEachNameOnceAndDrawsAtTwiceTheLayout) {
 
 TEST(GeneratedCards, CardPartsAndFormatterPicturesResolve) {
     std::vector<std::pair<std::string, std::vector<std::string>>> tables{
-        {kCardsAtlas, CardsAtlasNames()},
-        {kCourtAtlas, CourtAtlasNames()},
-        {kPreviewAtlas, PreviewAtlasNames()},
-        {kTableAtlas, TableAtlasNames()},
+        {kCardsAtlas, CardsAtlasNames()},     {kCourtAtlas, CourtAtlasNames()},
+        {kPreviewAtlas, PreviewAtlasNames()}, {kTableAtlas, TableAtlasNames()},
         {kOpenBoxAtlas, OpenBoxAtlasNames()},
     };
     for (auto& [atlas, names] : tables)

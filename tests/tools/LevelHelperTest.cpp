@@ -25,11 +25,14 @@ std::string Cards(int first) {
 }
 
 std::string Deal(int id, int rate, int steps, int first = 0) {
-    return "{\"id\":" + std::to_string(id) + ",\"difficulty\":1,\"cards\":[" + Cards(first) + "],\"steps\":" +
-           std::to_string(steps) + ",\"moves\":[\"M:14\"],\"difficultyRate\":" + std::to_string(rate) + "}";
+    return "{\"id\":" + std::to_string(id) + ",\"difficulty\":1,\"cards\":[" + Cards(first) +
+           "],\"steps\":" + std::to_string(steps) +
+           ",\"moves\":[\"M:14\"],\"difficultyRate\":" + std::to_string(rate) + "}";
 }
 
-void Write(const std::filesystem::path& p, const std::string& text) { std::ofstream(p) << text; }
+void Write(const std::filesystem::path& p, const std::string& text) {
+    std::ofstream(p) << text;
+}
 
 std::vector<int> CodesOf(const std::vector<Tervalo::Level>& rows) {
     std::vector<int> codes;
@@ -45,9 +48,9 @@ TEST(MoveRecordParse, ReadsTheTwoTokenKinds) {
         bool gives;
         int type, from, index, to;
     } cases[] = {
-        {"M:14", true, 2, 14, 0, 0},   {"T:3-4-10", true, 1, 3, 4, 10}, {"T:3-4", true, 1, 0, 0, 0},
-        {"T:1-2-3-4", true, 1, 0, 0, 0}, {"X:1", true, 0, 0, 0, 0},    {"T:1:2", false, 0, 0, 0, 0},
-        {"", false, 0, 0, 0, 0},       {"M14", false, 0, 0, 0, 0},
+        {"M:14", true, 2, 14, 0, 0},     {"T:3-4-10", true, 1, 3, 4, 10}, {"T:3-4", true, 1, 0, 0, 0},
+        {"T:1-2-3-4", true, 1, 0, 0, 0}, {"X:1", true, 0, 0, 0, 0},       {"T:1:2", false, 0, 0, 0, 0},
+        {"", false, 0, 0, 0, 0},         {"M14", false, 0, 0, 0, 0},
     };
     for (const auto& c : cases) {
         auto r = MoveRecord::Parse(c.token);
@@ -107,10 +110,10 @@ TEST(LevelHelperOrder, RefusesDealsThatAreNotADeck) {
     twice.replace(twice.find("[0,") + 1, 1, "1");  // card 1 twice, card 0 missing
     const std::string cases[] = {
         "[" + twice + "]",
-        "[" + Deal(1, 1, 1) + "," + Deal(1, 2, 2) + "]",                 // a code twice
-        "[" + Deal(709394, 1, 1) + "]",                                  // the shuffled-deal code
+        "[" + Deal(1, 1, 1) + "," + Deal(1, 2, 2) + "]",                // a code twice
+        "[" + Deal(709394, 1, 1) + "]",                                 // the shuffled-deal code
         R"([{"id":1,"cards":[3,0,51],"steps":1,"difficultyRate":1}])",  // not 52 cards
-        "[{\"id\":1,",                                                   // broken JSON
+        "[{\"id\":1,",                                                  // broken JSON
     };
     for (const auto& c : cases) {
         Write(dir / "d.json", c);
@@ -148,7 +151,8 @@ TEST(LevelHelperConvert, WritesBothTablesEasiestFirstAndReplacesTheDatabase) {
     };
     EXPECT_EQ(rows("SELECT Id, Code, Step, Active FROM Level_1"),
               (std::vector<std::string>{"1|13|40|1", "2|12|60|1", "3|11|50|1"}));
-    EXPECT_EQ(rows("SELECT Id, Code, substr(Cards, 1, 5) FROM Level_3"), (std::vector<std::string>{"1|31|51,0,"}));
+    EXPECT_EQ(rows("SELECT Id, Code, substr(Cards, 1, 5) FROM Level_3"),
+              (std::vector<std::string>{"1|31|51,0,"}));
     EXPECT_EQ(rows("SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info('Level_1')"),
               (std::vector<std::string>{"Id|INTEGER|0||1", "Code|INTEGER|1||0", "Step|INTEGER|1||0",
                                         "Cards|varchar(305)|1||0", "Active|INTEGER|1|1|0"}));
@@ -192,7 +196,8 @@ TEST(LevelHelperQueryAll, WithoutAWorkingFileOnlyCountsAndSaysSo) {
     ASSERT_EQ(log.lines.size(), 3u);
     EXPECT_NE(log.lines[0].text.find("list_1 : 0"), std::string::npos);
     EXPECT_NE(log.lines[1].text.find("list_3 : 0"), std::string::npos);
-    EXPECT_NE(log.lines[2].text.find("file not exists srcFilename : " + (dir / "work" / "myLevel.sqlite").string()),
-              std::string::npos);
+    EXPECT_NE(
+        log.lines[2].text.find("file not exists srcFilename : " + (dir / "work" / "myLevel.sqlite").string()),
+        std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(dir / "level.bytes"));
 }

@@ -17,7 +17,9 @@ using namespace solver;
 
 namespace {
 
-int C(int suit, int rank) { return CardOf(suit, rank); }
+int C(int suit, int rank) {
+    return CardOf(suit, rank);
+}
 enum { Clubs, Hearts, Spades, Diamonds };
 
 // A table from its piles and its stock; the cards not named fill the face-down places and then the stock,
@@ -41,7 +43,8 @@ DealOrder Table(std::array<std::vector<int>, kTableau> piles, std::vector<int> s
         for (int c : pile) t.tableau[static_cast<size_t>(p)].push_back(static_cast<uint8_t>(c));
     }
     for (int c : stock) t.stockDrawOrder.push_back(static_cast<uint8_t>(c));
-    while (t.stockDrawOrder.size() < kStockCards) t.stockDrawOrder.push_back(static_cast<uint8_t>(rest.at(next++)));
+    while (t.stockDrawOrder.size() < kStockCards)
+        t.stockDrawOrder.push_back(static_cast<uint8_t>(rest.at(next++)));
     auto order = Unlay(t);
     EXPECT_TRUE(order.has_value());
     return *order;
@@ -63,10 +66,10 @@ TEST(DealText, ParsesOnlyFiftyTwoDistinctIds) {
     } cases[] = {
         {all, true},
         {" " + std::string(all).replace(all.find(','), 1, " , "), true},  // white space around a number
-        {all + ",", false},                                              // trailing comma
-        {all.substr(0, all.rfind(',')), false},                          // 51 ids
-        {all + ",0", false},                                             // 53 ids
-        {std::string(all).replace(0, 1, "1"), false},                    // 1 twice, 0 missing
+        {all + ",", false},                                               // trailing comma
+        {all.substr(0, all.rfind(',')), false},                           // 51 ids
+        {all + ",0", false},                                              // 53 ids
+        {std::string(all).replace(0, 1, "1"), false},                     // 1 twice, 0 missing
         {std::string(all).replace(0, 1, "x"), false},
         {std::string(all).replace(0, 1, "52"), false},
         {"", false},
@@ -166,7 +169,8 @@ TEST(Solver, ProvesStuckCardsUnwinnableWithoutSearching) {
                  {},
                  {}}}),
          1000},
-        // The red Fives lie one on the other above both red Aces and the Six of spades: the upper one can only
+        // The red Fives lie one on the other above both red Aces and the Six of spades: the upper one can
+        // only
         // go onto the Six of clubs, and the lower one then has no parent left. Each on its own could move.
         {"twins waiting for one parent",
          Table({{{C(Clubs, 6)},
@@ -220,8 +224,9 @@ TEST(Solver, TheStuckCardTestNeverLosesAWin) {
 
 TEST(Solver, SolvesADealThatNeedsACardBackFromAFoundation) {
     // Without taking a card back from a foundation this draw-three deal is lost.
-    auto d = ParseDeal("33,49,51,18,39,40,41,5,46,25,23,37,16,36,27,28,32,47,24,10,44,3,50,34,43,20,42,8,45,22,15,48,"
-                       "13,14,19,26,21,1,30,9,38,35,0,7,17,31,12,6,4,29,2,11");
+    auto d = ParseDeal(
+        "33,49,51,18,39,40,41,5,46,25,23,37,16,36,27,28,32,47,24,10,44,3,50,34,43,20,42,8,45,22,15,48,"
+        "13,14,19,26,21,1,30,9,38,35,0,7,17,31,12,6,4,29,2,11");
     ASSERT_TRUE(d);
     SolveOptions noReturns{3, 300000, false};
     EXPECT_EQ(Solve(*d, noReturns).outcome, Outcome::Lost);
@@ -309,8 +314,9 @@ TEST(DealBuilder, WritesTheSameFileWithAnyNumberOfThreads) {
     int threads[2] = {1, 4};
     for (int i = 0; i < 2; ++i) {
         auto out = dir / ("deals" + std::to_string(i) + ".json");
-        std::string cmd = std::string(KLONDIKE_DEALBUILDER) + " --draw 3 --count 12 --budget 5000 --threads " +
-                          std::to_string(threads[i]) + " --out " + out.string() + " 2>/dev/null";
+        std::string cmd = std::string(KLONDIKE_DEALBUILDER) +
+                          " --draw 3 --count 12 --budget 5000 --threads " + std::to_string(threads[i]) +
+                          " --out " + out.string() + " 2>/dev/null";
         ASSERT_EQ(std::system(cmd.c_str()), 0);
         outputs[i] = ReadAll(out);
     }
@@ -323,10 +329,11 @@ TEST(SolveCommand, PrintsOneLinePerDealAndFlagsBadLines) {
     testsupport::TempDir dir;
     {
         std::ofstream in(dir / "deals.txt");
-        in << FormatDeal(ShuffledDeal(7)) << "\n" << "1,2,3\n";
+        in << FormatDeal(ShuffledDeal(7)) << "\n"
+           << "1,2,3\n";
     }
-    std::string cmd = std::string(KLONDIKE_SOLVE) + " --draw 3 --budget 20000 --moves < " + (dir / "deals.txt").string() +
-                      " > " + (dir / "out.txt").string();
+    std::string cmd = std::string(KLONDIKE_SOLVE) + " --draw 3 --budget 20000 --moves < " +
+                      (dir / "deals.txt").string() + " > " + (dir / "out.txt").string();
     EXPECT_NE(std::system(cmd.c_str()), 0);  // a bad line makes the exit status fail
     std::ifstream out(dir / "out.txt");
     std::string first, second;

@@ -2,7 +2,8 @@
 
 namespace dealbuilder {
 
-DifficultyMeasures MeasureDifficulty(const solver::DealOrder& deal, int draw, const solver::SolveResult& solved) {
+DifficultyMeasures MeasureDifficulty(const solver::DealOrder& deal, int draw,
+                                     const solver::SolveResult& solved) {
     DifficultyMeasures d;
     d.greedyLeft = solver::kCards - solver::GreedyCardsHome(deal, draw);
     d.turnBacks = solved.turnBacks;

@@ -12,7 +12,8 @@ struct DifficultyMeasures {
     int searchBits = 0;         // floor(log2(search nodes))
 };
 
-DifficultyMeasures MeasureDifficulty(const solver::DealOrder& deal, int draw, const solver::SolveResult& solved);
+DifficultyMeasures MeasureDifficulty(const solver::DealOrder& deal, int draw,
+                                     const solver::SolveResult& solved);
 int DifficultyRate(const DifficultyMeasures& parts);
 // The coarse class 1..5 of a rate.
 int DifficultyClass(int rate);

@@ -31,11 +31,14 @@ uint64_t SeedOf(int draw, int k) {
     return (static_cast<uint64_t>(draw) << 40) ^ (0x4b6c6f6e64696b65ull + static_cast<uint64_t>(k));
 }
 
-int CodeOf(int draw, int k) { return draw * 100000 + k; }
+int CodeOf(int draw, int k) {
+    return draw * 100000 + k;
+}
 
 std::string JsonLine(int draw, const Candidate& c) {
-    std::string s = "{\"id\":" + std::to_string(CodeOf(draw, c.k)) + ",\"difficulty\":" +
-                    std::to_string(dealbuilder::DifficultyClass(c.rate)) + ",\"cards\":[";
+    std::string s = "{\"id\":" + std::to_string(CodeOf(draw, c.k)) +
+                    ",\"difficulty\":" + std::to_string(dealbuilder::DifficultyClass(c.rate)) +
+                    ",\"cards\":[";
     for (int i = 0; i < solver::kCards; ++i) {
         if (i) s += ',';
         s += std::to_string(c.deal[static_cast<size_t>(i)]);
@@ -77,7 +80,8 @@ bool WriteFile(const std::string& out, const std::string& text) {
     bool ok;
     if (gz) {
         gzFile f = gzopen(tmp.c_str(), "wb9");
-        ok = f && gzwrite(f, text.data(), static_cast<unsigned>(text.size())) == static_cast<int>(text.size());
+        ok =
+            f && gzwrite(f, text.data(), static_cast<unsigned>(text.size())) == static_cast<int>(text.size());
         ok = f && gzclose(f) == Z_OK && ok;
     } else {
         FILE* f = std::fopen(tmp.c_str(), "wb");
@@ -93,9 +97,10 @@ bool WriteFile(const std::string& out, const std::string& text) {
 }
 
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: klondike-dealbuilder --draw 1|3 --count N --out FILE[.gz] [--budget NODES] [--threads T]\n"
-                 "                            [--level-data FILE]\n");
+    std::fprintf(
+        stderr,
+        "usage: klondike-dealbuilder --draw 1|3 --count N --out FILE[.gz] [--budget NODES] [--threads T]\n"
+        "                            [--level-data FILE]\n");
     return 2;
 }
 
@@ -110,13 +115,20 @@ int main(int argc, char** argv) {
         std::string a = argv[i];
         if (i + 1 >= argc) return Usage();
         const char* v = argv[i + 1];
-        if (a == "--draw") draw = std::atoi(v);
-        else if (a == "--count") count = std::atoi(v);
-        else if (a == "--out") out = v;
-        else if (a == "--budget") budget = std::strtoull(v, nullptr, 10);
-        else if (a == "--threads") threads = static_cast<unsigned>(std::atoi(v));
-        else if (a == "--level-data") levelData = v;
-        else return Usage();
+        if (a == "--draw")
+            draw = std::atoi(v);
+        else if (a == "--count")
+            count = std::atoi(v);
+        else if (a == "--out")
+            out = v;
+        else if (a == "--budget")
+            budget = std::strtoull(v, nullptr, 10);
+        else if (a == "--threads")
+            threads = static_cast<unsigned>(std::atoi(v));
+        else if (a == "--level-data")
+            levelData = v;
+        else
+            return Usage();
     }
     if ((draw != 1 && draw != 3) || count <= 0 || out.empty() || budget == 0) return Usage();
     if (threads == 0) threads = 1;
@@ -143,9 +155,12 @@ int main(int argc, char** argv) {
         for (auto& c : chunk) {
             if (static_cast<int>(found.size()) >= count) break;
             if (CodeOf(draw, c.k) == kShuffledDealCode) continue;
-            if (c.result.outcome == solver::Outcome::Won) found.push_back(std::move(c));
-            else if (c.result.outcome == solver::Outcome::Lost) ++lost;
-            else ++unknown;
+            if (c.result.outcome == solver::Outcome::Won)
+                found.push_back(std::move(c));
+            else if (c.result.outcome == solver::Outcome::Lost)
+                ++lost;
+            else
+                ++unknown;
         }
         next += batch;
         std::fprintf(stderr, "draw %d: %zu of %d winnable deals\n", draw, found.size(), count);
@@ -163,7 +178,7 @@ int main(int argc, char** argv) {
     text += "]\n";
     if (!WriteFile(out, text)) return 1;
     if (!levelData.empty() && !WriteFile(levelData, LevelDataText(found, 20))) return 1;
-    std::fprintf(stderr, "draw %d: %zu deals written to %s (%d proven unwinnable, %d undecided skipped)\n", draw,
-                 found.size(), out.c_str(), lost, unknown);
+    std::fprintf(stderr, "draw %d: %zu deals written to %s (%d proven unwinnable, %d undecided skipped)\n",
+                 draw, found.size(), out.c_str(), lost, unknown);
     return 0;
 }

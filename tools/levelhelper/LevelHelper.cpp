@@ -24,7 +24,8 @@ std::string ReadMaybeCompressed(const std::filesystem::path& path) {
     std::string text;
     std::array<char, 1 << 16> buf;
     int n;
-    while ((n = gzread(f, buf.data(), static_cast<unsigned>(buf.size()))) > 0) text.append(buf.data(), static_cast<size_t>(n));
+    while ((n = gzread(f, buf.data(), static_cast<unsigned>(buf.size()))) > 0)
+        text.append(buf.data(), static_cast<size_t>(n));
     bool failed = n < 0;
     gzclose(f);
     if (failed) throw std::runtime_error("cannot read designer file " + path.string());
@@ -44,10 +45,13 @@ void CheckDeal(const LevelOriginal& d) {
     std::array<bool, 52> seen{};
     bool ok = d.cards.size() == 52;
     for (int c : d.cards) {
-        if (c < 0 || c > 51 || seen[static_cast<size_t>(c)]) ok = false;
-        else seen[static_cast<size_t>(c)] = true;
+        if (c < 0 || c > 51 || seen[static_cast<size_t>(c)])
+            ok = false;
+        else
+            seen[static_cast<size_t>(c)] = true;
     }
-    if (!ok) throw std::runtime_error("deal " + std::to_string(d.id) + " is not 52 distinct card ids 0 to 51");
+    if (!ok)
+        throw std::runtime_error("deal " + std::to_string(d.id) + " is not 52 distinct card ids 0 to 51");
     if (d.id == kShuffledDealCode) throw std::runtime_error("deal code 709394 is the shuffled-deal code");
 }
 
@@ -71,7 +75,9 @@ bool LevelHelper::Convert(const Settings& settings, std::string* error) {
 
 LevelHelper::LevelHelper(Settings settings) : settings_(std::move(settings)) {}
 
-LevelHelper::~LevelHelper() { Close(); }
+LevelHelper::~LevelHelper() {
+    Close();
+}
 
 void LevelHelper::Close() {
     if (dbManager_) sqlite3_close(dbManager_);
@@ -102,7 +108,8 @@ std::vector<Level> LevelHelper::GetLevelFromFile(const std::filesystem::path& pa
     std::set<int> codes;
     for (const auto& d : deals) {
         CheckDeal(d);
-        if (!codes.insert(d.id).second) throw std::runtime_error("deal code " + std::to_string(d.id) + " appears twice");
+        if (!codes.insert(d.id).second)
+            throw std::runtime_error("deal code " + std::to_string(d.id) + " appears twice");
     }
     // The code breaks ties, so a rebuild numbers the rows the same way.
     std::sort(deals.begin(), deals.end(), [](const LevelOriginal& a, const LevelOriginal& b) {
@@ -128,8 +135,8 @@ void LevelHelper::OpenWorkingDatabase() {
     std::filesystem::create_directories(settings_.workFolder);
     std::error_code ec;
     std::filesystem::remove(WorkingFile(), ec);
-    if (sqlite3_open_v2(WorkingFile().string().c_str(), &dbManager_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                        nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(WorkingFile().string().c_str(), &dbManager_,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
         std::string why = dbManager_ ? sqlite3_errmsg(dbManager_) : "out of memory";
         Close();
         throw std::runtime_error("cannot create " + WorkingFile().string() + ": " + why);
@@ -186,7 +193,8 @@ void LevelHelper::InsertInfo(const std::string& tableName, const std::vector<Lev
             sqlite3_bind_text(st, 2, cards.c_str(), static_cast<int>(cards.size()), SQLITE_TRANSIENT);
             sqlite3_bind_int(st, 3, l.Active);
             sqlite3_bind_int(st, 4, l.Step);
-            if (sqlite3_step(st) != SQLITE_DONE) throw std::runtime_error(std::string(sqlite3_errmsg(dbManager_)) + " in: " + sql);
+            if (sqlite3_step(st) != SQLITE_DONE)
+                throw std::runtime_error(std::string(sqlite3_errmsg(dbManager_)) + " in: " + sql);
             sqlite3_reset(st);
         }
         sqlite3_finalize(st);
@@ -225,12 +233,16 @@ std::vector<Level> LevelHelper::Query(const std::string& tableName) {
 void LevelHelper::Check() {
     auto same = [&](const std::string& table, const std::vector<Level>& want) {
         auto got = Query(table);
-        if (got.size() != want.size()) throw std::runtime_error(table + " holds " + std::to_string(got.size()) + " rows, not " + std::to_string(want.size()));
+        if (got.size() != want.size())
+            throw std::runtime_error(table + " holds " + std::to_string(got.size()) + " rows, not " +
+                                     std::to_string(want.size()));
         for (size_t i = 0; i < got.size(); ++i) {
             const auto& g = got[i];
             const auto& w = want[i];
-            if (g.Id != static_cast<int>(i) + 1 || g.Code != w.Code || g.Step != w.Step || g.Cards != w.Cards || g.Active != w.Active)
-                throw std::runtime_error(table + " row " + std::to_string(i + 1) + " does not match its deal");
+            if (g.Id != static_cast<int>(i) + 1 || g.Code != w.Code || g.Step != w.Step ||
+                g.Cards != w.Cards || g.Active != w.Active)
+                throw std::runtime_error(table + " row " + std::to_string(i + 1) +
+                                         " does not match its deal");
         }
     };
     same("Level_1", levelList_1);

@@ -50,8 +50,8 @@ std::optional<MoveRecord> MoveRecord::Parse(std::string_view move) {
 }
 
 std::string MoveRecord::ToString() const {
-    return "type : " + std::to_string(type) + " " + std::to_string(fromStackId) + "-" + std::to_string(fromStackIndex) +
-           "-" + std::to_string(toStackId);
+    return "type : " + std::to_string(type) + " " + std::to_string(fromStackId) + "-" +
+           std::to_string(fromStackIndex) + "-" + std::to_string(toStackId);
 }
 
 }  // namespace Tervalo

@@ -51,7 +51,8 @@ std::optional<DealOrder> ParseDeal(std::string_view text) {
         if (comma == std::string_view::npos) comma = text.size();
         std::string_view part = text.substr(start, comma - start);
         while (!part.empty() && (part.front() == ' ' || part.front() == '\t')) part.remove_prefix(1);
-        while (!part.empty() && (part.back() == ' ' || part.back() == '\t' || part.back() == '\r')) part.remove_suffix(1);
+        while (!part.empty() && (part.back() == ' ' || part.back() == '\t' || part.back() == '\r'))
+            part.remove_suffix(1);
         int id = -1;
         auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), id);
         if (part.empty() || ec != std::errc() || end != part.data() + part.size()) return std::nullopt;

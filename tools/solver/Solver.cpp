@@ -11,9 +11,12 @@ namespace solver {
 
 const char* OutcomeName(Outcome o) {
     switch (o) {
-        case Outcome::Won: return "won";
-        case Outcome::Lost: return "lost";
-        case Outcome::Unknown: break;
+        case Outcome::Won:
+            return "won";
+        case Outcome::Lost:
+            return "lost";
+        case Outcome::Unknown:
+            break;
     }
     return "unknown";
 }
@@ -263,7 +266,8 @@ public:
                 where_[CardOf(suit, r)] = kHome;
                 homeNow_ |= 1ull << CardOf(suit, r);
                 if (returns_ && r > 1)
-                    onHomeCard_ |= 1ull << CardOf((suit + 1) % 4, r - 1) | 1ull << CardOf((suit + 3) % 4, r - 1);
+                    onHomeCard_ |=
+                        1ull << CardOf((suit + 1) % 4, r - 1) | 1ull << CardOf((suit + 3) % 4, r - 1);
             }
         for (int i = 0; i < kTableau; ++i) {
             const Pile& p = s.t[i];
@@ -400,14 +404,17 @@ private:
         return (home_ & lower) == lower;
     }
     // q can come to lie free on top of a tableau pile; a card on a foundation is taken as free.
-    bool FreeOrHome(int q) const { return where_[q] == kHome || (where_[q] == kTab ? OnTop(q) : In(laid_, q)); }
+    bool FreeOrHome(int q) const {
+        return where_[q] == kHome || (where_[q] == kTab ? OnTop(q) : In(laid_, q));
+    }
     bool FreeTop(int q) const {
         if (where_[q] != kHome) return FreeOrHome(q);
         if (!returns_) return false;
         // Back from a foundation: each card above it there must find a place on the tableau first.
         int suit = SuitOf(q);
         for (int h = RankOf(q) + 1; h <= s_.found[suit] && h < 13; ++h)
-            if (!FreeOrHome(CardOf((suit + 1) % 4, h + 1)) && !FreeOrHome(CardOf((suit + 3) % 4, h + 1))) return false;
+            if (!FreeOrHome(CardOf((suit + 1) % 4, h + 1)) && !FreeOrHome(CardOf((suit + 3) % 4, h + 1)))
+                return false;
         return true;
     }
     bool EmptyPile(int except) const {
@@ -430,7 +437,7 @@ private:
     uint64_t reachNow_ = 0;  // talon cards the stock brings up as it lies
     uint64_t talonCards_ = 0;
     uint64_t onHomeCard_ = 0;  // cards whose parent could come back from a foundation
-    int firstOut_ = 0;       // the lowest talon place whose card can leave the talon
+    int firstOut_ = 0;         // the lowest talon place whose card can leave the talon
     uint8_t where_[kCards];
     int8_t above_[kCards], beneath_[kCards], pileOf_[kCards];
     int bottom_[kTableau];
@@ -451,7 +458,10 @@ bool HasStuckCard(const State& s, int draw, bool returns) {
 class Search {
 public:
     Search(const SolveOptions& o)
-        : draw_(o.draw == 3 ? 3 : 1), budget_(o.budget), returns_(o.foundationReturns), stuckTest_(o.stuckCardTest) {
+        : draw_(o.draw == 3 ? 3 : 1),
+          budget_(o.budget),
+          returns_(o.foundationReturns),
+          stuckTest_(o.stuckCardTest) {
         table_.assign(1u << 16, 0);
         seen_.assign(table_.size(), Seen{});
         mask_ = table_.size() - 1;
@@ -502,7 +512,8 @@ public:
             for (int32_t i = index; i >= 0; i = tree[static_cast<size_t>(i)].parent) chain.push_back(i);
             for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
                 const Node& n = tree[static_cast<size_t>(*it)];
-                path.insert(path.end(), edges.begin() + n.movesBegin, edges.begin() + n.movesBegin + n.movesCount);
+                path.insert(path.end(), edges.begin() + n.movesBegin,
+                            edges.begin() + n.movesBegin + n.movesCount);
             }
             path.insert(path.end(), tail.begin(), tail.end());
             return done(Outcome::Won);
@@ -539,7 +550,8 @@ public:
                     continue;
                 auto at = static_cast<int32_t>(tree.size());
                 const int32_t depth = tree[static_cast<size_t>(index)].depth + 1;
-                tree.push_back({Pack(child), index, static_cast<uint32_t>(edges.size()), static_cast<uint32_t>(path.size()), depth});
+                tree.push_back({Pack(child), index, static_cast<uint32_t>(edges.size()),
+                                static_cast<uint32_t>(path.size()), depth});
                 edges.insert(edges.end(), path.begin(), path.end());
                 open.push({key(child, at, depth), at});
             }
@@ -553,7 +565,9 @@ public:
     uint64_t bytes = 0;  // what the search held at its end: table, states, moves
 
 private:
-    uint64_t TableBytes() const { return table_.capacity() * sizeof(uint64_t) + seen_.capacity() * sizeof(Seen); }
+    uint64_t TableBytes() const {
+        return table_.capacity() * sizeof(uint64_t) + seen_.capacity() * sizeof(Seen);
+    }
 
     struct Seen {
         bool fresh = false;
@@ -594,7 +608,8 @@ private:
     }
     static bool CoveredDead(const Seen& v, int stock) {
         if (stock != 0) return (v.dead >> (stock % 3) & 1) != 0;
-        return (v.fresh && (v.dead & 1)) || (v.least[1] != 0xff && (v.dead & 2)) || (v.least[2] != 0xff && (v.dead & 4));
+        return (v.fresh && (v.dead & 1)) || (v.least[1] != 0xff && (v.dead & 2)) ||
+               (v.least[2] != 0xff && (v.dead & 4));
     }
     // Marks a state inserted earlier as one from which no win can be reached.
     void MarkDead(uint64_t h, int stock) {
@@ -693,7 +708,8 @@ private:
             int n = Reachable(s, draw_, reach);
             int best = -1;
             for (int k = 0; k < n; ++k)
-                if (s.Fits(s.talon[reach[k].q - 1]) && (best < 0 || reach[k].cost < reach[best].cost)) best = k;
+                if (s.Fits(s.talon[reach[k].q - 1]) && (best < 0 || reach[k].cost < reach[best].cost))
+                    best = k;
             if (best < 0 || ++idle > kCards) {
                 path.resize(mark);
                 return false;
@@ -724,18 +740,24 @@ private:
             for (int k = p.down; k < p.n; ++k) {
                 if (!matches(p.c[k])) continue;
                 if (king && k == 0) continue;  // a King from the bottom of a pile gains nothing
-                out.push_back({first, {Kind::TabTab, static_cast<uint8_t>(i), static_cast<uint8_t>(target),
-                                           static_cast<uint8_t>(p.n - k), 0, 0}, true});
+                out.push_back({first,
+                               {Kind::TabTab, static_cast<uint8_t>(i), static_cast<uint8_t>(target),
+                                static_cast<uint8_t>(p.n - k), 0, 0},
+                               true});
             }
         }
         Reach reach[2 * kStockCards + 2];
         int n = Reachable(a, draw_, reach);
         for (int k = 0; k < n; ++k)
             if (matches(a.talon[reach[k].q - 1]))
-                out.push_back({first, {Kind::WasteTab, 0, static_cast<uint8_t>(target), 1, reach[k].q, 0}, true});
+                out.push_back(
+                    {first, {Kind::WasteTab, 0, static_cast<uint8_t>(target), 1, reach[k].q, 0}, true});
         for (int suit = 0; suit < 4 && returns_; ++suit)
             if (a.found[suit] >= 3 && matches(CardOf(suit, a.found[suit])))
-                out.push_back({first, {Kind::FoundTab, static_cast<uint8_t>(suit), static_cast<uint8_t>(target), 1, 0, 0}, true});
+                out.push_back(
+                    {first,
+                     {Kind::FoundTab, static_cast<uint8_t>(suit), static_cast<uint8_t>(target), 1, 0, 0},
+                     true});
     }
 
     void Generate(const State& s, std::vector<Choice>& out) {
@@ -754,8 +776,12 @@ private:
             for (int k = 1; k < s.t[i].n && !kingWaiting; ++k) kingWaiting = RankOf(s.t[i].c[k]) == 13;
         for (int suit = 0; suit < 4 && returns_ && !kingWaiting; ++suit) kingWaiting = s.found[suit] == 13;
         auto mk = [&](Kind k, int from, int to, int count, int q, int score) {
-            return Move{k, static_cast<uint8_t>(from), static_cast<uint8_t>(to), static_cast<uint8_t>(count),
-                        static_cast<uint8_t>(q), static_cast<int8_t>(std::clamp(score, -100, 120))};
+            return Move{k,
+                        static_cast<uint8_t>(from),
+                        static_cast<uint8_t>(to),
+                        static_cast<uint8_t>(count),
+                        static_cast<uint8_t>(q),
+                        static_cast<int8_t>(std::clamp(score, -100, 120))};
         };
         auto single = [&](const Move& m) { out.push_back({m, {}, false}); };
         auto accepts = [&](int pile, int card) {
@@ -771,7 +797,8 @@ private:
         for (int i = 0; i < kTableau; ++i) {
             const Pile& p = s.t[i];
             if (!p.n) continue;
-            if (s.Fits(p.Top())) single(mk(Kind::TabFound, i, 0, 1, 0, (p.n - 1 == p.down && p.down) ? 110 : 60));
+            if (s.Fits(p.Top()))
+                single(mk(Kind::TabFound, i, 0, 1, 0, (p.n - 1 == p.down && p.down) ? 110 : 60));
             for (int base = p.down; base < p.n; ++base) {
                 int card = p.c[base];
                 int count = p.n - base;
@@ -784,7 +811,8 @@ private:
                 if (base == p.down) {
                     if (RankOf(card) == 13 || !kingWaiting) continue;  // emptying a pile pays only for a King
                     for (int j = 0; j < kTableau; ++j)
-                        if (j != i && accepts(j, card)) AddWithTaker(s, mk(Kind::TabTab, i, j, count, 0, 20), i, out);
+                        if (j != i && accepts(j, card))
+                            AddWithTaker(s, mk(Kind::TabTab, i, j, count, 0, 20), i, out);
                     continue;
                 }
                 // Splitting a run only pays when the card it uncovers can go home or take a card.

@@ -16,10 +16,10 @@ enum class Outcome { Won, Lost, Unknown };
 const char* OutcomeName(Outcome o);
 
 struct SolveOptions {
-    int draw = 1;                 // 1 or 3 cards per stock touch
-    uint64_t budget = 50'000'000;  // search nodes before giving up; decides 99 % of random deals
-    bool foundationReturns = true; // may cards come back from the foundations (the game allows it)
-    bool stuckCardTest = true;     // drop positions where some card can never get home
+    int draw = 1;                   // 1 or 3 cards per stock touch
+    uint64_t budget = 50'000'000;   // search nodes before giving up; decides 99 % of random deals
+    bool foundationReturns = true;  // may cards come back from the foundations (the game allows it)
+    bool stuckCardTest = true;      // drop positions where some card can never get home
 };
 
 struct SolveResult {
