@@ -220,7 +220,7 @@ bool DataControlManager::SetObjGetToHave(std::string_view id) {
         text = Join(pieces);
     } else {
         const std::string today = TodayText();
-        text += "," + std::string(id) + "|True|" + today + "|1";
+        text.append(",").append(id).append("|True|").append(today).append("|1");
         for (auto& item : curItemDatas) {
             if (item.sItemId != id) continue;
             item.isHave = true;

@@ -140,7 +140,7 @@ void MoveCards(Table& t, const Move& m) {
 
 Undo Apply(Table& t, const Move& m) {
     if (const std::string why = WhyIllegal(t, m); !why.empty())
-        throw std::invalid_argument(m.ToString() + ": " + why);
+        throw std::invalid_argument(m.ToString().append(": ").append(why));
     const Table before = t;
     if (m.IsTouch()) {
         StockTouch(t);

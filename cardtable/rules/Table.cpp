@@ -79,7 +79,8 @@ std::string Table::ToString() const {
         for (uint8_t card : Pile(p)) {
             if (FaceUp(card) && !upSeen && card != Pile(p).front()) out += " |";
             upSeen = upSeen || FaceUp(card);
-            out += " " + CardName(card);
+            out += ' ';
+            out += CardName(card);
         }
         out += "\n";
     }

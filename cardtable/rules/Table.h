@@ -42,7 +42,10 @@ public:
     void Place(int pile, int card, bool faceUp);
     void Remove(int card);
     void Insert(int pile, int index, int card);
-    void SetFaceUp(int card, bool up) { up_[static_cast<size_t>(card)] = up; }
+    // A card id outside the deck (the kNoCard of an empty pile's top) changes nothing.
+    void SetFaceUp(int card, bool up) {
+        if (card >= 0 && card < kCards) up_[static_cast<size_t>(card)] = up;
+    }
     void Clear();
 
     bool operator==(const Table&) const = default;
