@@ -2,38 +2,15 @@
 
 #include "foundation/PrefsKey.h"
 #include "foundation/QVPlayerPrefs.h"
-#include "gamescene/GameManager.h"
 #include "services/AnalyticsKey.h"
 #include "services/AppsFlyerManager.h"
 #include "services/GameAdHelper.h"
-#include "services/GameFacts.h"
 #include "services/LogEventManager.h"
 #include "services/MyGameAnalytics.h"
 
 namespace Tervalo {
 
 using QVSdk::QVPlayerPrefs;
-
-namespace {
-// The services below read the profile's counters and the layout through their own door.
-class SceneFacts final : public GameFacts {
-public:
-    int PlayTime() override { return PlayerManager::Instance().PlayTime; }
-    int ClassicPlayTime() override { return PlayerManager::Instance().ClassicPlayTime; }
-    MyOrientation LayoutOrientation() override {
-        const auto* gm = GameManager::Instance;
-        return gm && gm->IsLandscape() ? MyOrientation::Landscape : MyOrientation::Portrait;
-    }
-};
-
-const bool kProvided = [] {
-    GameFacts::Provide([]() -> GameFacts& {
-        static SceneFacts facts;
-        return facts;
-    });
-    return true;
-}();
-}  // namespace
 
 void PlayerManager::Init() {
     PlayTime = QVPlayerPrefs::GetInt(PrefsKey::Player_PlayTime, 0);

@@ -15,6 +15,7 @@
 #include "petrooms/DogGameDataManager.h"
 #include "petrooms/UITopPlayGetDogFoodTweenAnimData.h"
 #include "services/GameAdHelper.h"
+#include "services/GameFacts.h"
 #include "services/LogEventManager.h"
 #include "services/MyGameAnalytics.h"
 
@@ -94,6 +95,14 @@ public:
     void SaveStatistics() override { PlayerManager::Instance().SaveStatistics(); }
 };
 
+class Layout final : public GameFacts {
+public:
+    MyOrientation LayoutOrientation() override {
+        const auto* gm = GameManager::Instance;
+        return gm && gm->IsLandscape() ? MyOrientation::Landscape : MyOrientation::Portrait;
+    }
+};
+
 class Policy final : public DealPolicy {
 public:
     int GetDefultRandomPlayTime() override { return GameAdHelper::defultRandomPlayTime; }
@@ -117,6 +126,7 @@ void TableDoors::Install() {
     ProvideOne<TablePetData, PetData>();
     ProvideOne<PlayerProgress, Progress>();
     ProvideOne<DealPolicy, Policy>();
+    ProvideOne<GameFacts, Layout>();
     GameManager::ProvidePetCoins();
 }
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "deals/PlayerProgress.h"
 #include "foundation/EventManager.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/QVLog.h"
@@ -77,7 +78,7 @@ bool GameAdHelper::CheckShowInti(int playTime) {
 }
 
 void GameAdHelper::ShowInterstitial() {
-    if (!CheckShowInti(GameFacts::Current().PlayTime())) {
+    if (!CheckShowInti(PlayerProgress::Current().GetPlayTime())) {
         ++record_.interstitialsGated;
         return;
     }

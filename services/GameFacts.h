@@ -1,27 +1,20 @@
 #pragma once
-#include <functional>
-
+#include "foundation/Door.h"
 #include "foundation/MyOrientation.h"
 
 namespace Tervalo {
 
-// What the services read of the game above them: the profile's deal counters (the interstitial gate, the
-// first-game and game-number events) and the layout orientation (the landscape banner rule, the
-// orientation events). The game scene provides it at start-up; the services sit below it and ask here.
+// What the services read of the game scene above them beyond the deal counters (which come through the
+// catalogue's PlayerProgress door): the layout orientation, for the landscape banner rule and the
+// orientation events. The game scene provides it at start-up (TableDoors::Install); without it the layout
+// reads as portrait, with one warning.
 class GameFacts {
 public:
     virtual ~GameFacts() = default;
-    // Deals started, of every kind.
-    virtual int PlayTime() = 0;
-    // Classic and winnable deals started.
-    virtual int ClassicPlayTime() = 0;
     // Portrait or Landscape.
     virtual MyOrientation LayoutOrientation() = 0;
 
-    // The provider is asked on every use, so a profile created on first use is created here.
-    using Provider = std::function<GameFacts&()>;
-    static void Provide(Provider provider);
-    // The provided facts; without a provider no deals and portrait, with one warning.
+    static void Provide(Door<GameFacts>::Provider provider) { Door<GameFacts>::Provide(std::move(provider)); }
     static GameFacts& Current();
 };
 

@@ -4,10 +4,10 @@
 #include <span>
 #include <string>
 
+#include "deals/PlayerProgress.h"
 #include "foundation/QVPlayerPrefs.h"
 #include "platform/time/Time.h"
 #include "services/GameAdHelper.h"
-#include "services/GameFacts.h"
 #include "services/MyGameAnalytics.h"
 
 namespace Tervalo {
@@ -26,7 +26,7 @@ void LogEventManager::FirstSixFramesStartLogEvent() {
     static constexpr std::array<const char*, 8> kNamed{
         "Second_game_start", "Third_game_start",   "Forth_game_start",  "Fifth_game_start",
         "Sixth_game_start",  "Seventh_game_start", "Eighth_game_start", "Ninth_game_start"};
-    const int n = GameFacts::Current().ClassicPlayTime();
+    const int n = PlayerProgress::Current().GetClassicPlayTime();
     if (n < 2 || n > 40) return;
     if (n <= 9) MyGameAnalytics::LogEvent(kNamed[static_cast<size_t>(n - 2)]);
     MyGameAnalytics::LogEvent("Game_start_" + std::to_string(n));
@@ -46,7 +46,7 @@ void SendCount(const std::string& prefix, std::span<const int> table, int count)
 }
 
 bool InFirstDeal() {
-    return GameFacts::Current().PlayTime() == 1;
+    return PlayerProgress::Current().GetPlayTime() == 1;
 }
 
 }  // namespace
@@ -123,7 +123,7 @@ void LogEventManager::FirstSixFramesEndLogEvent() {
     static constexpr std::array<const char*, 8> kNamed{
         "Second_game_finish", "Third_game_finish",   "Forth_game_finish",  "Fifth_game_finish",
         "Sixth_game_finish",  "Seventh_game_finish", "Eighth_game_finish", "Ninth_game_finish"};
-    const int n = GameFacts::Current().ClassicPlayTime();
+    const int n = PlayerProgress::Current().GetClassicPlayTime();
     if (n < 2) return;
     if (n <= 9) {
         MyGameAnalytics::LogEvent(kNamed[static_cast<size_t>(n - 2)]);
@@ -243,21 +243,9 @@ void LogEventManager::DogFod_LevelLogEvent(int level) {
 
 // Daily missions and activity milestones.
 
-namespace {
-std::string MilestoneKey(const std::string& prefix, int target) {
-    return "TobrinLogEvent_" + prefix + std::to_string(target) + "_Key";
-}
-}  // namespace
-
 void LogEventManager::SendMilestones(const std::string& prefix, const std::vector<int>& targets, int total) {
     for (int target : targets)
-        if (total >= target) FirstLogEvent(prefix + std::to_string(target), MilestoneKey(prefix, target));
-}
-
-void LogEventManager::FirstLogEvent(const std::string& name, const std::string& key) {
-    if (QVSdk::QVPlayerPrefs::GetBool(key, false)) return;
-    QVSdk::QVPlayerPrefs::SetBool(key, true);
-    MyGameAnalytics::LogEvent(name);
+        if (total >= target) OncePerInstall(prefix + std::to_string(target));
 }
 
 void LogEventManager::Task_daily_win(int number) {
@@ -295,12 +283,12 @@ void LogEventManager::Task_daily_weekly_(int activityNumber) {
 
 void LogEventManager::ResetTask_dailyLogEventTag() {
     for (int target : dailyAvtivityTargets)
-        QVSdk::QVPlayerPrefs::SetBool(MilestoneKey("Task_daily_activity_", target), false);
+        QVSdk::QVPlayerPrefs::SetBool(OnceKey("Task_daily_activity_" + std::to_string(target)), false);
 }
 
 void LogEventManager::ResetTask_daily_weeklyLogEventTag() {
     for (int target : daily_weeklyAvtivityTargets)
-        QVSdk::QVPlayerPrefs::SetBool(MilestoneKey("Task_daily_weekly_", target), false);
+        QVSdk::QVPlayerPrefs::SetBool(OnceKey("Task_daily_weekly_" + std::to_string(target)), false);
 }
 
 }  // namespace Tervalo

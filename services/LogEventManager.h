@@ -102,8 +102,6 @@ public:
     void DogFod_LevelLogEvent(int level);
 
     // Daily missions and activity milestones.
-    // Sends name unless the boolean preference key is set; the key is set first.
-    void FirstLogEvent(const std::string& name, const std::string& key);
     // A finished mission, with its target: "Task_daily_win" + n, "Task_daily_magic_" + n, ...
     void Task_daily_win(int number);
     void Task_daily_magic(int number);

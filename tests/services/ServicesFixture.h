@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "deals/PlayerProgress.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/time/LocalClock.h"
 #include "services/AppsFlyerManager.h"
@@ -19,13 +20,15 @@
 namespace servicestest {
 
 // The game as the services see it, set by each test.
-class FakeGame final : public Tervalo::GameFacts {
+class FakeGame final : public Tervalo::GameFacts, public Tervalo::PlayerProgress {
 public:
     int playTime = 0;
     int classicPlayTime = 0;
     Tervalo::MyOrientation orientation = Tervalo::MyOrientation::Portrait;
-    int PlayTime() override { return playTime; }
-    int ClassicPlayTime() override { return classicPlayTime; }
+    int GetPlayTime() override { return playTime; }
+    int GetClassicPlayTime() override { return classicPlayTime; }
+    bool IsPlayGuide() override { return true; }
+    void SaveStatistics() override {}
     Tervalo::MyOrientation LayoutOrientation() override { return orientation; }
 };
 
@@ -43,6 +46,7 @@ protected:
                                   std::chrono::hours{10});
         Game() = FakeGame{};
         Tervalo::GameFacts::Provide([]() -> Tervalo::GameFacts& { return Game(); });
+        Tervalo::PlayerProgress::Provide([]() -> Tervalo::PlayerProgress& { return Game(); });
         Fresh();
     }
     void TearDown() override {
