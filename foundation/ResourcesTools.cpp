@@ -39,14 +39,29 @@ const platform::AudioClip* ResourcesTools::LoadAudioClip(std::string_view name) 
     return clip;
 }
 
-ResourcesTools::SpriteSet ResourcesTools::LoadAllSprites(std::string_view name) {
-    SpriteSet set;
+namespace {
+// The picture resources below a folder: sidecars and other kinds left out.
+std::vector<std::string> PicturePaths(std::string_view name) {
+    std::vector<std::string> paths;
     for (const auto& path : platform::Resources::List(name)) {
         auto file = platform::Resources::Resolve(path + ".png");
-        if (!file || file->extension() != ".png") continue;  // sidecars and other kinds
-        if (auto sprite = platform::Sprite::Load(path)) set.push_back(std::move(sprite));
+        if (file && file->extension() == ".png") paths.push_back(path);
     }
+    return paths;
+}
+}  // namespace
+
+ResourcesTools::SpriteSet ResourcesTools::LoadAllSprites(std::string_view name) {
+    SpriteSet set;
+    for (const auto& path : PicturePaths(name))
+        if (auto sprite = platform::Sprite::Load(path)) set.push_back(std::move(sprite));
     return set;
+}
+
+std::vector<std::string> ResourcesTools::SpriteNames(std::string_view name) {
+    std::vector<std::string> names;
+    for (const auto& path : PicturePaths(name)) names.push_back(path.substr(path.rfind('/') + 1));
+    return names;
 }
 
 std::optional<std::string> ResourcesTools::ReadTextFile(std::string_view textName) {

@@ -29,6 +29,8 @@ public:
     static const platform::AudioClip* LoadAudioClip(std::string_view name);
     // Every sprite under the path (the pictures of a folder), in resource-path order.
     static SpriteSet LoadAllSprites(std::string_view name);
+    // The names of the pictures below a folder, in the same sorted order, without loading any of them.
+    static std::vector<std::string> SpriteNames(std::string_view name);
 
     // The text of the resource; nothing, with the warning "ReadTextFile not find <name>", when missing.
     static std::optional<std::string> ReadTextFile(std::string_view textName);

@@ -24,8 +24,8 @@ const bool kProvided = [] {
 
 void SettingManager::Init() {
     for (int i = 1; i <= 4; ++i) cardWinAniList.push_back("card_win_ani" + std::to_string(i));
-    for (const auto& sprite : ResourcesTools::LoadAllSprites(kBackdropFolder))
-        if (sprite) backdropList.push_back(sprite->name());
+    // Names only: the backdrops are decoded when one is shown, not all at start-up.
+    backdropList = ResourcesTools::SpriteNames(kBackdropFolder);
 }
 
 bool SettingManager::IsPlaySound() {
