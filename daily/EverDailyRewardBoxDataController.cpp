@@ -1,6 +1,6 @@
 #include "daily/EverDailyRewardBoxDataController.h"
 
-#include "daily/ConfigTableRead.h"
+#include "foundation/ConfigTableRead.h"
 #include "foundation/ConfigurationDataReader.h"
 
 namespace Tervalo {

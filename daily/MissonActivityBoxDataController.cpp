@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "daily/ConfigTableRead.h"
+#include "foundation/ConfigTableRead.h"
 #include "foundation/ConfigurationDataReader.h"
 #include "foundation/PrefsKey.h"
 #include "foundation/QVPlayerPrefs.h"

@@ -4,8 +4,8 @@
 #include <exception>
 #include <string>
 
-#include "daily/ConfigTableRead.h"
 #include "daily/MissonActivityBoxDataController.h"
+#include "foundation/ConfigTableRead.h"
 #include "foundation/ConfigurationDataReader.h"
 #include "foundation/PrefsKey.h"
 #include "foundation/QVLog.h"

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "foundation/ConfigTableRead.h"
 #include "foundation/ConfigurationDataReader.h"
 #include "foundation/EventManager.h"
 #include "foundation/MsgType.h"
@@ -32,13 +33,9 @@ int32_t StoredCount(std::string_view key) {
 }
 }  // namespace
 
-TobrinFoodDataController::TobrinFoodDataController() {
-    try {
-        DogFoodLevelConfigDatas = ConfigurationDataReader::DogFoodLevelDataRead(kLevelTable);
-    } catch (const std::exception& e) {
-        QVLog::Error(std::string("dog-food level table ") + kLevelTable + ": " + e.what());
-        DogFoodLevelConfigDatas.clear();
-    }
+TobrinFoodDataController::TobrinFoodDataController()
+    : DogFoodLevelConfigDatas(ReadTableOrEmpty<DogFoodLevelConfigData>(
+          kLevelTable, ConfigurationDataReader::DogFoodLevelDataRead)) {
     Load();
 }
 

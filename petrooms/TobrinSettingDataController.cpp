@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/ConfigTableRead.h"
 #include "foundation/ConfigurationDataReader.h"
 #include "foundation/PrefsKey.h"
 #include "foundation/QVJsonTools.h"
@@ -24,14 +25,9 @@ std::vector<int32_t> DefaultStates() {
 }
 }  // namespace
 
-TobrinSettingDataController::TobrinSettingDataController() {
-    try {
-        DogCardStyleUnlockCoinDatas = ConfigurationDataReader::DogCardStyleUnlockCoinDataRead(kPriceTable);
-    } catch (const std::exception& e) {
-        QVLog::Error(std::string("card-style price table ") + kPriceTable + ": " + e.what());
-        DogCardStyleUnlockCoinDatas.clear();
-    }
-}
+TobrinSettingDataController::TobrinSettingDataController()
+    : DogCardStyleUnlockCoinDatas(ReadTableOrEmpty<DogCardStyleUnlockCoinData>(
+          kPriceTable, ConfigurationDataReader::DogCardStyleUnlockCoinDataRead)) {}
 
 void TobrinSettingDataController::Load() {
     const std::string text = QVPlayerPrefs::GetString(PrefsKey::TobrinSettingData_CardStyleUnlockState, "");

@@ -10,7 +10,7 @@ namespace Tervalo {
 
 // Reads a configuration table for a holder that must come up even without it: a table that cannot be
 // read is one error line naming it and the reader's text, and the holder keeps an empty table (no
-// missions, no chests), so the pet data manager and the game still start.
+// missions, no chests, no food levels, no style prices), so the pet data manager and the game still start.
 template <class Row, class Reader>
 std::vector<Row> ReadTableOrEmpty(std::string_view path, Reader read) {
     try {
