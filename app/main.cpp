@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/DeveloperMode.h"
 #include "foundation/QVTools.h"
 #include "gamescene/DesktopShortcuts.h"
 #include "gamescene/GameScene.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     platform::HostLog::SetVerbose(options->verbose);
+    Tervalo::DeveloperMode::Set(options->developer);
     platform::Host host(*options);
     host.SetRequiredResources(RequiredResources());
     if (!host.Init()) return 1;

@@ -37,6 +37,7 @@ std::string HostUsage() {
            "  --size WxH          window or offscreen size in pixels, each side at most 8192\n"
            "  --language NAME     override the device language (e.g. English, French)\n"
            "  --verbose           every log line on the terminal (klondike.log always has them)\n"
+           "  --developer         developer aids (panels and keys a player never sees)\n"
            "  --help              this text\n";
 }
 
@@ -108,6 +109,8 @@ std::optional<HostOptions> ParseHostOptions(const std::vector<std::string>& args
             o.language = v;
         } else if (a == "--verbose") {
             o.verbose = true;
+        } else if (a == "--developer") {
+            o.developer = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else {

@@ -24,7 +24,8 @@ struct HostOptions {
     int width = 0;
     int height = 0;
     std::string language;
-    bool verbose = false;  // every log line on the terminal, not only warnings and errors
+    bool verbose = false;    // every log line on the terminal, not only warnings and errors
+    bool developer = false;  // developer aids (never on in a player's default run)
     bool help = false;
 };
 

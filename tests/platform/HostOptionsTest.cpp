@@ -8,7 +8,7 @@ TEST(HostOptions, ParsesEveryOption) {
     std::string error;
     auto o = ParseHostOptions(
         {"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--assets", "a", "--screenshot", "s.png",
-         "--seed", "9", "--landscape", "--size", "800x600", "--language", "French"},
+         "--seed", "9", "--landscape", "--size", "800x600", "--language", "French", "--developer"},
         error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
@@ -21,6 +21,9 @@ TEST(HostOptions, ParsesEveryOption) {
     EXPECT_EQ(o->width, 800);
     EXPECT_EQ(o->height, 600);
     EXPECT_EQ(o->language, "French");
+    EXPECT_TRUE(o->developer);
+    // Developer aids are never on unless asked for.
+    EXPECT_FALSE(ParseHostOptions({"--headless", "--frames", "1"}, error)->developer);
 }
 
 TEST(HostOptions, RejectsBadInput) {

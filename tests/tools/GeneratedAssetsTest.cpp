@@ -133,7 +133,8 @@ TEST(GeneratedCards, TheBackOfEveryStyleResolvesIncludingStylesBeyondTheList) {
 }
 
 TEST(GeneratedCards, EveryAtlasListsEachNameOnceAndDrawsAtTwiceTheLayout) {
-    for (const char* path : {kCardsAtlas, kCourtAtlas, kPreviewAtlas, kTableAtlas, kOpenBoxAtlas}) {
+    for (const char* path :
+         {kCardsAtlas, kCourtAtlas, kPreviewAtlas, kTableAtlas, kOpenBoxAtlas, kDogAtlas}) {
         const LoadedAtlas& a = Atlas(path);
         EXPECT_GT(a.width, 0) << path << " image does not load";
         EXPECT_TRUE(a.duplicates.empty()) << path << " repeats " << a.duplicates.front();
@@ -145,7 +146,7 @@ TEST(GeneratedCards, CardPartsAndFormatterPicturesResolve) {
     std::vector<std::pair<std::string, std::vector<std::string>>> tables{
         {kCardsAtlas, CardsAtlasNames()},     {kCourtAtlas, CourtAtlasNames()},
         {kPreviewAtlas, PreviewAtlasNames()}, {kTableAtlas, TableAtlasNames()},
-        {kOpenBoxAtlas, OpenBoxAtlasNames()},
+        {kOpenBoxAtlas, OpenBoxAtlasNames()}, {kDogAtlas, DogAtlasNames()},
     };
     for (auto& [atlas, names] : tables)
         for (auto& name : names) EXPECT_TRUE(Resolves(atlas, name));

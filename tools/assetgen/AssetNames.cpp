@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "tools/assetgen/DogPoses.h"
+
 namespace assetgen {
 
 bool IsRed(int suit) {
@@ -155,6 +157,13 @@ std::vector<std::string> OpenBoxAtlasNames() {
         for (int stage = 0; stage < 3; ++stage) names.push_back(openbox::ChestName(look, stage));
     names.push_back(openbox::kSpark);
     names.push_back(openbox::kGlow);
+    return names;
+}
+
+std::vector<std::string> DogAtlasNames() {
+    std::vector<std::string> names;
+    for (const auto& pose : dog::Poses())
+        for (size_t i = 0; i < pose.frames.size(); ++i) names.push_back(dog::FrameName(pose, i));
     return names;
 }
 

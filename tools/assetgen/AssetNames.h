@@ -24,6 +24,7 @@ inline constexpr const char* kCourtAtlas = "SpriteAtlas/Cards_02All";
 inline constexpr const char* kPreviewAtlas = "SpriteAtlas/Cards";
 inline constexpr const char* kTableAtlas = "SpriteAtlas/Table";
 inline constexpr const char* kOpenBoxAtlas = "SpriteAtlas/OpenBox";
+inline constexpr const char* kDogAtlas = "SpriteAtlas/Dog";
 inline constexpr const char* kUiFolder = "Texture/UI";
 inline constexpr const char* kBackdropFolder = "Texture/Bg";
 inline constexpr const char* kSoundFolder = "Music";
@@ -81,6 +82,7 @@ std::vector<std::string> CourtAtlasNames();
 std::vector<std::string> PreviewAtlasNames();
 std::vector<std::string> TableAtlasNames();
 std::vector<std::string> OpenBoxAtlasNames();
+std::vector<std::string> DogAtlasNames();  // every frame of every pose of the pet dog
 
 // Single pictures under Texture/UI; the nine-slice ones carry a sidecar with their borders.
 struct UiPicture {

@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
             });
             // The rest is independent: atlases, single pictures, sounds and the contact sheet.
             int inner = std::max(1, threads / 2);
-            ParallelFor(6, 6, [&](int job) {
+            ParallelFor(7, 7, [&](int job) {
                 switch (job) {
                     case 0:
                         WriteCardAtlases(cards, out, inner);
@@ -70,6 +70,9 @@ int main(int argc, char** argv) {
                         break;
                     case 5:
                         WriteOpenBoxAtlas(out);
+                        break;
+                    case 6:
+                        WriteDogAtlas(out);
                         break;
                 }
             });
