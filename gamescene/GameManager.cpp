@@ -190,11 +190,7 @@ void GameManager::HandleEventAfterCardMove(const EventManager::Message& message)
         // whether this win was handled, not the win flag before the test.
         if (!winHandled) {
             winHandled = true;
-            PlayerManager::Instance().UpdatePlayGuide();
-            ++winCount;
-            if (gameController) gameController->StopAllHint();
-            if (gameController) gameController->StopTimer();
-            PlayerManager::Instance().CheckFirstWin();
+            GameWin();
         }
         return;
     }

@@ -80,6 +80,8 @@ public:
 
     // The only handler of Game_Card_Move, with or without its payload.
     void HandleEventAfterCardMove(const EventManager::Message& message);
+    // The win handling of a deal (GameManagerWin.cpp), once per deal.
+    void GameWin();
     // Handler of UI_Menu_Undo.
     void HandleEventUndo();
     // Menu requests that reach the card table.
