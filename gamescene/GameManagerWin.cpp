@@ -62,8 +62,9 @@ void ShowScreen(std::string_view name, std::any data) {
 }  // namespace
 
 int GameManager::TimeBonus(int drawMode, int64_t seconds) {
-    const double t = static_cast<double>(seconds);
-    double bonus;
+    // A clock never runs back; a negative time would only overflow the bonus.
+    const double t = static_cast<double>(std::max<int64_t>(seconds, 0));
+    double bonus = 0;
     if (drawMode == 1)
         bonus = t < 300 ? 2000 - 5 * t : t < 500 ? 950 - 1.5 * t : 100000 / t;
     else

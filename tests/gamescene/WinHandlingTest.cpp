@@ -175,7 +175,9 @@ TEST(TimeBonusTest, FollowsTheTableOfEachDrawMode) {
                                          {3, 1250, 100},
                                          // Any other mode counts as draw three.
                                          {0, 374, 504},
-                                         {2, 625, 200}}) {
+                                         {2, 625, 200},
+                                         // A time that no clock gives is taken as none.
+                                         {1, -40, 2000}}) {
         SCOPED_TRACE(std::to_string(r.mode) + " after " + std::to_string(r.seconds) + " s");
         EXPECT_EQ(GameManager::TimeBonus(r.mode, r.seconds), r.bonus);
     }
