@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "support/ShortCardNames.h"
 
 using namespace Tervalo;
 using testsupport::GameDialogScene;
@@ -343,6 +344,32 @@ TEST(NoMoreMoves, NewGameAndTheCloseDelay) {
     UINoMoreMoves::Show(nullptr, nullptr);
     testsupport::StepFrames(60);
     EXPECT_TRUE(GameDialogScene::Shown<UINoMoreMoves>()) << "shown again during its close";
+}
+
+}  // namespace
+
+namespace {
+
+// A stuck table: the after-move check opens the retry dialog; its new game, tapped, deals a new deal.
+TEST(RetryDialog, AStuckTableOffersItAndItsNewGameDeals) {
+    using namespace testsupport::cards;
+    GameDialogScene s;
+    DealIt(s, Deal::Classic);
+    s.table.Arrange({{0, {C(5)}}, {1, {H(9)}}});  // stock and waste empty, no move left
+    UIRetry::shownCount = 0;
+    EventManager::Instance().PostMessage(MsgType::Game_Card_Move);
+    testsupport::StepFrames(30);
+    ASSERT_TRUE(GameDialogScene::Shown<UIRetry>());
+    EXPECT_EQ(UIRetry::shownCount, 1);
+    s.Tap(s.Find<UIRetry>("Panel/NewGameButton"));
+    for (int i = 0; i < 600 && s.table.Logic().GetGameState() != GameState::Playing; ++i)
+        testsupport::StepFrames(1);
+    s.table.Settle();
+    size_t onTable = 0;
+    for (int pile = 0; pile <= 14; ++pile) onTable += testsupport::CardTableDriver::Pile(pile)->GetSize();
+    EXPECT_EQ(onTable, 52u) << "a whole new deal is laid out";
+    EXPECT_GT(testsupport::CardTableDriver::Pile(14)->GetSize(), 0u) << "with its stock";
+    EXPECT_FALSE(GameDialogScene::Shown<UIRetry>());
 }
 
 }  // namespace
