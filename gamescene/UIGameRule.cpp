@@ -1,5 +1,7 @@
 #include "gamescene/UIGameRule.h"
 
+#include <algorithm>
+
 #include "foundation/EventManager.h"
 #include "foundation/MsgType.h"
 #include "foundation/PageView.h"
@@ -57,7 +59,27 @@ void UIGameRule::Layout() {
         if (auto* panel = isLandscape ? landscape : portrait) {
             content->SetParent(panel);
             platform::RectTransform::Of(*content).FillParent();
+            FitPages();
         }
+}
+
+void UIGameRule::FitPages() {
+    // One page fills the viewport of the panel on show, so a swipe moves exactly one page.
+    PageView* pages = pageView.get();
+    if (!pages || !pages->content) return;
+    auto& viewport = platform::RectTransform::Of(pages->gameObject());
+    const float width = viewport.rect().w;
+    float x = 0;
+    for (const auto& page : pages->content->gameObject().children()) {
+        auto& rect = platform::RectTransform::Of(*page);
+        rect.SetAnchoredPosition({x, 0});
+        rect.SetSizeDelta({width, 0});
+        if (page->activeSelf()) x += width;
+    }
+    pages->content->SetSizeDelta({x, pages->content->sizeDelta().y});
+    const int current = std::max(0, pages->currentPageIndex);
+    pages->Refresh();
+    pages->pageTo(current);
 }
 
 void UIGameRule::Active() {

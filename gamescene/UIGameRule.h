@@ -43,6 +43,9 @@ public:
     void YesBtnClick();
     void MoveInAnim();
     void MoveOutAnim();
+
+private:
+    void FitPages();
 };
 
 }  // namespace Tervalo

@@ -57,9 +57,14 @@ bool Sent(const std::string& name) {
     const auto& sent = MyGameAnalytics::Sent();
     return std::find(sent.begin(), sent.end(), name) != sent.end();
 }
+// A tap through the pointer routing at the centre of the screen's object.
+void Tap(platform::SceneObject* object) {
+    ASSERT_TRUE(object);
+    testsupport::GameSceneDriver::Tap(testsupport::GameSceneDriver::ScreenPoint(*object));
+}
 void Click(QVSdk::UIView* view, const std::string& path) {
     ASSERT_TRUE(view);
-    ASSERT_TRUE(QVSdk::UIButtonTools::Click(view->gameObject().Find(path))) << path;
+    Tap(view->gameObject().Find(path));
 }
 
 // The game scene with a player past the first game: what a home page shows or asks is what is tested.
@@ -143,7 +148,7 @@ TEST(HomePageTest, TheFirstGameGoesStraightToTheTableWithTheRulesAndOnlyTheirOkB
     EXPECT_FALSE(rule->playBtn->activeSelf());
     for (const char* e : {"HomePage_StartGameBtn", "First_tutorial", "First_Game_interface"})
         EXPECT_TRUE(Sent(e)) << e;
-    ASSERT_TRUE(QVSdk::UIButtonTools::Click(rule->yesBtn.get()));
+    Tap(rule->yesBtn.get());
     EXPECT_FALSE(rule->isActived);
     EXPECT_TRUE(Sent("Tutorial_goto"));
     EXPECT_FALSE(DogGameDataManager::Instance().GetIsShowPlayGameGuid());
@@ -301,10 +306,13 @@ TEST(StartBoxTest, EachButtonPostsItsMessageAndTheBoxGoesHalfASecondAfterTheSlid
             EXPECT_TRUE(Sent(r.event));
         }
         EXPECT_TRUE(box->IsClosing());
-        StepFrames(29);
-        EXPECT_TRUE(box->gameObject().activeSelf());
-        StepFrames(2);
-        EXPECT_FALSE(box->gameObject().activeSelf());
+        // The tap's release frame has passed: the 0.5 s wait ends 29 frames later.
+        int frames = 0;
+        while (box->gameObject().activeSelf() && frames < 60) {
+            StepFrames(1);
+            ++frames;
+        }
+        EXPECT_EQ(frames, 29);
         if (std::string(r.button) == "Box/Grid/Home") {
             EXPECT_TRUE(Active(UIHomePage::kViewName));
             EXPECT_FALSE(GameManager::Instance->isGameCard);
