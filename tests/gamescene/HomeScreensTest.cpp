@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cardtable/GameDate.h"
 #include "cardtable/GameLogic.h"
 #include "cardtable/GameSaveHelper.h"
 #include "cardtable/ShareData.h"
@@ -17,22 +18,29 @@
 #include "foundation/UIButtonTools.h"
 #include "foundation/UIManager.h"
 #include "gamescene/GameManager.h"
+#include "gamescene/PlayerManager.h"
 #include "gamescene/UIContinueTheGame.h"
 #include "gamescene/UIGameRate.h"
 #include "gamescene/UIGameRule.h"
 #include "gamescene/UIHomePage.h"
 #include "gamescene/UIStartGameBox.h"
 #include "petrooms/DogGameDataManager.h"
+#include "petrooms/UITobrinCardStyle.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "services/GameAdHelper.h"
 #include "services/MyGameAnalytics.h"
 #include "services/RateManager.h"
 #include "support/Frames.h"
 #include "support/GameSceneDriver.h"
+#include "support/KnownDeal.h"
 #include "support/LogCapture.h"
 #include "support/ReferencePicture.h"
 
@@ -358,6 +366,146 @@ TEST(RatePromptTest, EveryWayOutMarksThePlayerAsAsked) {
         EXPECT_FALSE(RateManager::Instance().IsShowRate());
         EXPECT_TRUE(Sent(std::string(button) == "Box/OkButton" ? "comment_sure" : "comment_cancel"));
     }
+}
+
+TEST(ContinueDialogTest, ARestartWithAPlayingClassicDealContinuesOnTheRestoredTable) {
+    HomeScene s;
+    // The deal the table laid out is a classic one: both continue flags are up.
+    auto& pet = DogGameDataManager::Instance();
+    pet.SetIsShowUIContinueTheGame(true);
+    pet.SetIsContinueClassicGame(true);
+    std::vector<int> before;
+    for (int id = 0; id < 52; ++id) before.push_back(testsupport::GameSceneDriver::C(id)->GetStackId());
+    GameManager::Instance->OnApplicationQuit();
+    s.game.Restart();
+    ASSERT_EQ(ShareData::gameLogic->GetGameState(), GameState::Playing);
+    s.posted.clear();
+    EventManager::Instance().AddListener(
+        "Game_Card_Move", [&s](const auto& m) { s.posted.emplace_back(m.name()); }, true);
+    MyGameAnalytics::ClearSent();
+    s.ShowHome();
+    auto* dialog = Shown<UIContinueTheGame>();
+    ASSERT_TRUE(dialog);
+    Click(dialog, "Panel/OkButton");
+    StepFrames(20);  // the curtain covers the screen at 0.5 s
+    EXPECT_TRUE(s.posted.empty());
+    StepFrames(70);
+    EXPECT_EQ(s.posted, std::vector<std::string>{"Game_Card_Move"});
+    EXPECT_TRUE(GameManager::Instance->isGameCard);
+    EXPECT_FALSE(Active(UIHomePage::kViewName));
+    for (int id = 0; id < 52; ++id)
+        EXPECT_EQ(testsupport::GameSceneDriver::C(id)->GetStackId(), before[id]) << id;
+    EXPECT_TRUE(Sent("Classic_continue"));
+    EXPECT_TRUE(Sent("Total_continue"));
+    // The flags stay as they were; the game goes on.
+    EXPECT_TRUE(DogGameDataManager::Instance().GetIsShowUIContinueTheGame());
+}
+
+TEST(ContinueDialogTest, ADailyContinueTakesTheStoredDrawCount) {
+    HomeScene s;
+    ShareData::gameLogic->NewDeal(testsupport::known::kOrder, 1, GameType::Daily);
+    testsupport::GameSceneDriver::WaitForPlay();
+    auto& pet = DogGameDataManager::Instance();
+    pet.SavaDailyDiffculty(3);
+    GameManager::Instance->iChallenge = 1;
+    auto* dialog = dynamic_cast<UIContinueTheGame*>(Screens().Show<UIContinueTheGame>());
+    StepFrames(20);
+    MyGameAnalytics::ClearSent();
+    Click(dialog, "Panel/OkButton");
+    EXPECT_EQ(GameManager::Instance->iChallenge, 3);
+    EXPECT_EQ(ShareData::gameLogic->GetCurrentDiffculty(), 3);
+    EXPECT_TRUE(Sent("Challenge_daily3_continue"));
+    EXPECT_FALSE(Sent("Challenge_daily1_continue"));
+    EXPECT_FALSE(Sent("Classic_continue"));
+    EXPECT_FALSE(Sent("Total_continue"));
+}
+
+TEST(HomePageTest, CardStylesStayLockedUpToFourWins) {
+    for (int wins : {4, 5}) {
+        SCOPED_TRACE(wins);
+        HomeScene s;
+        auto& statistics = PlayerManager::Instance().GetDataStatistics();
+        for (int i = 0; i < wins; ++i) statistics.Update(i % 2 ? 3 : 1, true, 100, 500, 120, false);
+        auto* home = s.ShowHome();
+        Click(home, "Bottom/CardsBtn");
+        EXPECT_EQ(home->gameObject().Find("Bottom/Pop/Frame")->activeSelf(), wins == 4);
+        EXPECT_EQ(Active(UITobrinCardStyle::kViewName), wins == 5);
+        if (wins == 4) {
+            EXPECT_EQ(
+                home->gameObject().Find("Bottom/Pop/Frame/Text")->GetComponent<platform::Text>()->text(),
+                "Win 5 games to unlock.");
+        }
+    }
+}
+
+TEST(StartBoxTest, TurnedWhileOpenItTakesTheOtherGeometryAndPicture) {
+    HomeScene s;
+    auto* box = dynamic_cast<UIStartGameBox*>(Screens().Show<UIStartGameBox>());
+    ASSERT_TRUE(box);
+    auto& rect = platform::RectTransform::Of(*box->tipBoxTrans);
+    EXPECT_EQ(rect.sizeDelta(), (platform::Vec2{520, 480}));
+    EXPECT_EQ(box->tipBoxBgImage->sprite()->name(), "UI-Box-MenuBox-Bg");
+    Screens().ChangeUIOrientation(true);
+    EXPECT_EQ(rect.sizeDelta(), (platform::Vec2{990, 280}));
+    EXPECT_EQ(rect.anchoredPosition(), (platform::Vec2{0, 120}));
+    EXPECT_EQ(box->tipBogGrid->spacing, (platform::Vec2{50, 10}));
+    EXPECT_EQ(box->tipBoxBgImage->sprite()->name(), "UI-Box-TipBox-Bg");
+}
+
+TEST(StartBoxTest, ReplayOnlyWhileTheDealRunsAndTheBadgeFollowsTodaysDaily) {
+    HomeScene s;
+    auto* box = dynamic_cast<UIStartGameBox*>(Screens().Show<UIStartGameBox>());
+    EXPECT_TRUE(QVSdk::UIButtonTools::ButtonOf(box->replayButton.get())->interactable);
+    EXPECT_TRUE(box->dailyTipGo->activeSelf());
+    box->Hide();
+    StepFrames(40);
+    const auto today = GameDates::Day(GameDates::Now());
+    GameManager::Instance->iChallenge = 1;
+    PlayerManager::Instance().GetDataDaily().SetTodayScore(
+        static_cast<int>(today.year()), static_cast<int>(static_cast<unsigned>(today.month())),
+        static_cast<int>(static_cast<unsigned>(today.day())), 900, 1);
+    Screens().Show<UIStartGameBox>();
+    EXPECT_FALSE(box->dailyTipGo->activeSelf());
+    GameManager::Instance->iChallenge = 3;  // the other draw count's deal is still open
+    Screens().Show<UIStartGameBox>();
+    EXPECT_TRUE(box->dailyTipGo->activeSelf());
+}
+
+TEST(RulesTest, WithoutDataPlayDealsANewGameBehindTheCurtain) {
+    HomeScene s;
+    GameManager::Instance->CloseTableView();
+    auto* rule = dynamic_cast<UIGameRule*>(Screens().Show<UIGameRule>());
+    StepFrames(2);
+    ASSERT_TRUE(rule->playBtn->activeInHierarchy());
+    EXPECT_FALSE(rule->yesBtn->activeSelf());
+    s.posted.clear();
+    Tap(rule->playBtn.get());
+    EXPECT_TRUE(s.posted.empty());
+    StepFrames(40);
+    EXPECT_EQ(s.posted, std::vector<std::string>{"UI_Menu_NewGame"});
+    EXPECT_FALSE(rule->isActived);
+    EXPECT_TRUE(GameManager::Instance->isGameCard);
+}
+
+TEST(RulesTest, TurnedToLandscapeTheLandscapePanelCarriesThePages) {
+    HomeScene s;
+    auto* rule = dynamic_cast<UIGameRule*>(Screens().Show<UIGameRule>(UIGameRule::UIGameRuleData{1}));
+    EXPECT_TRUE(rule->uiPPanel->activeSelf());
+    EXPECT_FALSE(rule->uiLPanel->activeSelf());
+    Screens().ChangeUIOrientation(true);
+    EXPECT_FALSE(rule->uiPPanel->activeSelf());
+    EXPECT_TRUE(rule->uiLPanel->activeSelf());
+    EXPECT_EQ(rule->contentTr->parent(), rule->uiLPanel.get());
+    EXPECT_TRUE(rule->yesBtn->activeInHierarchy());
+}
+
+TEST(RatePromptTest, ItIsNeverOfferedAgainAfterARestart) {
+    HomeScene s;
+    ASSERT_TRUE(RateManager::Instance().IsShowRate());
+    auto* rate = Screens().Show<UIGameRate>();
+    Click(rate, "Box/CloseButton");
+    s.game.Restart();
+    EXPECT_FALSE(RateManager::Instance().IsShowRate());
 }
 
 // Each screen drawn headless on a phone screen in both orientations matches its checked-in picture.
