@@ -118,19 +118,19 @@ void UIStartGameBox::OnBackgroundClick() {
 }
 
 void UIStartGameBox::OnNewGameClick() {
-    Sound();
-    GameAdHelper::ShowInterstitial();
-    EventManager::Instance().PostMessage(MsgType::UI_Menu_NewGame);
-    Hide();
-    MyGameAnalytics::LogEvent(std::string(AnalyticsKey::Game_New));
+    StartNextDeal(MsgType::UI_Menu_NewGame, AnalyticsKey::Game_New);
 }
 
 void UIStartGameBox::OnReplayGameClick() {
+    StartNextDeal(MsgType::UI_Menu_Replay, AnalyticsKey::Game_Replay);
+}
+
+void UIStartGameBox::StartNextDeal(std::string_view message, std::string_view event) {
     Sound();
     GameAdHelper::ShowInterstitial();
-    EventManager::Instance().PostMessage(MsgType::UI_Menu_Replay);
+    EventManager::Instance().PostMessage(message);
     Hide();
-    MyGameAnalytics::LogEvent(std::string(AnalyticsKey::Game_Replay));
+    MyGameAnalytics::LogEvent(std::string(event));
 }
 
 void UIStartGameBox::OnDailyClick() {
@@ -142,11 +142,7 @@ void UIStartGameBox::OnDailyClick() {
 }
 
 void UIStartGameBox::OnWinningDealClick() {
-    Sound();
-    GameAdHelper::ShowInterstitial();
-    EventManager::Instance().PostMessage(MsgType::UI_Menu_NewWinableGame);
-    Hide();
-    MyGameAnalytics::LogEvent(std::string(AnalyticsKey::Game_WinningDeal));
+    StartNextDeal(MsgType::UI_Menu_NewWinableGame, AnalyticsKey::Game_WinningDeal);
 }
 
 void UIStartGameBox::OnHomePageButtonClick() {

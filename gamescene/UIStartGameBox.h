@@ -1,4 +1,6 @@
 #pragma once
+#include <string_view>
+
 #include "foundation/UIView.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Handle.h"
@@ -46,6 +48,8 @@ public:
     bool IsClosing() const { return closeRoutine_ != 0; }
 
 private:
+    // The three deal buttons: the interstitial gate, the menu message, the close, the event.
+    void StartNextDeal(std::string_view message, std::string_view event);
     platform::Routine CloseAnim();
     platform::RoutineId closeRoutine_ = 0;
 };

@@ -21,22 +21,12 @@ void Line(cairo_t* cr, double width) {
     cairo_stroke(cr);
 }
 
-// A coloured disc with a dark rim, the ground of every icon.
-void Disc(cairo_t* cr, Rgb fill) {
-    cairo_arc(cr, 64, 64, 58, 0, 2 * M_PI);
-    SetRadialGradient(cr, 52, 48, 4, 64, Lighter(fill, 0.25), fill);
-    cairo_fill_preserve(cr);
-    SetColor(cr, Darker(fill, 0.4));
-    cairo_set_line_width(cr, 5);
-    cairo_stroke(cr);
-}
-
 Surface Icon(const std::string& name) {
     Surface s = MakeSurface(128, 128);
     Context c = MakeContext(s);
     cairo_t* cr = c.get();
     if (name == home::kIconMissions) {
-        Disc(cr, Hex(0x4C8BD9));
+        IconBadge(cr, Hex(0x4C8BD9));
         RoundedRect(cr, 38, 30, 52, 70, 8);
         Line(cr, 7);
         for (int i = 0; i < 3; ++i) {
@@ -48,7 +38,7 @@ Surface Icon(const std::string& name) {
         }
         Line(cr, 5);
     } else if (name == home::kIconDaily) {
-        Disc(cr, Hex(0xE0663A));
+        IconBadge(cr, Hex(0xE0663A));
         RoundedRect(cr, 32, 38, 64, 56, 8);
         Line(cr, 7);
         cairo_move_to(cr, 32, 54);
@@ -62,7 +52,7 @@ Surface Icon(const std::string& name) {
         SetColor(cr, kWhite);
         cairo_fill(cr);
     } else if (name == home::kIconCardStyles) {
-        Disc(cr, Hex(0x9B59B6));
+        IconBadge(cr, Hex(0x9B59B6));
         for (int i = 0; i < 3; ++i) {
             cairo_save(cr);
             cairo_translate(cr, 64, 96);
@@ -76,7 +66,7 @@ Surface Icon(const std::string& name) {
             cairo_restore(cr);
         }
     } else if (name == home::kIconWinningDeal) {
-        Disc(cr, Hex(0x2E9E5B));
+        IconBadge(cr, Hex(0x2E9E5B));
         // A trophy cup.
         cairo_move_to(cr, 42, 34);
         cairo_line_to(cr, 86, 34);
@@ -93,7 +83,7 @@ Surface Icon(const std::string& name) {
         SetColor(cr, kGold);
         cairo_fill(cr);
     } else if (name == home::kIconSettings) {
-        Disc(cr, Hex(0x6D7B8A));
+        IconBadge(cr, Hex(0x6D7B8A));
         for (int i = 0; i < 8; ++i) {
             cairo_save(cr);
             cairo_translate(cr, 64, 64);
@@ -110,7 +100,7 @@ Surface Icon(const std::string& name) {
         SetColor(cr, Hex(0x6D7B8A));
         cairo_fill(cr);
     } else if (name == home::kIconVideo) {
-        Disc(cr, Hex(0xE04A4A));
+        IconBadge(cr, Hex(0xE04A4A));
         RoundedRect(cr, 30, 42, 54, 44, 8);
         SetColor(cr, kWhite);
         cairo_fill(cr);
@@ -121,14 +111,14 @@ Surface Icon(const std::string& name) {
         cairo_close_path(cr);
         cairo_fill(cr);
     } else if (name == home::kIconNewGame) {
-        Disc(cr, Hex(0x2E9E5B));
+        IconBadge(cr, Hex(0x2E9E5B));
         cairo_move_to(cr, 64, 34);
         cairo_line_to(cr, 64, 94);
         cairo_move_to(cr, 34, 64);
         cairo_line_to(cr, 94, 64);
         Line(cr, 14);
     } else if (name == home::kIconReplay) {
-        Disc(cr, Hex(0x4C8BD9));
+        IconBadge(cr, Hex(0x4C8BD9));
         cairo_arc(cr, 64, 66, 28, -M_PI * 0.35, M_PI * 1.45);
         Line(cr, 10);
         cairo_move_to(cr, 74, 26);
@@ -138,7 +128,7 @@ Surface Icon(const std::string& name) {
         SetColor(cr, kWhite);
         cairo_fill(cr);
     } else if (name == home::kIconHome) {
-        Disc(cr, Hex(0xE0A030));
+        IconBadge(cr, Hex(0xE0A030));
         cairo_move_to(cr, 30, 64);
         cairo_line_to(cr, 64, 34);
         cairo_line_to(cr, 98, 64);
