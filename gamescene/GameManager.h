@@ -222,6 +222,19 @@ public:
     void OpenUnlockRoomPage(int roomLevel);
     void OpenPlotPage(const std::vector<int>& plotIdList);
 
+    // The home page's rewarded-video lock, the replay test of the start box and its way home
+    // (GameManagerHome.cpp). The lock lasts for this run only and keeps counting while the page is hidden.
+    bool isReward = false;
+    float iRewardTimer = 0;
+    // Every frame while the lock runs: the time left falls; the first frame at 0 or below ends the lock,
+    // posts Reward_Time and leaves 30 behind (the page sets 200 before every new lock).
+    void AdvanceRewardTimer();
+    // While the current deal is Started or Playing.
+    bool CanReplayGame() const;
+    // The table view closed as the ways home close it (table flag, menu bar, top bar, banner) and the game
+    // clock stopped; no screen is shown.
+    void CloseTableView();
+
 private:
     platform::Routine LayoutRoutine(bool landscape);
     void SubscribeOrientation();

@@ -272,6 +272,7 @@ void GameManager::StopMTimer() {
 void GameManager::AdvanceCountdowns() {
     for (auto* t : {&foodMTime, &showerMTime, &moodMTime, &petRewardAdsTime})
         if (*t) (*t)->Update();
+    AdvanceRewardTimer();
 }
 
 }  // namespace Tervalo

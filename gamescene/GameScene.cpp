@@ -10,6 +10,7 @@
 #include "gamescene/DesktopShortcuts.h"
 #include "gamescene/GameManager.h"
 #include "gamescene/UICardSkin.h"
+#include "gamescene/UIHomePage.h"
 #include "gamescene/UIPause.h"
 #include "petrooms/UIGuidePage.h"
 #include "platform/scene/SceneObject.h"
@@ -61,6 +62,7 @@ void GameScene::Build() {
     UICardSkin::RegisterTemplateTypes();
     UIGuidePage::RegisterTemplateTypes();
     UIPause::RegisterTemplateTypes();
+    UIHomePage::RegisterTemplateTypes();
     platform::Canvas* screens = BuildScreens();
     auto* watcher =
         world.CreateObject("DeviceOrientationChange")->AddComponent<QVSdk::DeviceOrientationChange>();

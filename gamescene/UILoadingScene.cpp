@@ -1,7 +1,5 @@
 #include "gamescene/UILoadingScene.h"
 
-#include "cardtable/GameLogic.h"
-#include "cardtable/ShareData.h"
 #include "foundation/EventManager.h"
 #include "foundation/LoadCompleteAni.h"
 #include "foundation/MsgType.h"
@@ -11,10 +9,10 @@
 #include "foundation/SoundRes.h"
 #include "foundation/SpriteAtlasTools.h"
 #include "foundation/UIManager.h"
-#include "gamescene/GameManager.h"
 #include "gamescene/GameScene.h"
 #include "gamescene/PlayerManager.h"
 #include "gamescene/SettingManager.h"
+#include "gamescene/UIHomePage.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/MotionComponents.h"
 #include "platform/scene/SceneObject.h"
@@ -117,12 +115,9 @@ platform::Routine UILoadingScene::LoadingRoutine() {
     // 11.
     SetBar(1);
     co_await platform::WaitSeconds{1};
-    // 12. Until the home page exists: the table view, with the unfinished deal or a new one.
-    if (GameManager* gm = GameManager::Instance) {
-        gm->OpenGameUI(true);
-        if (ShareData::gameLogic && ShareData::gameLogic->GetGameState() != GameState::Playing)
-            EventManager::Instance().PostMessage(MsgType::UI_Menu_NewGame);
-    }
+    // 12. The home page with its entrance; it starts the first game of a new install itself.
+    if (auto* ui = QVSdk::UIManager::Instance())
+        if (auto* home = dynamic_cast<UIHomePage*>(ui->Show<UIHomePage>())) home->PlayEnterAnim();
     co_await platform::WaitSeconds{0.5};
     // 13. The curtain opens; the scene controller counts as started.
     if (_slider) _slider->gameObject().SetActive(false);

@@ -10,10 +10,12 @@
 #include "foundation/LoadCompleteAni.h"
 #include "foundation/PrefsKey.h"
 #include "foundation/QVPlayerPrefs.h"
+#include "foundation/UIManager.h"
 #include "gamescene/GameManager.h"
 #include "gamescene/GameScene.h"
 #include "gamescene/LoadingScene.h"
 #include "gamescene/TableDoors.h"
+#include "gamescene/UIGameRule.h"
 #include "gamescene/UILoadingScene.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioDevice.h"
@@ -159,6 +161,13 @@ TEST_F(LoadingSceneTest, FromLaunchThroughTheCurtainToAWonKnownDealByPointer) {
     testsupport::StepFrames(240);
     ASSERT_FALSE(Curtain()->activeSelf());
     GameSceneDriver::WaitForPlay();  // the first deal is laid out
+    // A new install: the rules over the first game, with only their OK button.
+    auto* rules = QVSdk::UIManager::GetTView<Tervalo::UIGameRule>();
+    ASSERT_TRUE(rules && rules->isActived);
+    ASSERT_TRUE(rules->yesBtn->activeInHierarchy());
+    ASSERT_FALSE(rules->playBtn->activeSelf());
+    GameSceneDriver::Tap(GameSceneDriver::ScreenPoint(*rules->yesBtn));
+    ASSERT_FALSE(rules->isActived);
     GameSceneDriver::Deal(testsupport::known::kOrder, 1);
     for (size_t i = 0; i < testsupport::known::kWinningPlay.size(); ++i) {
         const auto a = testsupport::known::kWinningPlay[i];

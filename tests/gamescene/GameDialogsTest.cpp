@@ -301,6 +301,8 @@ TEST(PauseHome, ThroughTheCurtainToTheHomePage) {
     GameDialogScene s;
     DealIt(s, Deal::Classic);
     DogGameDataManager::Instance().SetIsShowUIContinueTheGame(true);
+    // Past the first game, so the page stays up instead of dealing the first game itself.
+    DogGameDataManager::Instance().SetIsShowPlayGameGuid(false);
     testsupport::TemplateGuard home("Prefabs/UIHomePage", [](platform::SceneObject* parent) {
         auto* o = platform::World::Instance().CreateObject("UIHomePage", parent);
         o->AddComponent<UIHomePage>();

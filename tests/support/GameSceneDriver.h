@@ -25,9 +25,11 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/input/EventSystem.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/Screen.h"
 #include "support/CardTableDriver.h"
@@ -116,6 +118,12 @@ public:
         const Tervalo::Card* top = pile->GetTopCard();
         const platform::Rect r = ScreenRect(top ? top->Rect() : pile->Rect());
         return {r.x + r.w / 2, r.y + r.h / 2};
+    }
+
+    // The centre of an object of the screens' overlay canvas, to tap a screen's button.
+    static platform::Vec2 ScreenPoint(platform::SceneObject& object) {
+        return platform::RectTransformUtility::RectToScreenSpace(platform::RectTransform::Of(object), nullptr)
+            .center();
     }
 
     static void Press(platform::Vec2 p) { platform::EventSystem::Instance().PointerDown(kMouse, p); }

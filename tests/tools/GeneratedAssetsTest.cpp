@@ -214,6 +214,37 @@ TEST(GeneratedTable, PileHintAndWandPicturesResolve) {
     EXPECT_GT(hint.border[3], 0);
 }
 
+TEST(GeneratedTable, HomePicturesAreWrittenAtTheirSizes) {
+    for (const std::string& name : home::PictureNames()) {
+        SDL_Surface* s = IMG_Load((kGenerated / kUiFolder / (name + ".png")).c_str());
+        ASSERT_NE(s, nullptr) << name << ": " << IMG_GetError();
+        SDL_FreeSurface(s);
+    }
+    for (const std::string& name : home::IconNames()) {
+        SDL_Surface* s = IMG_Load((kGenerated / kUiFolder / (name + ".png")).c_str());
+        ASSERT_NE(s, nullptr) << name;
+        EXPECT_EQ(s->w, 128) << name;
+        EXPECT_EQ(s->h, 128) << name;
+        SDL_FreeSurface(s);
+    }
+}
+
+// Every picture the screen templates name under Texture/UI is shipped or generated.
+TEST(GeneratedTable, EveryTemplatePictureUnderTextureUiExists) {
+    const fs::path prefabs = fs::path(KLONDIKE_ASSETS_DIR) / "Prefabs";
+    const std::string marker = "\"Texture/UI/";
+    for (const auto& entry : fs::directory_iterator(prefabs)) {
+        const std::string text = ReadFile(entry.path());
+        for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + 1)) {
+            const size_t start = at + 1, end = text.find('"', start);
+            const std::string path = text.substr(start, end - start);
+            EXPECT_TRUE(fs::exists(kGenerated / (path + ".png")) ||
+                        fs::exists(fs::path(KLONDIKE_ASSETS_DIR) / (path + ".png")))
+                << entry.path().filename() << ": " << path;
+        }
+    }
+}
+
 TEST(GeneratedTable, InterfacePicturesLoadAndNineSliceOnesCarryBordersThatFit) {
     for (const auto& pic : UiPictures()) {
         fs::path png = kGenerated / kUiFolder / (pic.name + ".png");

@@ -191,6 +191,22 @@ std::vector<UiPicture> UiPictures() {
     return list;
 }
 
+std::vector<std::string> home::IconNames() {
+    return {kIconMissions, kIconDaily,   kIconCardStyles, kIconWinningDeal, kIconSettings,
+            kIconVideo,    kIconNewGame, kIconReplay,     kIconHome};
+}
+
+std::string home::RulePictureName(int page) {
+    return "UI-Rule-" + std::to_string(page + 1);
+}
+
+std::vector<std::string> home::PictureNames() {
+    auto list = IconNames();
+    for (const char* n : {kBackdrop, kLogo, kPageDotOn, kPageDotOff}) list.push_back(n);
+    for (int page = 0; page < kRulePages; ++page) list.push_back(RulePictureName(page));
+    return list;
+}
+
 std::vector<std::string> WinStillNames() {
     return {"card_win_ani1", "card_win_ani2", "card_win_ani3", "card_win_ani4"};
 }

@@ -84,6 +84,26 @@ inline constexpr const char* kReplay = "UI-Icon-Replay";
 inline constexpr const char* kNewGame = "UI-Icon-NewGame";
 inline constexpr const char* kSetting = "UI-Icon-Setting";
 }  // namespace dialog
+// The home page and the screens around it (single pictures under Texture/UI, HomeArt.cpp).
+namespace home {
+inline constexpr const char* kBackdrop = "UI-Home-Bg";  // 720 x 720, stretched over the screen
+inline constexpr const char* kLogo = "UI-Home-Logo";    // 720 x 300
+inline constexpr const char* kIconMissions = "UI-Icon-Missions";
+inline constexpr const char* kIconDaily = "UI-Icon-Daily";
+inline constexpr const char* kIconCardStyles = "UI-Icon-CardStyles";
+inline constexpr const char* kIconWinningDeal = "UI-Icon-WinningDeal";
+inline constexpr const char* kIconSettings = "UI-Home-Settings";
+inline constexpr const char* kIconVideo = "UI-Home-Video";
+inline constexpr const char* kIconNewGame = "UI-StartBox-New";
+inline constexpr const char* kIconReplay = "UI-StartBox-Replay";
+inline constexpr const char* kIconHome = "UI-StartBox-Home";
+inline constexpr const char* kPageDotOn = "UI-Page-Dot-On";
+inline constexpr const char* kPageDotOff = "UI-Page-Dot-Off";
+inline constexpr int kRulePages = 5;
+std::vector<std::string> IconNames();     // the 128 x 128 icons above
+std::string RulePictureName(int page);    // "UI-Rule-1".."UI-Rule-5", 640 x 400
+std::vector<std::string> PictureNames();  // every picture of this group
+}  // namespace home
 
 // Every sprite name of an atlas, in the order the generator writes them.
 std::vector<std::string> CardsAtlasNames();

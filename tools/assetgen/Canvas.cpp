@@ -203,4 +203,17 @@ double Rng::Unit() {
     return (Next() >> 11) * (1.0 / 9007199254740992.0);
 }
 
+void IconBadge(cairo_t* cr, Rgb fill) {
+    cairo_arc(cr, 64, 64, 58, 0, 2 * M_PI);
+    SetLinearGradient(cr, 0, 6, 0, 122, Lighter(fill, 0.25), fill);
+    cairo_fill_preserve(cr);
+    SetColor(cr, Darker(fill, 0.3));
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    SetColor(cr, Rgb{1, 1, 1});
+    cairo_set_line_width(cr, 8);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+}
+
 }  // namespace assetgen

@@ -40,6 +40,9 @@ void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 // A soft round glow: radial gradient from the colour at the centre to transparent at the radius.
 void SoftDot(cairo_t* cr, double cx, double cy, double radius, Rgb c, double alpha);
 void Star(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double rotation = 0);
+// The ground of a 128 x 128 icon: a round coloured badge with a darker rim; leaves white round lines 8 px
+// wide as the source and pen for the icon's line art.
+void IconBadge(cairo_t* cr, Rgb fill);
 
 enum class Font { SansBold, SerifBold, Sans, Serif };
 // Loads the font files once; call before any thread draws text.

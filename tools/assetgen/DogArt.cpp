@@ -116,6 +116,15 @@ void Head(cairo_t* cr, const dog::Frame& f) {
             cairo_fill(cr);
         }
     }
+    if (f.worried)
+        for (int side : {-1, 1}) {
+            cairo_new_path(cr);
+            cairo_move_to(cr, side * 18, -30);
+            cairo_line_to(cr, side * 52, -22);
+            SetColor(cr, kInk);
+            cairo_set_line_width(cr, 6);
+            cairo_stroke(cr);
+        }
     Ellipse(cr, 0, 30, 18, 13);
     SetColor(cr, kInk);
     cairo_fill(cr);
@@ -149,6 +158,16 @@ Surface DrawFrame(const dog::Frame& f) {
     Ellipse(cr, 270, 494, 150 - 30 * f.bodyLift, 16);
     SetColor(cr, Hex(0x000000), 0.18);
     cairo_fill(cr);
+    if (f.lying) {
+        // The cushion, then the dog settled low into it.
+        Ellipse(cr, 260, 440, 220, 70);
+        Fill(cr, Hex(0x8E5BB5));
+        Ellipse(cr, 260, 425, 190, 45);
+        SetColor(cr, Hex(0xA97BCC));
+        cairo_fill(cr);
+        cairo_translate(cr, 0, 150);
+        cairo_scale(cr, 1, 0.72);
+    }
     cairo_translate(cr, 0, -60 * f.bodyLift);
     Tail(cr, f.tail);
     Body(cr, f.pawUp);

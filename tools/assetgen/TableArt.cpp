@@ -392,19 +392,6 @@ void Tick(cairo_t* cr, double s) {
 
 }  // namespace
 
-void IconBadge(cairo_t* cr, Rgb fill) {
-    cairo_arc(cr, 64, 64, 58, 0, 2 * M_PI);
-    SetLinearGradient(cr, 0, 6, 0, 122, Lighter(fill, 0.25), fill);
-    cairo_fill_preserve(cr);
-    SetColor(cr, Darker(fill, 0.3));
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
-    SetColor(cr, kWhite);
-    cairo_set_line_width(cr, 8);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-}
-
 void HouseIcon(cairo_t* cr) {
     cairo_move_to(cr, 30, 62);
     cairo_line_to(cr, 64, 32);

@@ -12,6 +12,7 @@
 #include "tools/assetgen/Canvas.h"
 #include "tools/assetgen/CardSet.h"
 #include "tools/assetgen/ContactSheet.h"
+#include "tools/assetgen/HomeArt.h"
 #include "tools/assetgen/Parallel.h"
 #include "tools/assetgen/Scenery.h"
 #include "tools/assetgen/Sounds.h"
@@ -51,7 +52,7 @@ int main(int argc, char** argv) {
             });
             // The rest is independent: atlases, single pictures, sounds and the contact sheet.
             int inner = std::max(1, threads / 2);
-            ParallelFor(8, 8, [&](int job) {
+            ParallelFor(9, 9, [&](int job) {
                 switch (job) {
                     case 0:
                         WriteCardAtlases(cards, out, inner);
@@ -76,6 +77,9 @@ int main(int argc, char** argv) {
                         break;
                     case 7:
                         WriteDialogIcons(out);
+                        break;
+                    case 8:
+                        WriteHomeArt(cards, out);
                         break;
                 }
             });

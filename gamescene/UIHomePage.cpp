@@ -1,0 +1,328 @@
+#include "gamescene/UIHomePage.h"
+
+#include "cardtable/GameLogic.h"
+#include "cardtable/GameSaveHelper.h"
+#include "cardtable/ShareData.h"
+#include "foundation/EventManager.h"
+#include "foundation/I18NManager.h"
+#include "foundation/MsgType.h"
+#include "foundation/QVTools.h"
+#include "foundation/SoundManager.h"
+#include "foundation/SoundRes.h"
+#include "foundation/SpriteAtlasTools.h"
+#include "foundation/UIButtonTools.h"
+#include "foundation/UIClickEffectPanel.h"
+#include "foundation/UIManager.h"
+#include "foundation/UIMessageBox.h"
+#include "gamescene/GameManager.h"
+#include "gamescene/PlayerManager.h"
+#include "gamescene/SettingManager.h"
+#include "gamescene/UIContinueTheGame.h"
+#include "gamescene/UIGameRule.h"
+#include "gamescene/UIHomePageDown.h"
+#include "petrooms/DogGameDataManager.h"
+#include "petrooms/UIDogFoodCollection.h"
+#include "petrooms/UITobrinCardStyle.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "services/AnalyticsKey.h"
+#include "services/GameAdHelper.h"
+#include "services/LogEventManager.h"
+#include "services/MyGameAnalytics.h"
+
+namespace Tervalo {
+
+namespace {
+void SetShown(const platform::Handle<platform::SceneObject>& object, bool on) {
+    if (auto* o = object.get()) o->SetActive(on);
+}
+void SetShown(const platform::Handle<platform::Text>& text, bool on) {
+    if (auto* t = text.get()) t->gameObject().SetActive(on);
+}
+void Bind(const platform::Handle<platform::SceneObject>& object, std::function<void()> onClick) {
+    QVSdk::UIButtonTools::AddClick(object.get(), std::move(onClick));
+}
+QVSdk::UIManager* Screens() {
+    return QVSdk::UIManager::Instance();
+}
+}  // namespace
+
+void UIHomePage::Init() {
+    UIView::Init();
+    auto& bus = EventManager::Instance();
+    bus.AddListener(MsgType::Game_BgMusic, [this](const EventManager::Message& m) {
+        if (const bool* on = m.Data<bool>()) SetMusic(*on);
+    });
+    bus.AddListener(MsgType::Reward_Time, [this](const EventManager::Message&) { UpdateRewardTime(); });
+    coinListener_ = GameManager::_changeUpdateCoin.AddListener([this] { RefreshCoin(); });
+    Bind(SettingBtn, [this] { SettingBtnClick(); });
+    Bind(MissionBtn, [this] { MissionBtnClick(); });
+    Bind(DogFoodBtn, [this] { DogFoodBtnClick(); });
+    Bind(CardsBtn, [this] { CardsBtnClick(); });
+    Bind(DailyBtn, [this] { DailyBtnClick(); });
+    Bind(PlayBtn, [this] { PlayBtnClick(); });
+    Bind(RewardAdsButton, [this] { RewardAdsButtonClick(); });
+    Bind(reactionBtn_1, [this] { ReactionBtnClick(1); });
+    Bind(reactionBtn_2, [this] { ReactionBtnClick(2); });
+    Bind(reactionBtn_3, [this] { ReactionBtnClick(3); });
+    SetShown(AddcoinGO, false);
+    SetShown(coinAinGo, false);
+    SetShown(RewardAdsButtonTime, false);
+    LogEventManager::Instance().First_home_load();
+    if (auto* dog = SleepDogSpine.get()) dog->SetAnimation(0, "idle_1", true);
+    // The entrance waits for PlayEnterAnim: only the launch plays it.
+    if (auto* animator = panelAnimator.get()) animator->SetEnabled(false);
+}
+
+void UIHomePage::OnDestroy() {
+    GameManager::_changeUpdateCoin.RemoveListener(coinListener_);
+}
+
+void UIHomePage::Refresh() {
+    UIView::Refresh();
+    if (auto* ui = Screens()) ui->Show<UIClickEffectPanel>();
+    SetMusic(SettingManager::Instance().IsMuiscOn());
+    RefreshCoin();
+    SetShown(PlayGameGuidGo, false);
+    auto& pet = DogGameDataManager::Instance();
+    if (pet.GetIsShowPlayGameGuid()) {
+        FirstOpenEnterGame();
+        return;
+    }
+    const auto* request = std::any_cast<UIHomePageData>(&data);
+    if (request && pet.GetIsShowUIEveryTaskUnLock() && request->IsShowUIEveryTaskUnLock) {
+        if (auto* ui = Screens()) ui->Show("UIEveryTaskUnLock");
+        return;
+    }
+    if (pet.GetIsShowUIContinueTheGame()) {
+        if (GameSaveHelper::GetGameState() == static_cast<int>(GameState::Playing)) {
+            if (auto* ui = Screens()) ui->Show<UIContinueTheGame>();
+        } else {
+            pet.SetIsShowUIContinueTheGame(false);
+            pet.SetIsContinueClassicGame(false);
+        }
+    }
+}
+
+void UIHomePage::Hide() {
+    UIView::Hide();
+    if (dalayHidePopCoro) {
+        StopPendingPopClose();
+        if (auto* pop = popGo.get()) pop->ClosePop();
+    }
+    // The coin animation belongs to the page; its credit does not.
+    if (coinRoutine_) {
+        StopRoutine(coinRoutine_);
+        coinRoutine_ = 0;
+        SetShown(coinAinGo, false);
+        const int coins = pendingCoins_;
+        pendingCoins_ = 0;
+        if (coins && GameManager::Instance) GameManager::Instance->AddCoin(coins);
+    }
+    if (auto* animator = panelAnimator.get()) animator->SetEnabled(false);
+}
+
+void UIHomePage::Update() {
+    GameManager* gm = GameManager::Instance;
+    if (!gm || !gm->isReward) return;
+    if (auto* text = RewardAdsButtonTime.get())
+        text->SetText(QVSdk::QVTools::TimeString(static_cast<int>(gm->iRewardTimer)));
+}
+
+void UIHomePage::PlayEnterAnim() {
+    if (auto* animator = panelAnimator.get()) animator->SetEnabled(true);
+}
+
+void UIHomePage::RefreshCoin() {
+    if (auto* text = CoinNumberTxt.get())
+        text->SetText(std::to_string(GameManager::Instance ? GameManager::Instance->iCoin : 0));
+}
+
+void UIHomePage::SetMusic(bool on) {
+    platform::AudioSource* source = SoundManager::Instance().backgroundMusic();
+    if (!source) return;
+    source->SetEnabled(on);
+    if (!on) {
+        source->Stop();
+        return;
+    }
+    source->SetClip(platform::AudioClip::Load("Music/HomePageBGMusic"));
+    source->Play();
+}
+
+void UIHomePage::EnterNewGame() {
+    GameAdHelper::ShowInterstitial();
+    EventManager::Instance().PostMessage(MsgType::UI_Menu_NewGame);
+    if (GameManager::Instance) GameManager::Instance->OpenGameUI(false);
+    UIHomePage::Hide();
+    MyGameAnalytics::LogEvent(std::string(AnalyticsKey::HomePageStartGameBtn));
+    LogEventManager::Instance().First_home_Play();
+    LogEventManager::Instance().First_classic_load();
+}
+
+void UIHomePage::FirstOpenEnterGame() {
+    EnterNewGame();
+    auto& pet = DogGameDataManager::Instance();
+    if (!pet.GetIsShowPlayGameGuid()) return;
+    MyGameAnalytics::LogEvent("First_tutorial");
+    MyGameAnalytics::LogEvent("First_Game_interface");
+    if (auto* ui = Screens()) ui->Show<UIGameRule>(UIGameRule::UIGameRuleData{1});
+    pet.SetIsShowPlayGameGuid(false);
+}
+
+void UIHomePage::PlayBtnClick() {
+    if (DogGameDataManager::Instance().GetIsContinueClassicGame()) {
+        ContinueGame();
+        return;
+    }
+    loadData.animCompleteBack = nullptr;
+    loadData.animInCallback = [this] {
+        EnterNewGame();
+        auto& pet = DogGameDataManager::Instance();
+        if (!pet.GetIsShowPlayGameGuid()) return;
+        if (auto* ui = Screens()) ui->Show<UIGameRule>(UIGameRule::UIGameRuleData{1});
+        pet.SetIsShowPlayGameGuid(false);
+        MyGameAnalytics::LogEvent("First_tutorial");
+    };
+    if (auto* ui = Screens()) ui->Show<UILoadSceneAni>(loadData);
+}
+
+void UIHomePage::ContinueGame() {
+    loadData.animInCallback = [this] {
+        if (GameManager::Instance) GameManager::Instance->OpenGameUI(false);
+        auto& pet = DogGameDataManager::Instance();
+        pet.SetIsShowUIContinueTheGame(true);
+        UIHomePage::Hide();
+        pet.ContinueCardGameLoadOneCardGameTriggerDogGetPropertyNumber();
+        if (!ShareData::gameLogic || ShareData::gameLogic->GetGameType() != GameType::Daily)
+            MyGameAnalytics::LogEvent("Classic_start_continue");
+    };
+    loadData.animCompleteBack = [] { EventManager::Instance().PostMessage(MsgType::Game_Card_Move); };
+    if (auto* ui = Screens()) ui->Show<UILoadSceneAni>(loadData);
+}
+
+void UIHomePage::SettingBtnClick() {
+    SoundManager::Instance().PlaySound(SoundRes::button_sound);
+    if (auto* ui = Screens()) ui->Show("UIOption");
+}
+
+void UIHomePage::MissionBtnClick() {
+    if (auto* ui = Screens()) ui->Show("UIMissonPanel");
+}
+
+void UIHomePage::DogFoodBtnClick() {
+    if (auto* ui = Screens()) ui->Show<UIDogFoodCollection>();
+}
+
+void UIHomePage::DailyBtnClick() {
+    SoundManager::Instance().PlaySound(SoundRes::button_sound);
+    if (auto* ui = Screens()) ui->Show("UIEveryTask");
+    if (dalayHidePopCoro) {
+        StopPendingPopClose();
+        if (auto* pop = popGo.get()) pop->ClosePop();
+    }
+}
+
+void UIHomePage::CardsBtnClick() {
+    SoundManager::Instance().PlaySound(SoundRes::button_sound);
+    if (PlayerManager::Instance().GetDataStatistics().GetTotalWin() <= 4)
+        ShowPop(0);
+    else if (SpriteAtlasTools::CheckAtlasIsLoading("SpriteAtlas/Cards_02All"))
+        ShowPop(1);
+    else if (auto* ui = Screens())
+        ui->Show<UITobrinCardStyle>();
+}
+
+void UIHomePage::ShowPop(int type) {
+    StopPendingPopClose();
+    if (auto* pop = popGo.get()) pop->ShowPop(type);
+    dalayHidePopCoro = StartRoutine(DalayHidePop());
+}
+
+void UIHomePage::StopPendingPopClose() {
+    if (!dalayHidePopCoro) return;
+    StopRoutine(dalayHidePopCoro);
+    dalayHidePopCoro = 0;
+}
+
+platform::Routine UIHomePage::DalayHidePop() {
+    co_await wait5Sec;
+    if (auto* pop = popGo.get()) pop->ClosePop();
+    dalayHidePopCoro = 0;
+}
+
+void UIHomePage::RewardAdsButtonClick() {
+    SoundManager::Instance().PlaySound(SoundRes::button_sound);
+    if (!GameAdHelper::IsRewardVideoReady()) {
+        UIMessageBox::Show(I18NManager::Instance().Localize("popup_novideo"), nullptr);
+        return;
+    }
+    GameAdHelper::ShowRewardVideo([self = handleAs<UIHomePage>()] {
+        if (auto* page = self.get()) page->HintFromAdRewardVideoCallback();
+    });
+}
+
+void UIHomePage::HintFromAdRewardVideoCallback() {
+    MyGameAnalytics::LogEvent(std::string(AnalyticsKey::HomeRewardVideo));
+    MyGameAnalytics::LogEvent("Ad_coin");
+    SetShown(RewardAdsButtonTxt, false);
+    coinRoutine_ = StartRoutine(AddCoinAni(kRewardCoins));
+    StartRoutine(AddCoinTextAni(kRewardCoins));
+    if (GameManager* gm = GameManager::Instance) {
+        gm->iRewardTimer = kRewardLockSeconds;
+        gm->isReward = true;
+    }
+    if (auto* text = RewardAdsButtonTime.get()) {
+        text->SetText(QVSdk::QVTools::TimeString(static_cast<int>(kRewardLockSeconds)));
+        text->gameObject().SetActive(true);
+    }
+    if (auto* button = QVSdk::UIButtonTools::ButtonOf(RewardAdsButton.get())) button->interactable = false;
+}
+
+void UIHomePage::UpdateRewardTime() {
+    SetShown(RewardAdsButtonTime, false);
+    SetShown(RewardAdsButtonTxt, true);
+    if (auto* button = QVSdk::UIButtonTools::ButtonOf(RewardAdsButton.get())) button->interactable = true;
+}
+
+platform::Routine UIHomePage::AddCoinAni(int num) {
+    SetShown(coinAinGo, true);
+    pendingCoins_ += num;
+    co_await platform::WaitSeconds{1.443};
+    const int coins = pendingCoins_;
+    pendingCoins_ = 0;
+    coinRoutine_ = 0;
+    if (GameManager::Instance) GameManager::Instance->AddCoin(coins);
+    SetShown(coinAinGo, false);
+}
+
+platform::Routine UIHomePage::AddCoinTextAni(int num) {
+    co_await platform::WaitSeconds{1};
+    if (auto* text = AddCoinText.get()) text->SetText("+" + std::to_string(num));
+    SetShown(AddcoinGO, true);
+    co_await platform::WaitSeconds{0.2};
+    SetShown(AddcoinGO, false);
+}
+
+void UIHomePage::ReactionBtnClick(int which) {
+    if (isWait) return;
+    auto* dog = SleepDogSpine.get();
+    if (!dog) return;
+    auto* entry = dog->SetAnimation(0, "reaction_" + std::to_string(which), false);
+    isWait = true;
+    if (!entry) {
+        isWait = false;
+        return;
+    }
+    entry->complete = [this](platform::SkeletonAnimation::TrackEntry&) {
+        if (auto* d = SleepDogSpine.get()) d->AddAnimation(0, "idle_1", true, 0);
+        isWait = false;
+    };
+}
+
+}  // namespace Tervalo

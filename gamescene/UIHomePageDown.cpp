@@ -1,0 +1,29 @@
+#include "gamescene/UIHomePageDown.h"
+
+#include "foundation/LocalizationManager.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Text.h"
+
+namespace Tervalo {
+
+namespace {
+// Both hints name the number of games or seconds they speak of.
+constexpr int kHintNumber = 5;
+}  // namespace
+
+void UIHomePageDown::ShowPop(int type) {
+    const char* key = type == 0 ? "tobrin_Complete game unlocks." : "tobrin_Resource downloading...";
+    if (auto* text = popText.get()) text->SetText(LocalizationManager::Localize(key, kHintNumber));
+    if (auto* frame = PopFrame.get()) frame->SetActive(true);
+}
+
+void UIHomePageDown::ClosePop() {
+    if (auto* frame = PopFrame.get()) frame->SetActive(false);
+}
+
+void UIHomePageDown::Localize() {
+    if (auto* text = popText.get())
+        text->SetText(LocalizationManager::Localize("tobrin_Complete game unlocks.", kHintNumber));
+}
+
+}  // namespace Tervalo

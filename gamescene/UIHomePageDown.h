@@ -1,0 +1,27 @@
+#pragma once
+#include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
+
+namespace platform {
+class SceneObject;
+class Text;
+}  // namespace platform
+
+namespace Tervalo {
+
+// The short hint frame of the home page (the daily-challenge screen shows it too): "complete games" for
+// kind 0, "still downloading" for any other.
+class UIHomePageDown : public platform::Component {
+public:
+    static constexpr const char* kTypeName = "UIHomePageDown";
+    std::string TypeName() const override { return kTypeName; }
+
+    platform::Handle<platform::SceneObject> PopFrame;
+    platform::Handle<platform::Text> popText;
+
+    void ShowPop(int type);
+    void ClosePop();
+    void Localize();
+};
+
+}  // namespace Tervalo
