@@ -119,11 +119,10 @@ void UIOption::Refresh() {
 
 void UIOption::Layout() {
     UIDialog::Layout();
-    // Two columns of rows on the wide landscape panel, one upright.
+    // The rows span the panel's width in either orientation; the low landscape panel scrolls them.
     if (auto* grid = gameObject().Find("Panel/Content/Scroll/Viewport/Rows"))
         if (auto* layout = grid->GetComponent<platform::GridLayoutGroup>()) {
-            layout->constraintCount = isLandscape ? 2 : 1;
-            layout->cellSize = isLandscape ? platform::Vec2{540, 110} : platform::Vec2{940, 112};
+            layout->cellSize = isLandscape ? platform::Vec2{1090, 104} : platform::Vec2{940, 112};
             layout->Rebuild();
         }
 }

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "cardtable/GameScoreTime.h"
+#include "cardtable/ShareData.h"
+#include "foundation/LocalizationManager.h"
+#include "gamescene/OptionsFixture.h"
+#include "gamescene/PlayerManager.h"
+#include "gamescene/SettingManager.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Sprite.h"
+#include "support/ReferencePicture.h"
+
+using namespace Tervalo;
+using testsupport::OptionsScene;
+
+namespace {
+
+// A player with results in both modes and a few best scores.
+void Played() {
+    auto& stats = PlayerManager::Instance().GetDataStatistics();
+    stats.Update(1, true, 96, 5120, 3725, false);
+    stats.Update(1, false, 40, 700, 300, false);
+    stats.Update(3, true, 120, 4300, 125, true);
+    ShareData::allOneScoreTimeArr = std::vector<ScroeTime>{{5120, "2026/12/29", "7:05", 4}};
+    ShareData::allThreeScoreTimeArr =
+        std::vector<ScroeTime>{{4300, "2026/12/28", "21:40", 2}, {3900, "2026/12/20", "9:12", 1}};
+}
+
+struct Shot {
+    const char* name;
+    const char* screen;
+    const char* language;
+    std::function<void(OptionsScene&)> act;
+};
+
+const Shot kShots[] = {
+    {"Options", "UIOption", "English", [](OptionsScene&) {}},
+    {"OptionsGerman", "UIOption", "German", [](OptionsScene&) {}},
+    {"OptionsJapanese", "UIOption", "Japanese", [](OptionsScene&) {}},
+    {"Languages", "UILanguages", "English", [](OptionsScene&) {}},
+    {"Backdrops", "UIBackdrop", "English", [](OptionsScene&) {}},
+    {"Theme", "UITheme", "English", [](OptionsScene&) {}},
+    {"StatisticsOne", "UIStatistics", "English", [](OptionsScene&) {}},
+    {"StatisticsThree", "UIStatistics", "English",
+     [](OptionsScene& s) { s.Tap(s.In("UIStatistics", "Panel/Tabs/ThreeTab")); }},
+    {"ScoresOne", "UIScore", "English", [](OptionsScene&) {}},
+    {"ScoresThree", "UIScore", "English",
+     [](OptionsScene& s) { s.Tap(s.In("UIScore", "Panel/Tabs/ThreeTab")); }},
+    {"Developer", "UIDeveloper", "English", [](OptionsScene&) {}},
+};
+
+struct Param {
+    const Shot* shot;
+    bool landscape;
+};
+
+class OptionsImageTest : public ::testing::TestWithParam<Param> {};
+
+// Each options screen drawn headless on a phone screen in both orientations matches its checked-in picture;
+// KLONDIKE_UPDATE_REFERENCES=1 rewrites them (look at them before checking in).
+TEST_P(OptionsImageTest, MatchesItsReferencePicture) {
+    const Param p = GetParam();
+    const int w = p.landscape ? 1920 : 1080, h = p.landscape ? 1080 : 1920;
+    auto renderer = platform::Renderer::CreateOffscreen(w, h);
+    ASSERT_TRUE(renderer);
+    {
+        OptionsScene s(p.landscape);
+        auto* backdrop = s.scene.canvasObject->AddChild("Backdrop");
+        backdrop->SetAsFirstSibling();
+        platform::RectTransform::Of(*backdrop).FillParent();
+        backdrop->AddComponent<platform::Image>()->SetSprite(platform::Sprite::Load("Texture/Bg/GameBg_0"));
+        LocalizationManager::SetLanguage(p.shot->language);
+        Played();
+        ASSERT_TRUE(s.Show(p.shot->screen));
+        p.shot->act(s);
+        testsupport::StepFrames(40);
+        renderer->RenderFrame(true);
+        const std::string name = std::string(p.shot->name) + (p.landscape ? "-Landscape" : "-Portrait");
+        testsupport::ExpectMatchesReference(
+            renderer->ReadPixels(),
+            std::filesystem::path(KLONDIKE_TEST_DATA) / "gamescene" / "options" / (name + ".png"));
+        ShareData::allOneScoreTimeArr.reset();
+        ShareData::allThreeScoreTimeArr.reset();
+    }
+}
+
+std::vector<Param> AllShots() {
+    std::vector<Param> out;
+    for (const Shot& s : kShots)
+        for (bool landscape : {false, true}) out.push_back({&s, landscape});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, OptionsImageTest, ::testing::ValuesIn(AllShots()), [](const auto& info) {
+    return std::string(info.param.shot->name) + (info.param.landscape ? "Landscape" : "Portrait");
+});
+
+}  // namespace
