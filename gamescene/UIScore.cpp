@@ -6,6 +6,7 @@
 #include "foundation/SoundManager.h"
 #include "foundation/SoundRes.h"
 #include "foundation/UIButtonTools.h"
+#include "gamescene/TabPages.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -13,10 +14,6 @@
 namespace Tervalo {
 
 namespace {
-
-void Show(const UIScore::Obj& object, bool on) {
-    if (auto* o = object.get()) o->SetActive(on);
-}
 
 UIScore::Text TextAt(platform::SceneObject& row, const char* path) {
     auto* o = row.Find(path);
@@ -93,18 +90,12 @@ void UIScore::OnCloseBtnClick() {
 
 void UIScore::OnValueChanged_1(bool value) {
     if (value && !isStartGame) SoundManager::Instance().PlaySound(SoundRes::button_sound);
-    Show(go_1, value);
-    Show(go_3, !value);
-    Show(toggleSelectTxtGo_1, value);
-    Show(toggleSelectTxtGo_1_Off, !value);
+    TabPages::Switch(value, go_1, go_3, toggleSelectTxtGo_1, toggleSelectTxtGo_1_Off);
 }
 
 void UIScore::OnValueChanged_3(bool value) {
     if (value && !isStartGame) SoundManager::Instance().PlaySound(SoundRes::button_sound);
-    Show(go_1, !value);
-    Show(go_3, value);
-    Show(toggleSelectTxtGo_3, value);
-    Show(toggleSelectTxtGo_3_Off, !value);
+    TabPages::Switch(value, go_3, go_1, toggleSelectTxtGo_3, toggleSelectTxtGo_3_Off);
 }
 
 }  // namespace Tervalo

@@ -9,6 +9,7 @@
 #include "gamescene/DataStatistics.h"
 #include "gamescene/PlayerManager.h"
 #include "gamescene/SuitStatistics.h"
+#include "gamescene/TabPages.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -16,18 +17,6 @@
 #include "services/MyGameAnalytics.h"
 
 namespace Tervalo {
-
-namespace {
-
-void Show(const UIStatistics::Obj& object, bool on) {
-    if (auto* o = object.get()) o->SetActive(on);
-}
-
-void Put(const UIStatistics::Text& text, const std::string& value) {
-    if (auto* t = text.get()) t->SetText(value);
-}
-
-}  // namespace
 
 void UIStatistics::Init() {
     UIView::Init();
@@ -51,39 +40,33 @@ void UIStatistics::Refresh() {
 }
 
 void UIStatistics::SetDraw_1(const SuitStatistics& data) {
-    Put(gameTimeText_1, std::to_string(data.gamePlayed));
-    Put(winText_1, std::to_string(data.gameWin));
-    Put(continuousWinText_1, std::to_string(data.winningStreak));
-    Put(winRateText_1, data.WinRateText());
-    Put(bestStepText_1, std::to_string(data.bestSteps));
-    Put(bestTimeText_1, QVSdk::QVTools::TimeString(data.bestTime));
-    Put(bestScoreText_1, std::to_string(data.bestScore));
+    FillPage(data, {gameTimeText_1, winText_1, continuousWinText_1, winRateText_1, bestStepText_1,
+                    bestTimeText_1, bestScoreText_1});
 }
 
 void UIStatistics::SetDraw_3(const SuitStatistics& data) {
-    Put(gameTimeText_3, std::to_string(data.gamePlayed));
-    Put(winText_3, std::to_string(data.gameWin));
-    Put(continuousWinText_3, std::to_string(data.winningStreak));
-    Put(winRateText_3, data.WinRateText());
-    Put(bestStepText_3, std::to_string(data.bestSteps));
-    Put(bestTimeText_3, QVSdk::QVTools::TimeString(data.bestTime));
-    Put(bestScoreText_3, std::to_string(data.bestScore));
+    FillPage(data, {gameTimeText_3, winText_3, continuousWinText_3, winRateText_3, bestStepText_3,
+                    bestTimeText_3, bestScoreText_3});
+}
+
+void UIStatistics::FillPage(const SuitStatistics& data, const std::array<Text, 7>& texts) {
+    const std::string values[] = {
+        std::to_string(data.gamePlayed),    std::to_string(data.gameWin),
+        std::to_string(data.winningStreak), data.WinRateText(),
+        std::to_string(data.bestSteps),     QVSdk::QVTools::TimeString(data.bestTime),
+        std::to_string(data.bestScore)};
+    for (size_t i = 0; i < texts.size(); ++i)
+        if (auto* t = texts[i].get()) t->SetText(values[i]);
 }
 
 void UIStatistics::OnOneValueChanged(bool value) {
     if (value && !isStartGame) SoundManager::Instance().PlaySound(SoundRes::button_sound);
-    Show(oneGo, value);
-    Show(threeGo, !value);
-    Show(oneCardToggleTxtOnGo, value);
-    Show(oneCardToggleTxtOffGo, !value);
+    TabPages::Switch(value, oneGo, threeGo, oneCardToggleTxtOnGo, oneCardToggleTxtOffGo);
 }
 
 void UIStatistics::OnThreeValueChanged(bool value) {
     if (value && !isStartGame) SoundManager::Instance().PlaySound(SoundRes::button_sound);
-    Show(oneGo, !value);
-    Show(threeGo, value);
-    Show(threeCardToggleTxtOnGo, value);
-    Show(threeCardToggleTxtOffGo, !value);
+    TabPages::Switch(value, threeGo, oneGo, threeCardToggleTxtOnGo, threeCardToggleTxtOffGo);
 }
 
 void UIStatistics::OnCloseBtnClick() {

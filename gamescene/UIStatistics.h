@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 
 #include "foundation/UIView.h"
@@ -46,6 +47,10 @@ public:
     void OnCloseBtnClick();
     void SetDraw_1(const SuitStatistics& data);
     void SetDraw_3(const SuitStatistics& data);
+
+private:
+    // played, won, streak, win rate, best steps, best time, best score
+    static void FillPage(const SuitStatistics& data, const std::array<Text, 7>& texts);
 };
 
 }  // namespace Tervalo

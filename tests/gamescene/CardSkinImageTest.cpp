@@ -63,10 +63,7 @@ const Shot kShots[] = {
      }},
 };
 
-struct Param {
-    const Shot* shot;
-    bool landscape;
-};
+using Param = testsupport::OrientedShot<Shot>;
 
 class CardSkinImageTest : public ::testing::TestWithParam<Param> {};
 
@@ -79,10 +76,7 @@ TEST_P(CardSkinImageTest, MatchesItsReferencePicture) {
     ASSERT_TRUE(renderer);
     {
         CardSkinScene s(p.landscape);
-        auto* backdrop = s.scene.canvasObject->AddChild("Backdrop");
-        backdrop->SetAsFirstSibling();
-        platform::RectTransform::Of(*backdrop).FillParent();
-        backdrop->AddComponent<platform::Image>()->SetSprite(platform::Sprite::Load("Texture/Bg/GameBg_0"));
+        s.AddBackdrop();
         p.shot->prepare();
         ASSERT_TRUE(s.Open());
         p.shot->act(s);
@@ -95,15 +89,10 @@ TEST_P(CardSkinImageTest, MatchesItsReferencePicture) {
     }
 }
 
-std::vector<Param> AllShots() {
-    std::vector<Param> out;
-    for (const Shot& s : kShots)
-        for (bool landscape : {false, true}) out.push_back({&s, landscape});
-    return out;
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, CardSkinImageTest, ::testing::ValuesIn(AllShots()), [](const auto& info) {
-    return std::string(info.param.shot->name) + (info.param.landscape ? "Landscape" : "Portrait");
-});
+INSTANTIATE_TEST_SUITE_P(Screens, CardSkinImageTest,
+                         ::testing::ValuesIn(testsupport::BothOrientations(kShots)), [](const auto& info) {
+                             return std::string(info.param.shot->name) +
+                                    (info.param.landscape ? "Landscape" : "Portrait");
+                         });
 
 }  // namespace

@@ -54,10 +54,7 @@ const Shot kShots[] = {
     {"Developer", "UIDeveloper", "English", [](OptionsScene&) {}},
 };
 
-struct Param {
-    const Shot* shot;
-    bool landscape;
-};
+using Param = testsupport::OrientedShot<Shot>;
 
 class OptionsImageTest : public ::testing::TestWithParam<Param> {};
 
@@ -70,10 +67,7 @@ TEST_P(OptionsImageTest, MatchesItsReferencePicture) {
     ASSERT_TRUE(renderer);
     {
         OptionsScene s(p.landscape);
-        auto* backdrop = s.scene.canvasObject->AddChild("Backdrop");
-        backdrop->SetAsFirstSibling();
-        platform::RectTransform::Of(*backdrop).FillParent();
-        backdrop->AddComponent<platform::Image>()->SetSprite(platform::Sprite::Load("Texture/Bg/GameBg_0"));
+        s.AddBackdrop();
         LocalizationManager::SetLanguage(p.shot->language);
         Played();
         ASSERT_TRUE(s.Show(p.shot->screen));
@@ -89,15 +83,10 @@ TEST_P(OptionsImageTest, MatchesItsReferencePicture) {
     }
 }
 
-std::vector<Param> AllShots() {
-    std::vector<Param> out;
-    for (const Shot& s : kShots)
-        for (bool landscape : {false, true}) out.push_back({&s, landscape});
-    return out;
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, OptionsImageTest, ::testing::ValuesIn(AllShots()), [](const auto& info) {
-    return std::string(info.param.shot->name) + (info.param.landscape ? "Landscape" : "Portrait");
-});
+INSTANTIATE_TEST_SUITE_P(Screens, OptionsImageTest,
+                         ::testing::ValuesIn(testsupport::BothOrientations(kShots)), [](const auto& info) {
+                             return std::string(info.param.shot->name) +
+                                    (info.param.landscape ? "Landscape" : "Portrait");
+                         });
 
 }  // namespace

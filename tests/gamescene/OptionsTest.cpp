@@ -23,6 +23,7 @@
 #include "gamescene/UITheme.h"
 #include "platform/device/StorePage.h"
 #include "platform/scene/World.h"
+#include "platform/templates/Template.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
@@ -271,23 +272,30 @@ TEST(LanguagePicker, CellsKeepTheirOrderAndColoursInAnyLanguage) {
     EXPECT_EQ(ids.back(), "Dutch");
 }
 
+// Closed by its button, then by the back key (the screen manager's CloseTop).
 TEST(LanguagePicker, MarkingAnotherAndClosingSwitchesOnce) {
-    OptionsScene s;
-    SettingManager::Instance().SetLanguage("English");
-    ASSERT_TRUE(s.Show("UIOption"));
-    int refreshes = 0;
-    const int id = UILanguages::AddUpdateLanguages([&] { ++refreshes; });
-    ASSERT_TRUE(s.Show("UILanguages"));
-    s.TakeEvents();
-    s.Tap(s.In("UILanguages", "Panel/Grid/German"));
-    EXPECT_EQ(SettingManager::Instance().GetLanguage(), "English");
-    s.Tap(s.In("UILanguages", "Panel/TopBar/CloseButton"));
-    EXPECT_EQ(SettingManager::Instance().GetLanguage(), "German");
-    EXPECT_EQ(s.TakeEvents(), std::vector<std::string>{"Setting_Language"});
-    EXPECT_EQ(refreshes, 1);
-    EXPECT_EQ(TextOf(s.In("UIOption", "Panel/TopBar/Title")), "Einstellungen");
-    EXPECT_EQ(TextOf(s.In("UIOption", "Panel/Content/Version")), " v: 1.0.0  ");
-    UILanguages::RemoveUpdateLanguages(id);
+    for (bool backKey : {false, true}) {
+        OptionsScene s;
+        SettingManager::Instance().SetLanguage("English");
+        LocalizationManager::SetLanguage("English");
+        ASSERT_TRUE(s.Show("UIOption"));
+        int refreshes = 0;
+        const int id = UILanguages::AddUpdateLanguages([&] { ++refreshes; });
+        ASSERT_TRUE(s.Show("UILanguages"));
+        s.TakeEvents();
+        s.Tap(s.In("UILanguages", "Panel/Grid/German"));
+        EXPECT_EQ(SettingManager::Instance().GetLanguage(), "English");
+        if (backKey)
+            s.scene.manager->CloseTop();
+        else
+            s.Tap(s.In("UILanguages", "Panel/TopBar/CloseButton"));
+        EXPECT_EQ(SettingManager::Instance().GetLanguage(), "German");
+        EXPECT_EQ(s.TakeEvents(), std::vector<std::string>{"Setting_Language"});
+        EXPECT_EQ(refreshes, 1);
+        EXPECT_EQ(TextOf(s.In("UIOption", "Panel/TopBar/Title")), "Einstellungen");
+        EXPECT_EQ(TextOf(s.In("UIOption", "Panel/Content/Version")), " v: 1.0.0  ");
+        UILanguages::RemoveUpdateLanguages(id);
+    }
 }
 
 TEST(LanguagePicker, BackToTheStoredOneOrNoneStoredAppliesNothing) {
@@ -470,6 +478,39 @@ TEST(DeveloperPanel, InfoLineAndTogglesAtIndexOne) {
     s.Tap(s.In("UIDeveloper", "Panel/Groups/MoveCard/Toggles/2"));
     EXPECT_EQ(QVPlayerPrefs::GetInt(PrefsKey::Setting_DeveloperMoveCard, -1), 2);
     EXPECT_EQ(SettingManager::Instance().GetDeveloperWin(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+void Walk(const platform::Json& node, std::vector<std::string>& sprites, std::vector<std::string>& keys) {
+    for (const auto& c : node.value("components", platform::Json::array())) {
+        if (c.contains("sprite")) sprites.push_back(c["sprite"].get<std::string>());
+        for (const auto& k : c.value("keys", platform::Json::array())) keys.push_back(k.get<std::string>());
+    }
+    for (const auto& child : node.value("children", platform::Json::array())) Walk(child, sprites, keys);
+}
+
+// Every picture the options templates name is drawn, and every text key has a text in every language.
+TEST(OptionTemplates, PicturesAndTextsResolve) {
+    LocalizationManager::Read("Localization");
+    const auto& table = LocalizationManager::Dictionary();
+    for (const char* name : {"UIOption", "UILanguages", "UILanguagesItem", "UIBackdrop",
+                             "UIBackdropItemTobrin", "UITheme", "UIStatistics", "UIScore", "UIDeveloper"}) {
+        const auto tree = platform::Template::Load(std::string("Prefabs/") + name);
+        ASSERT_TRUE(tree) << name;
+        std::vector<std::string> sprites, keys;
+        Walk(*tree, sprites, keys);
+        for (const auto& sprite : sprites)
+            EXPECT_TRUE(platform::Sprite::Load(sprite)) << name << ": " << sprite;
+        for (const auto& key : keys)
+            for (const std::string& language : I18NManager::Instance().GetSuportLanguages()) {
+                auto lang = table.find(language);
+                ASSERT_NE(lang, table.end()) << language;
+                EXPECT_TRUE(lang->second.contains(key)) << name << ": " << key << " in " << language;
+            }
+    }
 }
 
 }  // namespace
