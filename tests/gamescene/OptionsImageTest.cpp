@@ -69,6 +69,7 @@ TEST_P(OptionsImageTest, MatchesItsReferencePicture) {
         OptionsScene s(p.landscape);
         s.AddBackdrop();
         LocalizationManager::SetLanguage(p.shot->language);
+        SettingManager::Instance().SetLanguage(p.shot->language);
         Played();
         ASSERT_TRUE(s.Show(p.shot->screen));
         p.shot->act(s);
