@@ -68,6 +68,7 @@ TEST_P(OptionsImageTest, MatchesItsReferencePicture) {
     {
         OptionsScene s(p.landscape);
         s.AddBackdrop();
+        LocalizationManager::Read("Localization");
         LocalizationManager::SetLanguage(p.shot->language);
         SettingManager::Instance().SetLanguage(p.shot->language);
         Played();

@@ -206,6 +206,19 @@ TEST(OptionScreen, VersionPrivacyAndRules) {
     EXPECT_EQ(option->uiGameRuleData.btnMode, 0);
 }
 
+// The quit handler, bound to no control: the event, then the yes/no box with its text.
+TEST(OptionScreen, QuitAsksFirst) {
+    OptionsScene s;
+    ASSERT_TRUE(s.Show("UIOption"));
+    s.TakeEvents();
+    QVSdk::UIManager::GetTView<UIOption>()->OnQuitGameClick();
+    testsupport::StepFrames(30);
+    EXPECT_EQ(s.TakeEvents(), std::vector<std::string>{"Setting_QuitGame"});
+    auto* box = QVSdk::UIManager::GetUIView("UIMessageBoxYN");
+    ASSERT_TRUE(box && box->IsActive());
+    EXPECT_EQ(TextOf(box->gameObject().Find("Box/Content")), "Do you want to quit the game?");
+}
+
 TEST(OptionScreen, BackdropPreviewKeepsItsPictureWhenNoneLoads) {
     OptionsScene s;
     ASSERT_TRUE(s.Show("UIOption"));
