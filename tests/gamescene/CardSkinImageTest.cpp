@@ -8,16 +8,15 @@
 #include "foundation/PrefsKey.h"
 #include "foundation/QVPlayerPrefs.h"
 #include "gamescene/CardSkinFixture.h"
+#include "gamescene/PhoneShot.h"
 #include "gamescene/UICardFrontStyle.h"
 #include "gamescene/UICardFrontStyleItem.h"
 #include "gamescene/UICardWinAni.h"
 #include "gamescene/UICardWinAniItem.h"
 #include "petrooms/UDGuideConfig.h"
 #include "petrooms/UIGuidePage.h"
-#include "platform/render/Renderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
-#include "support/ReferencePicture.h"
 
 using namespace Tervalo;
 using QVSdk::QVPlayerPrefs;
@@ -71,8 +70,7 @@ class CardSkinImageTest : public ::testing::TestWithParam<Param> {};
 // its checked-in picture; KLONDIKE_UPDATE_REFERENCES=1 rewrites them (look at them before checking in).
 TEST_P(CardSkinImageTest, MatchesItsReferencePicture) {
     const Param p = GetParam();
-    const int w = p.landscape ? 1920 : 1080, h = p.landscape ? 1080 : 1920;
-    auto renderer = platform::Renderer::CreateOffscreen(w, h);
+    auto renderer = testsupport::PhoneRenderer(p.landscape);
     ASSERT_TRUE(renderer);
     {
         CardSkinScene s(p.landscape);
@@ -80,12 +78,7 @@ TEST_P(CardSkinImageTest, MatchesItsReferencePicture) {
         p.shot->prepare();
         ASSERT_TRUE(s.Open());
         p.shot->act(s);
-        testsupport::StepFrames(40);
-        renderer->RenderFrame(true);
-        const std::string name = std::string(p.shot->name) + (p.landscape ? "-Landscape" : "-Portrait");
-        testsupport::ExpectMatchesReference(
-            renderer->ReadPixels(),
-            std::filesystem::path(KLONDIKE_TEST_DATA) / "gamescene" / "cardskin" / (name + ".png"));
+        testsupport::ExpectPhoneShot(*renderer, "cardskin", p.shot->name, p.landscape);
     }
 }
 

@@ -8,12 +8,11 @@
 #include "cardtable/ShareData.h"
 #include "foundation/LocalizationManager.h"
 #include "gamescene/OptionsFixture.h"
+#include "gamescene/PhoneShot.h"
 #include "gamescene/PlayerManager.h"
 #include "gamescene/SettingManager.h"
-#include "platform/render/Renderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
-#include "support/ReferencePicture.h"
 
 using namespace Tervalo;
 using testsupport::OptionsScene;
@@ -62,8 +61,7 @@ class OptionsImageTest : public ::testing::TestWithParam<Param> {};
 // KLONDIKE_UPDATE_REFERENCES=1 rewrites them (look at them before checking in).
 TEST_P(OptionsImageTest, MatchesItsReferencePicture) {
     const Param p = GetParam();
-    const int w = p.landscape ? 1920 : 1080, h = p.landscape ? 1080 : 1920;
-    auto renderer = platform::Renderer::CreateOffscreen(w, h);
+    auto renderer = testsupport::PhoneRenderer(p.landscape);
     ASSERT_TRUE(renderer);
     {
         OptionsScene s(p.landscape);
@@ -74,12 +72,7 @@ TEST_P(OptionsImageTest, MatchesItsReferencePicture) {
         Played();
         ASSERT_TRUE(s.Show(p.shot->screen));
         p.shot->act(s);
-        testsupport::StepFrames(40);
-        renderer->RenderFrame(true);
-        const std::string name = std::string(p.shot->name) + (p.landscape ? "-Landscape" : "-Portrait");
-        testsupport::ExpectMatchesReference(
-            renderer->ReadPixels(),
-            std::filesystem::path(KLONDIKE_TEST_DATA) / "gamescene" / "options" / (name + ".png"));
+        testsupport::ExpectPhoneShot(*renderer, "options", p.shot->name, p.landscape);
         ShareData::allOneScoreTimeArr.reset();
         ShareData::allThreeScoreTimeArr.reset();
     }
