@@ -11,6 +11,7 @@
 #include "gamescene/GameManager.h"
 #include "gamescene/UICardSkin.h"
 #include "gamescene/UIOption.h"
+#include "gamescene/UIPause.h"
 #include "petrooms/UIGuidePage.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
@@ -60,6 +61,7 @@ void GameScene::Build() {
     // The screens the scene can show are made from templates whose component types register first.
     UICardSkin::RegisterTemplateTypes();
     UIGuidePage::RegisterTemplateTypes();
+    UIPause::RegisterTemplateTypes();
     UIOption::RegisterTemplateTypes();
     platform::Canvas* screens = BuildScreens();
     auto* watcher =
