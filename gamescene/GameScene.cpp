@@ -11,6 +11,7 @@
 #include "gamescene/GameManager.h"
 #include "gamescene/UICardSkin.h"
 #include "gamescene/UIHomePage.h"
+#include "gamescene/UIOption.h"
 #include "gamescene/UIPause.h"
 #include "petrooms/UIGuidePage.h"
 #include "platform/scene/SceneObject.h"
@@ -63,6 +64,7 @@ void GameScene::Build() {
     UIGuidePage::RegisterTemplateTypes();
     UIPause::RegisterTemplateTypes();
     UIHomePage::RegisterTemplateTypes();
+    UIOption::RegisterTemplateTypes();
     platform::Canvas* screens = BuildScreens();
     auto* watcher =
         world.CreateObject("DeviceOrientationChange")->AddComponent<QVSdk::DeviceOrientationChange>();

@@ -123,6 +123,10 @@ std::vector<UiPicture> UiPictures();
 inline constexpr const char* kWinStillFolder = "Texture/WinTexture";
 std::vector<std::string> WinStillNames();
 std::string ArtDigitName(char c);  // "UI-Num-7", "UI-Num-x"
+// The options screens' pictures under Texture/UI: "UI-Switch-On", "UI-Switch-Off", "UI-Icon-RankMedal" and
+// the row icons.
+std::vector<std::string> OptionRowIconNames();
+std::vector<std::string> OptionPictureNames();
 
 // Clip names under Music/, as the sound player asks for them.
 std::vector<std::string> SoundResNames();    // the fifty sound-table names

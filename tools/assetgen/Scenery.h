@@ -12,6 +12,8 @@ void WriteScenery(const std::filesystem::path& out, int threads);
 
 // The prize screen's chests (three looks, closed, opening and open), its burst spark and glow.
 void WriteOpenBoxAtlas(const std::filesystem::path& out);
+// The options screens' switch, rank medal and row icons (Texture/UI).
+void WriteOptionPictures(const std::filesystem::path& out);
 // The pet dog figure's frames (SpriteAtlas/Dog).
 void WriteDogAtlas(const std::filesystem::path& out);
 // The house of the room and home icons, drawn on an IconBadge.
