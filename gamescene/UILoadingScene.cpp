@@ -2,6 +2,7 @@
 
 #include "cardtable/GameLogic.h"
 #include "cardtable/ShareData.h"
+#include "daily/UIEveryTask.h"
 #include "foundation/EventManager.h"
 #include "foundation/LoadCompleteAni.h"
 #include "foundation/MsgType.h"
@@ -100,7 +101,7 @@ platform::Routine UILoadingScene::LoadingRoutine() {
     co_await platform::NextFrame();
     // 6. The daily-challenge screen is built and cached.
     if (auto* ui = QVSdk::UIManager::Instance())
-        if (QVSdk::UIView* task = ui->Show("UIEveryTask"); task && task->isActived) task->Hide();
+        if (QVSdk::UIView* task = ui->Show<UIEveryTask>(); task && task->isActived) task->Hide();
     co_await platform::NextFrame();
     // 7.
     SoundManager::Instance();

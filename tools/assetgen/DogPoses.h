@@ -27,6 +27,8 @@ inline const std::vector<Pose>& Poses() {
     static const std::vector<Pose> poses = {
         // Sitting, wagging its tail: the figure's resting state on every screen.
         {"idle", {{-18, 0, 0, 0, false, false, false}, {18, 3, 0, 0, false, false, false}}},
+        // Worried: head tilted low, ears down, the tail hardly moving (the daily unlock notice).
+        {"B_worry", {{-4, -14, 0, 0, false, false, false}, {4, -9, 0, 0, false, false, false}}},
     };
     return poses;
 }
