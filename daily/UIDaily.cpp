@@ -9,7 +9,6 @@
 #include "daily/DataDaily.h"
 #include "daily/HandleTools.h"
 #include "daily/PrizeInventory.h"
-#include "daily/TemplateRefs.h"
 #include "daily/UIDailyDayItem.h"
 #include "daily/UIEveryTask.h"
 #include "daily/UIGetCrown.h"
@@ -27,7 +26,6 @@
 #include "foundation/TextFormat.h"
 #include "foundation/UIMessageBox.h"
 #include "foundation/UITooltip.h"
-#include "platform/templates/ComponentRegistry.h"
 #include "platform/templates/Template.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutGroup.h"
@@ -39,43 +37,7 @@
 
 namespace Tervalo {
 namespace {
-using namespace TemplateRefs;
 using namespace HandleTools;
-
-const bool kTemplateTypeRegistered = [] {
-    platform::ComponentRegistry::Register<UIDaily>(
-        UIDaily::kTypeName, [](UIDaily& c, const platform::Json& j, const platform::TemplateContext& ctx) {
-            c.calendarGrid = ObjectRef(j, "calendarGrid", ctx);
-            c.nextMonthButton = Ref<platform::Button>(j, "nextMonthButton", ctx);
-            c.preMonthButton = Ref<platform::Button>(j, "preMonthButton", ctx);
-            c.monthTitleText = Ref<platform::Text>(j, "monthTitleText", ctx);
-            c.statisticsTitleText = Ref<platform::Text>(j, "statisticsTitleText", ctx);
-            c.statisticsStateText = Ref<platform::Text>(j, "statisticsStateText", ctx);
-            c.statisticsTotalText = Ref<platform::Text>(j, "statisticsTotalText", ctx);
-            c.statisticsStateImages = ObjectRefs(j, "statisticsStateImages", ctx);
-            c.replayButton = Ref<platform::Button>(j, "replayButton", ctx);
-            c.play1Button = Ref<platform::Button>(j, "play1Button", ctx);
-            c.play1Text = Ref<platform::Text>(j, "play1Text", ctx);
-            c.play3Button = Ref<platform::Button>(j, "play3Button", ctx);
-            c.play3Text = Ref<platform::Text>(j, "play3Text", ctx);
-            c.medalDaysText = Ref<platform::Text>(j, "medalDaysText", ctx);
-            c.medalSlider = Ref<platform::Slider>(j, "medalSlider", ctx);
-            c.GetSliderImages = ObjectRefs(j, "GetSliderImages", ctx);
-            c.GetRewardsBtn = Ref<platform::Button>(j, "GetRewardsBtn", ctx);
-            c.getCrownAnim = Ref<UIGetCrown>(j, "getCrownAnim", ctx);
-            c.getMetalAnim = Ref<UIGetMedal>(j, "getMetalAnim", ctx);
-            c.medalTipBoxList = Refs<UIMedalTipBox>(j, "medalTipBoxList", ctx);
-            c.medalTipBgList = ObjectRefs(j, "medalTipBgList", ctx);
-            c._uiEveryTask = Ref<UIEveryTask>(j, "_uiEveryTask", ctx);
-            c.openBaoXiangGO = ObjectRef(j, "openBaoXiangGO", ctx);
-            c.PassBtn = ObjectRef(j, "PassBtn", ctx);
-            c.DataGridRt = ObjectRef(j, "DataGridRt", ctx);
-            c.gridLayout = Ref<platform::GridLayoutGroup>(j, "gridLayout", ctx);
-            c.medalButtons = ObjectRefs(j, "medalButtons", ctx);
-            c.tapView = ObjectRef(j, "tapView", ctx);
-        });
-    return true;
-}();
 
 std::chrono::year_month_day Today() {
     return GameDates::Day(GameDates::Now());

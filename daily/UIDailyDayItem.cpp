@@ -1,11 +1,9 @@
 #include "daily/UIDailyDayItem.h"
 
 #include "daily/HandleTools.h"
-#include "daily/TemplateRefs.h"
 #include "foundation/TextFormat.h"
 #include "foundation/UIButtonTools.h"
 #include "platform/anim/ParticleSystem.h"
-#include "platform/templates/ComponentRegistry.h"
 #include "platform/tween/RectTweens.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
@@ -14,30 +12,7 @@
 
 namespace Tervalo {
 namespace {
-using namespace TemplateRefs;
 using namespace HandleTools;
-
-const bool kTemplateTypeRegistered = [] {
-    platform::ComponentRegistry::Register<UIDailyDayItem>(
-        UIDailyDayItem::kTypeName,
-        [](UIDailyDayItem& c, const platform::Json& j, const platform::TemplateContext& ctx) {
-            c.uiNumber = Ref<platform::Text>(j, "uiNumber", ctx);
-            c.uiIconCrown_gold = ObjectRef(j, "uiIconCrown_gold", ctx);
-            c.uiTodayIcon = ObjectRef(j, "uiTodayIcon", ctx);
-            c.uiBefore = ObjectRef(j, "uiBefore", ctx);
-            c.uiAfter = ObjectRef(j, "uiAfter", ctx);
-            c.uiLayout = ObjectRef(j, "uiLayout", ctx);
-            c.noneImgGo = ObjectRef(j, "noneImgGo", ctx);
-            c.fillGo = ObjectRef(j, "fillGo", ctx);
-            c.fillImg = Ref<platform::Image>(j, "fillImg", ctx);
-            c.EffectGo = ObjectRef(j, "EffectGo", ctx);
-            c.ParticleSystems = Refs<platform::ParticleSystem>(j, "ParticleSystems", ctx);
-            c.SpineTrans = ObjectRef(j, "SpineTrans", ctx);
-            c.isget = ObjectRef(j, "isget", ctx);
-            c.tapArea = ObjectRef(j, "tapArea", ctx);
-        });
-    return true;
-}();
 
 void SetNumberColor(const platform::Handle<platform::Text>& number, platform::Color color) {
     if (auto* t = number.get()) t->color = color;

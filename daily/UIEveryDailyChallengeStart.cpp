@@ -8,7 +8,6 @@
 #include "daily/DataDaily.h"
 #include "daily/HandleTools.h"
 #include "daily/PrizeGrant.h"
-#include "daily/TemplateRefs.h"
 #include "daily/UIDaily.h"
 #include "daily/UIEveryTask.h"
 #include "foundation/EventManager.h"
@@ -21,7 +20,6 @@
 #include "foundation/UIButtonTools.h"
 #include "foundation/UIManager.h"
 #include "foundation/WeightTools.h"
-#include "platform/templates/ComponentRegistry.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "services/GameAdHelper.h"
@@ -30,27 +28,7 @@
 
 namespace Tervalo {
 namespace {
-using namespace TemplateRefs;
 using namespace HandleTools;
-
-const bool kTemplateTypeRegistered = [] {
-    platform::ComponentRegistry::Register<UIEveryDailyChallengeStart>(
-        UIEveryDailyChallengeStart::kViewName,
-        [](UIEveryDailyChallengeStart& c, const platform::Json& j, const platform::TemplateContext& ctx) {
-            c.playBtn = ObjectRef(j, "playBtn", ctx);
-            c.playBtnText = Ref<platform::Text>(j, "playBtnText", ctx);
-            c.closeBtn = ObjectRef(j, "closeBtn", ctx);
-            c.closeBtn1 = ObjectRef(j, "closeBtn1", ctx);
-            c.boxBtn = ObjectRef(j, "boxBtn", ctx);
-            c.boxPopGo = ObjectRef(j, "boxPopGo", ctx);
-            c.progressBar = Ref<platform::Slider>(j, "progressBar", ctx);
-            c.buffBtns = ObjectRefs(j, "buffBtns", ctx);
-            c.buffPopGos = ObjectRefs(j, "buffPopGos", ctx);
-            c.titleTxt = Ref<platform::Text>(j, "titleTxt", ctx);
-            c.popFrameUI = Ref<PopFrameSetNumberTxt_ForTypeAndNumber>(j, "popFrameUI", ctx);
-        });
-    return true;
-}();
 
 platform::Handle<platform::SceneObject> ChildOf(const platform::Handle<platform::SceneObject>& parent,
                                                 const char* name) {

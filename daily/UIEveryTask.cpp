@@ -4,7 +4,6 @@
 #include "daily/DailyScreenHost.h"
 #include "daily/DataDaily.h"
 #include "daily/HandleTools.h"
-#include "daily/TemplateRefs.h"
 #include "daily/UIDaily.h"
 #include "daily/UIDailyDayItem.h"
 #include "daily/UIEveryTaskHelp.h"
@@ -18,37 +17,14 @@
 #include "foundation/TextFormat.h"
 #include "foundation/UIManager.h"
 #include "platform/anim/ParticleSystem.h"
-#include "platform/templates/ComponentRegistry.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace Tervalo {
 namespace {
-using namespace TemplateRefs;
 using namespace HandleTools;
 
-const bool kTemplateTypeRegistered = [] {
-    platform::ComponentRegistry::Register<UIEveryTask>(
-        UIEveryTask::kViewName,
-        [](UIEveryTask& c, const platform::Json& j, const platform::TemplateContext& ctx) {
-            c.hlepBtn = ObjectRef(j, "hlepBtn", ctx);
-            c.monthFillImg = Ref<platform::Image>(j, "monthFillImg", ctx);
-            c.totalMedalTxt = Ref<platform::Text>(j, "totalMedalTxt", ctx);
-            c.goldMedalTxt = Ref<platform::Text>(j, "goldMedalTxt", ctx);
-            c.playBtn = ObjectRef(j, "playBtn", ctx);
-            c.closeBtn = ObjectRef(j, "closeBtn", ctx);
-            c.cardsBtn = ObjectRef(j, "cardsBtn", ctx);
-            c.popGo = ObjectRef(j, "popGo", ctx);
-            c.UIDaily_script = Ref<UIDaily>(j, "UIDaily_script", ctx);
-            c.medealGos = ObjectRefs(j, "medealGos", ctx);
-            c.unGetMedalGos = ObjectRefs(j, "unGetMedalGos", ctx);
-            c.GetMedalEndTrans = ObjectRef(j, "GetMedalEndTrans", ctx);
-            c.GetMedalEndEffectGo = ObjectRef(j, "GetMedalEndEffectGo", ctx);
-            c.GetMedalEndEffects = Refs<platform::ParticleSystem>(j, "GetMedalEndEffects", ctx);
-        });
-    return true;
-}();
 }  // namespace
 
 void UIEveryTask::Init() {

@@ -28,6 +28,8 @@ public:
     std::string TypeName() const override { return kViewName; }
     static constexpr double kPopTime = 5.0;
     static constexpr int kShopWins = 4;
+    // The daily screens' template types (DailyTemplateTypes.cpp): called once at start-up.
+    static void RegisterTemplateTypes();
 
     // The request: the date to show and whether a medal flies in from the game-complete screen.
     struct UIEveryTaskData {

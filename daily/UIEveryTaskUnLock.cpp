@@ -1,31 +1,13 @@
 #include "daily/UIEveryTaskUnLock.h"
 
 #include "daily/DailyScreenHost.h"
-#include "daily/TemplateRefs.h"
 #include "daily/UIEveryTask.h"
 #include "foundation/UIButtonTools.h"
 #include "foundation/UIManager.h"
-#include "platform/anim/MotionComponents.h"
 #include "platform/anim/SkeletonAnimation.h"
-#include "platform/templates/ComponentRegistry.h"
 #include "services/LogEventManager.h"
 
 namespace Tervalo {
-namespace {
-const bool kTemplateTypeRegistered = [] {
-    platform::RegisterMotionComponents();
-    platform::ComponentRegistry::Register<UIEveryTaskUnLock>(
-        UIEveryTaskUnLock::kViewName,
-        [](UIEveryTaskUnLock& c, const platform::Json& j, const platform::TemplateContext& ctx) {
-            c.closeBtn = TemplateRefs::ObjectRef(j, "closeBtn", ctx);
-            c.closeBtn1 = TemplateRefs::ObjectRef(j, "closeBtn1", ctx);
-            c.startGameBtn = TemplateRefs::ObjectRef(j, "startGameBtn", ctx);
-            c.dogSpine = TemplateRefs::Ref<platform::SkeletonAnimation>(j, "dogSpine", ctx);
-        });
-    return true;
-}();
-}  // namespace
-
 void UIEveryTaskUnLock::Init() {
     UIViewLeftToRightInAnim::Init();
     auto self = handleAs<UIEveryTaskUnLock>();

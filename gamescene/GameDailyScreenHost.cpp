@@ -1,5 +1,6 @@
 #include "gamescene/GameDailyScreenHost.h"
 
+#include "daily/UIEveryTask.h"
 #include "foundation/UIManager.h"
 #include "gamescene/GameManager.h"
 #include "gamescene/PlayerManager.h"
@@ -15,6 +16,8 @@ void GameDailyScreenHost::Install() {
     static GameDailyScreenHost host;
     DailyScreenHost::Provide([]() -> DailyScreenHost& { return host; });
     platform::ComponentRegistry::Register<UITobrinCardStyle>(UITobrinCardStyle::kViewName);
+    UIEveryTask::RegisterTemplateTypes();
+    UIHomePageDown::RegisterTemplateType();
 }
 
 DataDaily& GameDailyScreenHost::Daily() {

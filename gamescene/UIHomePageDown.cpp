@@ -6,16 +6,14 @@
 #include "platform/ui/Text.h"
 
 namespace Tervalo {
-namespace {
-const bool kTemplateTypeRegistered = [] {
+
+void UIHomePageDown::RegisterTemplateType() {
     platform::ComponentRegistry::Register<UIHomePageDown>(
         UIHomePageDown::kTypeName,
         [](UIHomePageDown& c, const platform::Json& j, const platform::TemplateContext& ctx) {
             c.popText = TemplateRefs::Ref<platform::Text>(j, "popText", ctx);
         });
-    return true;
-}();
-}  // namespace
+}
 
 void UIHomePageDown::ShowPop(int type) {
     if (auto* t = popText.get())

@@ -21,6 +21,7 @@ public:
 
     // Type 0: the games still needed to unlock ("tobrin_Complete game unlocks."); any other type: the
     // resources are still downloading. Both with {0} = 5.
+    static void RegisterTemplateType();
     void ShowPop(int type);
     void ClosePop();
 };

@@ -98,6 +98,7 @@ public:
         Tervalo::ShareData::SetGameTableSize(
             landscape ? Tervalo::MyOrientation::Landscape : Tervalo::MyOrientation::Portrait, 0, 0, 0, 0);
         Tervalo::LocalizationManager::SetLanguage("English");
+        Tervalo::UIEveryTask::RegisterTemplateTypes();
         Tervalo::MyGameAnalytics::ClearSent();
         Tervalo::TablePlayState::Current().iChallenge = 1;
         platform::Time::Reset();

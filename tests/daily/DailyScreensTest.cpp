@@ -67,6 +67,7 @@ int Requests() {
 class DayCellTest : public ::testing::Test {
 protected:
     DayCellTest() {
+        UIEveryTask::RegisterTemplateTypes();
         auto* o = platform::Template::Instantiate(UIDaily::kDayItemPath, nullptr);
         cell = o ? o->GetComponent<UIDailyDayItem>() : nullptr;
         if (cell) cell->Init();
