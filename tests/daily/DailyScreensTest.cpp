@@ -379,7 +379,10 @@ TEST(DailyCalendar, CompletedDayChestPaysThirtyCoinsOncePerDate) {
     calendar->OnGetRewardsBtnClick();  // a quick second tap while the claim shows
     EXPECT_EQ(s.prizes.counts[3], 130);
     EXPECT_TRUE(s.host.daily.GetRewardsDataIsHave(2026, 3, 9));
-    StepFrames(20);
+    StepFrames(2);
+    EXPECT_TRUE(Shown(calendar->openBaoXiangGO)) << "the chest opens with its burst";
+    StepFrames(60);
+    EXPECT_FALSE(Shown(calendar->openBaoXiangGO)) << "and the burst's end hides it";
     calendar->OnGetRewardsBtnClick();
     EXPECT_EQ(s.prizes.counts[3], 130);
     EXPECT_FALSE(Shown(calendar->GetSliderImages[0]));
