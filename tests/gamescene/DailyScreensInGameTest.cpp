@@ -19,6 +19,7 @@
 #include "platform/time/LocalClock.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
+#include "platform/ui/Text.h"
 #include "services/GameAdHelper.h"
 #include "support/GameSceneDriver.h"
 
@@ -105,6 +106,24 @@ TEST(DailyScreensInGame, ADayOfTheCalendarIsPlayedAndItsBoxOpened) {
     EXPECT_TRUE(DogGameDataManager::Instance().GetDailyIsGetReward_History());
     EXPECT_EQ(GameManager::Instance->iCoin, coins + 150);
     EXPECT_EQ(PlayerManager::Instance().daily.GetTobrinGetRewards(2026, 3, 6), 1);
+}
+
+// The card-style button before five wins: the home page's hint frame on the daily screen, for 5 s.
+TEST(DailyScreensInGame, CardStyleHintTellsTheWinsStillNeeded) {
+    ClockAt clock(GameDate{local_days{2026y / March / 10}} + 12h);
+    testsupport::GameSceneDriver game;
+    if (auto* v = QVSdk::UIManager::Instance()->Show<UIEveryTask>()) v->Hide();
+    QVSdk::QVPlayerPrefs::SetBool(PrefsKey::GameData_IsShowUIEveryTaskHelp, true);
+    auto* screen = OpenDailyScreen();
+    ASSERT_TRUE(screen);
+    TapObject(screen->cardsBtn.get());
+    auto* frame = screen->popGo.get();
+    ASSERT_TRUE(frame && frame->activeSelf());
+    auto* text = frame->Find("Text")->GetComponent<platform::Text>();
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text(), "Win 5 games to unlock");
+    testsupport::StepFrames(305);
+    EXPECT_FALSE(frame->activeSelf());
 }
 
 }  // namespace
