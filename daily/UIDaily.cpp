@@ -32,6 +32,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "services/AnalyticsKey.h"
 #include "services/GameAdHelper.h"
 #include "services/MyGameAnalytics.h"
 
@@ -414,7 +415,8 @@ void UIDaily::PlayDaily(int gameType) {
         Hide();
         DailyScreenHost::Current().OpenGameUI();
     }
-    MyGameAnalytics::LogEvent(gameType == 1 ? "DailyPlay1BtnClick" : "DailyPlay3BtnClick");
+    MyGameAnalytics::LogEvent(
+        std::string(gameType == 1 ? AnalyticsKey::DailyPlay1BtnClick : AnalyticsKey::DailyPlay3BtnClick));
 }
 
 void UIDaily::OnDailyPlay1BtnClick() {

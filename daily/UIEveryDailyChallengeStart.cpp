@@ -22,6 +22,7 @@
 #include "foundation/WeightTools.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "services/AnalyticsKey.h"
 #include "services/GameAdHelper.h"
 #include "services/LogEventManager.h"
 #include "services/MyGameAnalytics.h"
@@ -117,10 +118,10 @@ void UIEveryDailyChallengeStart::PlayGame(GameType type) {
     }
     if (type == GameType::ThreeCard) {
         LogEventManager::Instance().First_daily3_load();
-        MyGameAnalytics::LogEvent("DailyPlay3BtnClick");
+        MyGameAnalytics::LogEvent(std::string(AnalyticsKey::DailyPlay3BtnClick));
     } else if (type == GameType::OneCard) {
         LogEventManager::Instance().First_daily1_load();
-        MyGameAnalytics::LogEvent("DailyPlay1BtnClick");
+        MyGameAnalytics::LogEvent(std::string(AnalyticsKey::DailyPlay1BtnClick));
     }
 }
 
