@@ -9,6 +9,7 @@
 
 #include "cardtable/GameDate.h"
 #include "cardtable/TablePlayState.h"
+#include "daily/UDDaily.h"
 #include "foundation/EventManager.h"
 #include "foundation/LevelUpData.h"
 #include "foundation/MTimer.h"
@@ -201,6 +202,8 @@ public:
     int iCoin = 0;
     // Raised after every change of the coin balance.
     static inline platform::Signal<> _changeUpdateCoin;
+    // The result of a daily win parked for the calendar, which forgets it when the daily screen hides.
+    std::optional<UDDaily> curUDDaily;
 
     // The guide spotlight and the pet game's pages (GameManagerGuide.cpp). A delay of 0 or less opens the
     // page at once; a request whose target is gone opens nothing.

@@ -8,6 +8,7 @@
 #include "deals/PlayerProgress.h"
 #include "foundation/EventManager.h"
 #include "foundation/MsgType.h"
+#include "gamescene/GameDailyScreenHost.h"
 #include "gamescene/GameManager.h"
 #include "gamescene/PlayerManager.h"
 #include "gamescene/SettingManager.h"
@@ -128,6 +129,7 @@ void TableDoors::Install() {
     ProvideOne<DealPolicy, Policy>();
     ProvideOne<GameFacts, Layout>();
     GameManager::ProvidePetCoins();
+    GameDailyScreenHost::Install();
 }
 
 }  // namespace Tervalo

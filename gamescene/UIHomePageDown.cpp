@@ -14,11 +14,16 @@ constexpr int kHintNumber = 5;
 void UIHomePageDown::ShowPop(int type) {
     const char* key = type == 0 ? "tobrin_Complete game unlocks." : "tobrin_Resource downloading...";
     if (auto* text = popText.get()) text->SetText(LocalizationManager::Localize(key, kHintNumber));
-    if (auto* frame = PopFrame.get()) frame->SetActive(true);
+    Frame().SetActive(true);
 }
 
 void UIHomePageDown::ClosePop() {
-    if (auto* frame = PopFrame.get()) frame->SetActive(false);
+    Frame().SetActive(false);
+}
+
+platform::SceneObject& UIHomePageDown::Frame() {
+    if (auto* frame = PopFrame.get()) return *frame;
+    return gameObject();
 }
 
 void UIHomePageDown::Localize() {

@@ -9,8 +9,8 @@ class Text;
 
 namespace Tervalo {
 
-// The short hint frame of the home page (the daily-challenge screen shows it too): "complete games" for
-// kind 0, "still downloading" for any other.
+// The short hint frame of the home page and the daily-challenge screen: "complete games" for kind 0,
+// "still downloading" for any other. The frame is PopFrame, or the object it sits on when none is set.
 class UIHomePageDown : public platform::Component {
 public:
     static constexpr const char* kTypeName = "UIHomePageDown";
@@ -22,6 +22,9 @@ public:
     void ShowPop(int type);
     void ClosePop();
     void Localize();
+
+private:
+    platform::SceneObject& Frame();
 };
 
 }  // namespace Tervalo

@@ -1,5 +1,6 @@
 #include "gamescene/UILoadingScene.h"
 
+#include "daily/UIEveryTask.h"
 #include "foundation/EventManager.h"
 #include "foundation/LoadCompleteAni.h"
 #include "foundation/MsgType.h"
@@ -98,7 +99,7 @@ platform::Routine UILoadingScene::LoadingRoutine() {
     co_await platform::NextFrame();
     // 6. The daily-challenge screen is built and cached.
     if (auto* ui = QVSdk::UIManager::Instance())
-        if (QVSdk::UIView* task = ui->Show("UIEveryTask"); task && task->isActived) task->Hide();
+        if (QVSdk::UIView* task = ui->Show<UIEveryTask>(); task && task->isActived) task->Hide();
     co_await platform::NextFrame();
     // 7.
     SoundManager::Instance();

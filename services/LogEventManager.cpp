@@ -291,4 +291,18 @@ void LogEventManager::ResetTask_daily_weeklyLogEventTag() {
         QVSdk::QVPlayerPrefs::SetBool(OnceKey("Task_daily_weekly_" + std::to_string(target)), false);
 }
 
+// Daily challenge screens.
+void LogEventManager::First_daily1_load() {
+    OncePerInstall("First_daily1_load");
+}
+void LogEventManager::First_daily3_load() {
+    OncePerInstall("First_daily3_load");
+}
+void LogEventManager::First_daily_unlock() {
+    OncePerInstall("First_daily_unlock");
+}
+void LogEventManager::First_daily_guide() {
+    OncePerInstall("First_daily_guide");
+}
+
 }  // namespace Tervalo

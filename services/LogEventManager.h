@@ -120,6 +120,12 @@ public:
     static inline const std::vector<int> dailyAvtivityTargets{40, 70, 100};
     static inline const std::vector<int> daily_weeklyAvtivityTargets{200, 300, 400, 600};
 
+    // Daily challenge screens: once per install.
+    void First_daily1_load();
+    void First_daily3_load();
+    void First_daily_unlock();
+    void First_daily_guide();
+
 private:
     void SendMilestones(const std::string& prefix, const std::vector<int>& targets, int total);
 

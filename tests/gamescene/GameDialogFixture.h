@@ -35,6 +35,8 @@ public:
             landscape ? Tervalo::MyOrientation::Landscape : Tervalo::MyOrientation::Portrait, 0, 0, 0, 0);
         Tervalo::LocalizationManager::SetLanguage("English");
         Tervalo::UIPause::RegisterTemplateTypes();
+        // Past the first game: a home page shown on the way home stays up instead of dealing it.
+        Tervalo::DogGameDataManager::Instance().SetIsShowPlayGameGuid(false);
         scene.canvas->referenceResolution =
             landscape ? platform::Vec2{1920, 1080} : platform::Vec2{1080, 1920};
         scene.canvas->UpdateLayout();

@@ -131,7 +131,11 @@ TEST_P(DialogChoices, PostLogAndWarnAsTheDealAsks) {
     }
     EXPECT_EQ(s.TakePosted(), c.choice->posted(c.deal));
     EXPECT_EQ(s.TakeInterstitials(), c.choice->interstitials);
-    EXPECT_EQ(s.TakeEvents(), c.choice->events(c.deal));
+    // The dialog's own events come first; a home page shown on the way home logs its own after them.
+    const auto events = s.TakeEvents();
+    const auto want = c.choice->events(c.deal);
+    ASSERT_GE(events.size(), want.size()) << ::testing::PrintToString(events);
+    EXPECT_EQ(decltype(want)(events.begin(), events.begin() + want.size()), want);
     testsupport::StepFrames(80);  // the curtain covers at 0.5 s
     EXPECT_EQ(s.closeGameUI, c.choice->leavesHome ? 1 : 0);
 }
@@ -301,8 +305,6 @@ TEST(PauseHome, ThroughTheCurtainToTheHomePage) {
     GameDialogScene s;
     DealIt(s, Deal::Classic);
     DogGameDataManager::Instance().SetIsShowUIContinueTheGame(true);
-    // Past the first game, so the page stays up instead of dealing the first game itself.
-    DogGameDataManager::Instance().SetIsShowPlayGameGuid(false);
     testsupport::TemplateGuard home("Prefabs/UIHomePage", [](platform::SceneObject* parent) {
         auto* o = platform::World::Instance().CreateObject("UIHomePage", parent);
         o->AddComponent<UIHomePage>();

@@ -160,6 +160,26 @@ std::vector<std::string> OpenBoxAtlasNames() {
     return names;
 }
 
+std::string daily::MedalName(int medal, bool earned) {
+    if (medal < 0 || medal >= kMedalCount) return {};
+    return "Daily-Medal-" + std::to_string(medal + 1) + (earned ? "" : "-Off");
+}
+
+std::vector<std::string> DailyAtlasNames() {
+    std::vector<std::string> names;
+    for (int medal = 0; medal < daily::kMedalCount; ++medal) {
+        names.push_back(daily::MedalName(medal, true));
+        names.push_back(daily::MedalName(medal, false));
+    }
+    for (const char* name :
+         {daily::kCrown, daily::kDayFill, daily::kDayBefore, daily::kDayAfter, daily::kDayEmpty,
+          daily::kDayRing, daily::kArrowLeft, daily::kArrowRight, daily::kSolved, daily::kUnsolved,
+          daily::kChest, daily::kChestReady, daily::kChestTaken, daily::kTip, daily::kHelpButton,
+          daily::kCardsButton, daily::kLandingGlow})
+        names.push_back(name);
+    return names;
+}
+
 std::vector<std::string> DogAtlasNames() {
     std::vector<std::string> names;
     for (const auto& pose : dog::Poses())

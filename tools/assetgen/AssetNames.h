@@ -24,6 +24,7 @@ inline constexpr const char* kCourtAtlas = "SpriteAtlas/Cards_02All";
 inline constexpr const char* kPreviewAtlas = "SpriteAtlas/Cards";
 inline constexpr const char* kTableAtlas = "SpriteAtlas/Table";
 inline constexpr const char* kOpenBoxAtlas = "SpriteAtlas/OpenBox";
+inline constexpr const char* kDailyAtlas = "SpriteAtlas/Daily";
 inline constexpr const char* kDogAtlas = "SpriteAtlas/Dog";
 inline constexpr const char* kUiFolder = "Texture/UI";
 inline constexpr const char* kBackdropFolder = "Texture/Bg";
@@ -104,6 +105,29 @@ std::vector<std::string> IconNames();     // the 128 x 128 icons above
 std::string RulePictureName(int page);    // "UI-Rule-1".."UI-Rule-5", 640 x 400
 std::vector<std::string> PictureNames();  // every picture of this group
 }  // namespace home
+// The daily challenge's screens (atlas Daily).
+namespace daily {
+inline constexpr int kMedalCount = 3;  // 7 days, 14 days, the whole month
+// "Daily-Medal-1", "Daily-Medal-1-Off" (not earned yet).
+std::string MedalName(int medal, bool earned);
+inline constexpr const char* kCrown = "Daily-Crown";
+inline constexpr const char* kDayFill = "Daily-Day-Fill";
+inline constexpr const char* kDayBefore = "Daily-Day-Before";
+inline constexpr const char* kDayAfter = "Daily-Day-After";
+inline constexpr const char* kDayEmpty = "Daily-Day-Empty";
+inline constexpr const char* kDayRing = "Daily-Day-Ring";
+inline constexpr const char* kArrowLeft = "Daily-Arrow-Left";
+inline constexpr const char* kArrowRight = "Daily-Arrow-Right";
+inline constexpr const char* kSolved = "Daily-Mark-Solved";
+inline constexpr const char* kUnsolved = "Daily-Mark-Unsolved";
+inline constexpr const char* kChest = "Daily-Chest";
+inline constexpr const char* kChestReady = "Daily-Chest-Ready";
+inline constexpr const char* kChestTaken = "Daily-Chest-Taken";
+inline constexpr const char* kTip = "Daily-Tip";
+inline constexpr const char* kHelpButton = "Daily-Button-Help";
+inline constexpr const char* kCardsButton = "Daily-Button-Cards";
+inline constexpr const char* kLandingGlow = "Daily-Landing-Glow";
+}  // namespace daily
 
 // Every sprite name of an atlas, in the order the generator writes them.
 std::vector<std::string> CardsAtlasNames();
@@ -111,6 +135,7 @@ std::vector<std::string> CourtAtlasNames();
 std::vector<std::string> PreviewAtlasNames();
 std::vector<std::string> TableAtlasNames();
 std::vector<std::string> OpenBoxAtlasNames();
+std::vector<std::string> DailyAtlasNames();
 std::vector<std::string> DogAtlasNames();  // every frame of every pose of the pet dog
 
 // Single pictures under Texture/UI; the nine-slice ones carry a sidecar with their borders.

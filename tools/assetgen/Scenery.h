@@ -20,6 +20,8 @@ void WriteDogAtlas(const std::filesystem::path& out);
 void HouseIcon(cairo_t* cr);
 // The pause, quit and retry dialogs' choice icons (Texture/UI).
 void WriteDialogIcons(const std::filesystem::path& out);
+// The daily challenge's atlas (DailyArt.cpp).
+void WriteDailyAtlas(const std::filesystem::path& out);
 
 // Table backdrops, square so that either orientation crops them to its own aspect.
 inline constexpr int kBackdropSize = 1440;

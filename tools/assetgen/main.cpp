@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
             });
             // The rest is independent: atlases, single pictures, sounds and the contact sheet.
             int inner = std::max(1, threads / 2);
-            ParallelFor(10, 10, [&](int job) {
+            ParallelFor(11, 11, [&](int job) {
                 switch (job) {
                     case 0:
                         WriteCardAtlases(cards, out, inner);
@@ -83,6 +83,9 @@ int main(int argc, char** argv) {
                         break;
                     case 9:
                         WriteOptionPictures(out);
+                        break;
+                    case 10:
+                        WriteDailyAtlas(out);
                         break;
                 }
             });

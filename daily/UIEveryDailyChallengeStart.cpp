@@ -1,0 +1,189 @@
+#include "daily/UIEveryDailyChallengeStart.h"
+
+#include <chrono>
+
+#include "cardtable/GameDate.h"
+#include "cardtable/TablePlayState.h"
+#include "daily/DailyScreenHost.h"
+#include "daily/DataDaily.h"
+#include "daily/HandleTools.h"
+#include "daily/PrizeGrant.h"
+#include "daily/UIDaily.h"
+#include "daily/UIEveryTask.h"
+#include "foundation/EventManager.h"
+#include "foundation/LocalizationManager.h"
+#include "foundation/MsgType.h"
+#include "foundation/QVLog.h"
+#include "foundation/SoundManager.h"
+#include "foundation/SoundRes.h"
+#include "foundation/TextFormat.h"
+#include "foundation/UIButtonTools.h"
+#include "foundation/UIManager.h"
+#include "foundation/WeightTools.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "services/AnalyticsKey.h"
+#include "services/GameAdHelper.h"
+#include "services/LogEventManager.h"
+#include "services/MyGameAnalytics.h"
+
+namespace Tervalo {
+namespace {
+using namespace HandleTools;
+
+platform::Handle<platform::SceneObject> ChildOf(const platform::Handle<platform::SceneObject>& parent,
+                                                const char* name) {
+    auto* p = parent.get();
+    auto* child = p ? p->Find(name) : nullptr;
+    return child ? child->handle() : platform::Handle<platform::SceneObject>{};
+}
+
+void SetProgress(const platform::Handle<platform::Slider>& bar, float value) {
+    if (auto* s = bar.get()) s->SetValueWithoutNotify(value);
+}
+}  // namespace
+
+void UIEveryDailyChallengeStart::Init() {
+    UIViewLeftToRightInAnim::Init();
+    BindClick(playBtn.get(), *this, &UIEveryDailyChallengeStart::PlayBtnClick);
+    BindClick(closeBtn.get(), *this, &UIEveryDailyChallengeStart::CloseBtnClick);
+    BindClick(closeBtn1.get(), *this, &UIEveryDailyChallengeStart::CloseBtnClick);
+    BindClick(boxBtn.get(), *this, &UIEveryDailyChallengeStart::BoxBtnClick);
+    auto self = handleAs<UIEveryDailyChallengeStart>();
+    for (size_t i = 0; i < buffBtns.size(); ++i)
+        QVSdk::UIButtonTools::AddClick(buffBtns[i].get(), [self, i] {
+            if (auto* dialog = self.get()) dialog->BuffBtnOnClick(static_cast<int>(i));
+        });
+    boxPopCloseGo = ChildOf(boxBtn, "Close");
+    boxPopOpenGo = ChildOf(boxBtn, "Open");
+    boxPopAllowOpenGo = ChildOf(boxBtn, "AllowOpenGo");
+    if (!awardList) awardList = DailyScreenHost::Current().RewardBoxWeights();
+    if (auto* frame = popFrameUI.get()) frame->SetTxts(*awardList);
+}
+
+void UIEveryDailyChallengeStart::Refresh() {
+    UIViewLeftToRightInAnim::Refresh();
+    dailySelectDate.reset();
+    if (const auto* d = std::any_cast<DailySelectDate>(&data)) dailySelectDate = *d;
+    boxBtnState = 0;
+    SetActive(playBtn, true);
+    if (!dailySelectDate) {
+        QVSdk::QVLog::Error("dailySelectDate is null");
+    } else {
+        const auto& date = *dailySelectDate;
+        SetText(titleTxt, TextFormat::Format(
+                              "{0} {1}", LocalizationManager::Localize(GetMonthStr(date.month)), date.day));
+        auto& daily = DailyScreenHost::Current().Daily();
+        const int s1 = daily.GetScore(date.year, date.month, date.day, 1);
+        const int s3 = daily.GetScore(date.year, date.month, date.day, 3);
+        if (s3 > 0) {
+            SetProgress(progressBar, 1);
+            SetActive(playBtn, false);
+        } else if (s1 > 0) {
+            SetText(playBtnText, LocalizationManager::Localize("tobrin_Play 3 Cards"));
+            SetProgress(progressBar, 0.5f);
+            gameType = GameType::ThreeCard;
+        } else {
+            SetText(playBtnText, LocalizationManager::Localize("tobrin_Play 1 Card"));
+            SetProgress(progressBar, 0);
+            gameType = GameType::OneCard;
+        }
+        SetBoxBtnUI(s1);
+    }
+    SetActive(boxPopGo, false);
+    for (auto& pop : buffPopGos) SetActive(pop, false);
+}
+
+void UIEveryDailyChallengeStart::Hide() {
+    UIViewLeftToRightInAnim::Hide();
+    dailySelectDate.reset();
+}
+
+void UIEveryDailyChallengeStart::PlayBtnClick() {
+    if (gameType == GameType::OneCard || gameType == GameType::ThreeCard) PlayGame(gameType);
+}
+
+void UIEveryDailyChallengeStart::PlayGame(GameType type) {
+    SoundManager::Instance().PlaySound(SoundRes::button_sound);
+    if (dailySelectDate) {
+        const auto& d = *dailySelectDate;
+        const GameDate date{
+            std::chrono::local_days{std::chrono::year{d.year} / d.month / d.day}.time_since_epoch()};
+        GameAdHelper::ShowInterstitial();
+        TablePlayState::Current().iChallenge = static_cast<int>(type);
+        EventManager::Instance().PostMessageData(MsgType::UI_Menu_DailyGame, date);
+        CloseBtnClick();
+        if (auto* ui = QVSdk::UIManager::Instance()) ui->Close<UIEveryTask>();
+        DailyScreenHost::Current().OpenGameUI();
+    }
+    if (type == GameType::ThreeCard) {
+        LogEventManager::Instance().First_daily3_load();
+        MyGameAnalytics::LogEvent(std::string(AnalyticsKey::DailyPlay3BtnClick));
+    } else if (type == GameType::OneCard) {
+        LogEventManager::Instance().First_daily1_load();
+        MyGameAnalytics::LogEvent(std::string(AnalyticsKey::DailyPlay1BtnClick));
+    }
+}
+
+void UIEveryDailyChallengeStart::CloseBtnClick() {
+    if (auto* ui = QVSdk::UIManager::Instance()) ui->Close<UIEveryDailyChallengeStart>();
+}
+
+void UIEveryDailyChallengeStart::BoxBtnClick() {
+    if (boxBtnState == 1) {
+        BoxGetAward();
+        return;
+    }
+    SetActive(boxPopGo, !HandleTools::IsShown(boxPopGo));
+}
+
+void UIEveryDailyChallengeStart::BoxGetAward() {
+    if (!dailySelectDate) return;
+    auto& host = DailyScreenHost::Current();
+    if (!awardList) awardList = host.RewardBoxWeights();
+    DailyAwardStruct prize;
+    if (!host.DailyIsGetRewardHistory()) {
+        prize = WeightTools::WeightedRandomChoice(std::vector<std::pair<DailyAwardStruct, float>>{
+            {DailyAwardStruct{AwardType::Coin, kFirstBoxCoins}, 100.0f}});
+        host.SetDailyIsGetRewardHistory(true);
+    } else {
+        prize = WeightTools::WeightedRandomChoice(*awardList);
+    }
+    const auto d = *dailySelectDate;
+    PrizeGrant::GrantAndShow(prize, 2, uIOpenBoxGetRewardData);
+    auto& daily = host.Daily();
+    daily.SetTobrinGetRewards(d.year, d.month, d.day, 1);
+    // The prize, the first-box flag and the claim reach the disk together: a restart neither pays the
+    // first 150 coins again nor loses a prop.
+    host.FlushPetData();
+    SetBoxBtnUI(daily.GetScore(d.year, d.month, d.day, 1));
+}
+
+void UIEveryDailyChallengeStart::SetBoxBtnUI(int score1) {
+    int claimed = 0;
+    if (dailySelectDate) {
+        const auto& d = *dailySelectDate;
+        claimed = DailyScreenHost::Current().Daily().GetTobrinGetRewards(d.year, d.month, d.day);
+    }
+    const bool opened = score1 > 0 && claimed == 1;
+    const bool ready = score1 > 0 && claimed == 0;
+    SetActive(boxPopOpenGo, opened);
+    SetActive(boxPopAllowOpenGo, ready);
+    SetActive(boxPopCloseGo, !opened && !ready);
+    boxBtnState = ready ? 1 : 0;
+}
+
+void UIEveryDailyChallengeStart::BuffBtnOnClick(int index) {
+    for (size_t i = 0; i < buffPopGos.size(); ++i) {
+        if (static_cast<int>(i) == index)
+            SetActive(buffPopGos[i], !HandleTools::IsShown(buffPopGos[i]));
+        else
+            SetActive(buffPopGos[i], false);
+    }
+}
+
+std::string UIEveryDailyChallengeStart::GetMonthStr(int month) {
+    return UIDaily::GetMonthStr(month);
+}
+
+}  // namespace Tervalo

@@ -1,0 +1,33 @@
+#include "daily/UIMedalTipBox.h"
+
+#include "daily/HandleTools.h"
+#include "foundation/ArabicTextTools.h"
+#include "platform/anim/Animation.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace Tervalo {
+
+void UIMedalTipBox::Show(const std::string& state, const std::string& progress, bool isSolved) {
+    HandleTools::SetText(progressText, progress);
+    if (auto* t = stateText.get()) {
+        t->SetText(state);
+        ArabicTextTools::FixArabicText(t, false, false, false);
+        t->SetText((isSolved ? kSolvedColor : kUnsolvedColor) + t->text() + "</color>");
+    }
+    gameObject().SetActive(true);
+    if (auto* a = ani.get()) {
+        a->Rewind();
+        a->Play(kOpenClip);
+    }
+}
+
+void UIMedalTipBox::Hide() {
+    gameObject().SetActive(false);
+    if (auto* a = ani.get()) {
+        a->Rewind();
+        a->Play(kCloseClip);
+    }
+}
+
+}  // namespace Tervalo

@@ -1,0 +1,71 @@
+#include "gamescene/GameDailyScreenHost.h"
+
+#include "daily/UIEveryTask.h"
+#include "foundation/UIManager.h"
+#include "gamescene/GameManager.h"
+#include "gamescene/PlayerManager.h"
+#include "gamescene/UIHomePage.h"
+#include "gamescene/UIHomePageDown.h"
+#include "petrooms/DogGameDataManager.h"
+#include "petrooms/UITobrinCardStyle.h"
+#include "platform/scene/SceneObject.h"
+
+namespace Tervalo {
+
+void GameDailyScreenHost::Install() {
+    static GameDailyScreenHost host;
+    DailyScreenHost::Provide([]() -> DailyScreenHost& { return host; });
+    // The hint frame and the card-style shop's stand-in come with the home page's types.
+    UIHomePage::RegisterTemplateTypes();
+    UIEveryTask::RegisterTemplateTypes();
+}
+
+DataDaily& GameDailyScreenHost::Daily() {
+    return PlayerManager::Instance().daily;
+}
+
+void GameDailyScreenHost::OpenGameUI() {
+    if (auto* gm = GameManager::Instance) gm->OpenGameUI(true);
+}
+
+int GameDailyScreenHost::TotalWins() {
+    return PlayerManager::Instance().statistics.GetTotalWin();
+}
+
+bool GameDailyScreenHost::DailyIsGetRewardHistory() {
+    return DogGameDataManager::Instance().GetDailyIsGetReward_History();
+}
+
+void GameDailyScreenHost::SetDailyIsGetRewardHistory(bool value) {
+    DogGameDataManager::Instance().SetDailyIsGetReward_History(value);
+}
+
+std::vector<std::pair<DailyAwardStruct, float>> GameDailyScreenHost::RewardBoxWeights() {
+    return DogGameDataManager::Instance().everDailyRewardBoxDataController.GetDatasWeight();
+}
+
+void GameDailyScreenHost::FlushPetData() {
+    DogGameDataManager::Instance().FlushSave(false);
+}
+
+void GameDailyScreenHost::ClearDailyResult() {
+    if (auto* gm = GameManager::Instance) gm->curUDDaily.reset();
+}
+
+void GameDailyScreenHost::SetIsShowUIEveryTaskUnLock() {
+    DogGameDataManager::Instance().SetIsShowUIEveryTaskUnLock();
+}
+
+void GameDailyScreenHost::ShowPop(platform::SceneObject& frame, int type) {
+    if (auto* pop = frame.GetComponent<UIHomePageDown>()) pop->ShowPop(type);
+}
+
+void GameDailyScreenHost::ClosePop(platform::SceneObject& frame) {
+    if (auto* pop = frame.GetComponent<UIHomePageDown>()) pop->ClosePop();
+}
+
+void GameDailyScreenHost::ShowCardStyleShop() {
+    if (auto* ui = QVSdk::UIManager::Instance()) ui->Show<UITobrinCardStyle>();
+}
+
+}  // namespace Tervalo
