@@ -2,12 +2,15 @@
 
 #include "cardtable/GameController.h"
 #include "foundation/EventManager.h"
+#include "foundation/I18NManager.h"
 #include "foundation/MsgType.h"
 #include "foundation/PrefsKey.h"
 #include "foundation/QVPlayerPrefs.h"
 #include "foundation/UIManager.h"
+#include "foundation/UIMessageBox.h"
 #include "gamescene/GameManager.h"
 #include "gamescene/SettingManager.h"
+#include "services/GameAdHelper.h"
 #include "services/MyGameAnalytics.h"
 
 namespace Tervalo {
@@ -51,7 +54,11 @@ void DesktopShortcuts::Run(Command command) {
     if (!TableInView()) return;
     switch (command) {
         case Command::NewDeal:
-            if (!TableBusy()) bus.PostMessage(MsgType::UI_Menu_NewGame);
+            // As the start box's new-game button: the between-deals interstitial is asked first.
+            if (TableBusy()) break;
+            GameAdHelper::ShowInterstitial();
+            bus.PostMessage(MsgType::UI_Menu_NewGame);
+            MyGameAnalytics::LogEvent("Game_New");
             break;
         case Command::Undo:
             if (!TableBusy()) bus.PostMessage(MsgType::UI_Menu_Undo);
@@ -63,6 +70,7 @@ void DesktopShortcuts::Run(Command command) {
             // As the options' draw-count switch: the next classic deal takes it.
             const int next = SettingManager::Instance().GetDifficulty() == 3 ? 1 : 3;
             if (next == 1) MyGameAnalytics::LogEvent("Setting_card_3");
+            UIMessageBox::Show(I18NManager::Instance().Localize("option.suitTip"), nullptr);
             QVSdk::QVPlayerPrefs::SaveInt(PrefsKey::Setting_Difficulty, next);
             MyGameAnalytics::LogEvent("Setting_Suit" + std::to_string(next));
             break;

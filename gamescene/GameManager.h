@@ -14,6 +14,7 @@
 #include "foundation/MTimer.h"
 #include "foundation/MyOrientation.h"
 #include "gamescene/TableInsets.h"
+#include "gamescene/UIHomePage.h"
 #include "petrooms/UDGuideConfig.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
@@ -31,9 +32,10 @@ class DeviceOrientationChange;
 namespace Tervalo {
 
 class GameController;
+enum class GameType;
 
-// The controller of the game scene: so far the part the card table needs: the after-move handling and the
-// menu requests that reach the table.
+// The controller of the game scene: the player's totals, the layout, the screens' requests on the card table
+// and the checks after every move, the save points and the scene timers.
 class GameManager : public platform::Component {
 public:
     static inline GameManager* Instance = nullptr;
@@ -50,6 +52,8 @@ public:
 
     // The table view and the start-up's end (GameManagerScene.cpp).
     void OpenGameUI(bool flag);
+    // Closes the table view and shows the home page, asking it to check the daily-task unlock notice.
+    void CloseGameUI();
     // Handler of the load-complete event: the loading routine has finished.
     void IsFristTimeGame();
     // Restarts the pet-state countdown; the argument is not used.
@@ -78,22 +82,35 @@ public:
     void ApplySceneLayout();
     void SetGameControler();
 
-    // The only handler of Game_Card_Move, with or without its payload.
-    void HandleEventAfterCardMove(const EventManager::Message& message);
-    // The win handling of a deal (GameManagerWin.cpp), once per deal.
-    void GameWin();
-    // Handler of UI_Menu_Undo.
+    // Game commands (GameManager.cpp): the screens' requests, registered on the bus in a fixed order when
+    // the controller wakes; undo; the checks after every move, ending in the win handling or the retry
+    // dialog.
+    void AddListener();
     void HandleEventUndo();
-    // Menu requests that reach the card table.
+    void HandleEventHint();
+    void HandleEventReplayGame();
+    // A new, winnable or daily request while the table deals or plays itself out is refused whole.
     void HandleEventNewGame();
     void HandleEventNewWinableGame();
-    void HandleEventDailyGame(const EventManager::Message& message);
-    void HandleEventReplayGame();
-    void HandleEventHint();
-    void HandleAutoComplete();
+    // The only handler of Game_Card_Move, with or without its payload.
+    void HandleEventAfterCardMove(const EventManager::Message& message);
+    void HandleCardBackStyleChanged();
+    void HandleCardFrontStyleChanged();
+    void HandleEventSettingLeftHand();
     void HandleEventSettingAutoHint();
-    // Save points: the unfinished game when the app is paused (unless automatic play owns the table) or
-    // quits.
+    // A request without a date is one error line and changes nothing.
+    void HandleEventDailyGame(const EventManager::Message& message);
+    void HandleEventRestrictedDealTip();
+    void HandleAutoComplete();
+    // The start box offers a replay while a deal is being dealt or played.
+    bool CanReplayGame() const;
+    // The win handling of a deal (GameManagerWin.cpp), once per deal.
+    void GameWin();
+    bool isWin = false;  // the win of the deal has been handled; every new deal or replay clears it
+
+    // The scene's lifecycle (GameManagerScene.cpp): the cut-out adapter, the save points of pause (unless
+    // automatic play owns the table) and quit.
+    void ShowStatusBar();
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
     void Save(bool pausing);
@@ -212,6 +229,16 @@ public:
     void OpenPlotPage(const std::vector<int>& plotIdList);
 
 private:
+    // Game commands (GameManager.cpp).
+    bool RefusedWhileAutoPlay(std::string_view request);
+    void NewClassicDeal(GameType type);
+    void UpdateStatistics();
+    void ShowRetry();
+    // The scene's lifecycle (GameManagerScene.cpp).
+    bool is30Mintue = true;
+    bool is20Mintue = true;
+    UIHomePage::UIHomePageData uhpd;
+
     platform::Routine LayoutRoutine(bool landscape);
     void SubscribeOrientation();
     void SubscribeLoadComplete();
