@@ -54,8 +54,9 @@ void DesktopShortcuts::Run(Command command) {
     if (!TableInView()) return;
     switch (command) {
         case Command::NewDeal:
-            // As the start box's new-game button: the between-deals interstitial is asked first.
-            if (TableBusy()) break;
+            // As the start box's new-game button: the between-deals interstitial is asked first. While the
+            // table deals or plays itself out the request would be refused, so no ad is asked for either.
+            if (TableBusy() || GameManager::Instance->IsAutoPlay()) break;
             GameAdHelper::ShowInterstitial();
             bus.PostMessage(MsgType::UI_Menu_NewGame);
             MyGameAnalytics::LogEvent("Game_New");

@@ -15,11 +15,13 @@
 #include "foundation/ScreenTemplates.h"
 #include "foundation/UIManager.h"
 #include "foundation/UIToast.h"
+#include "gamescene/DesktopShortcuts.h"
 #include "gamescene/PlayerManager.h"
 #include "gamescene/UIRetry.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/log/HostLog.h"
 #include "platform/ui/Text.h"
+#include "services/GameAdHelper.h"
 #include "support/GameSceneDriver.h"
 #include "support/KnownDeal.h"
 #include "support/LogCapture.h"
@@ -215,6 +217,12 @@ TEST_F(GameCommandsTest, RequestsWhileTheCardsAreDealtCountNothingAndAReplayOnly
     EXPECT_EQ(PlayerManager::Instance().PlayTime, plays);
     EXPECT_EQ(Stats(1).gamePlayed, before.gamePlayed);
     EXPECT_TRUE(Gm().isWin) << "flags untouched";
+    // The N key waits too: no interstitial is asked for a deal that would be refused.
+    const auto& ads = Tervalo::GameAdHelper::Record();
+    const int adRequests = ads.interstitialsShown + ads.interstitialsGated;
+    Tervalo::DesktopShortcuts::Run(Tervalo::DesktopShortcuts::Command::NewDeal);
+    EXPECT_EQ(ads.interstitialsShown + ads.interstitialsGated, adRequests);
+    EXPECT_EQ(Posts(said, MsgType::UI_Menu_NewGame), 1) << "only the one posted above";
 
     Gm().isAutoComplete = true;
     said.clear();
@@ -347,6 +355,20 @@ TEST_F(GameCommandsTest, AReplayIsOfferedWhileADealIsDealtOrPlayed) {
         EXPECT_EQ(Gm().CanReplayGame(), offered) << static_cast<int>(state);
     }
     logic.state = GameState::Playing;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameCommandsTest, TheLeftHandSettingLaysTheTableOutAgainWithoutAnAdReset) {
+    const float stockX = Pile(Tervalo::rules::kStock)->LocalPosition().x;
+    const int adResets = Tervalo::GameAdHelper::Record().orientationResets;
+    QVPlayerPrefs::SaveBool(PrefsKey::Setting_LeftHand_1, true);
+    EventManager::Instance().PostMessage(MsgType::UI_Setting_LeftHand_Changed);
+    testsupport::StepFrames(6);
+    EXPECT_FLOAT_EQ(Pile(Tervalo::rules::kStock)->LocalPosition().x, -stockX) << "the stock changes sides";
+    EXPECT_EQ(Tervalo::GameAdHelper::Record().orientationResets, adResets);
 }
 
 }  // namespace
