@@ -46,8 +46,11 @@ void GameManager::Awake() {
         MsgType::Game_StateChange,
         [self = handleAs<GameManager>()](const auto& m) {
             if (auto* gm = self.get();
-                gm && m.template Data<GameState>() && *m.template Data<GameState>() == GameState::Started)
+                gm && m.template Data<GameState>() && *m.template Data<GameState>() == GameState::Started) {
+                // A deal laid out from a given order (tests, tools) starts unwon too.
                 gm->winHandled = false;
+                gm->isWin = false;
+            }
         },
         true);
 }

@@ -14,7 +14,6 @@
 #include "foundation/MTimer.h"
 #include "foundation/MyOrientation.h"
 #include "gamescene/TableInsets.h"
-#include "gamescene/UIHomePage.h"
 #include "petrooms/UDGuideConfig.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
@@ -237,7 +236,6 @@ private:
     // The scene's lifecycle (GameManagerScene.cpp).
     bool is30Mintue = true;
     bool is20Mintue = true;
-    UIHomePage::UIHomePageData uhpd;
 
     platform::Routine LayoutRoutine(bool landscape);
     void SubscribeOrientation();

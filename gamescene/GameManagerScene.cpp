@@ -7,7 +7,6 @@
 #include "deals/NewLevelManager.h"
 #include "foundation/I18NManager.h"
 #include "foundation/LoadCompleteAni.h"
-#include "foundation/MsgType.h"
 #include "foundation/PrefsKey.h"
 #include "foundation/QVLog.h"
 #include "foundation/QVPlayerPrefs.h"
@@ -110,6 +109,13 @@ void CloseByName(std::string_view name) {
     if (auto* view = QVSdk::UIManager::GetUIView(name); view && view->isActived) view->Hide();
 }
 
+// The one request the scene controller hands the home page (kept here rather than in the controller's
+// header, which the home page's own header may well need).
+UIHomePage::UIHomePageData& HomeRequest() {
+    static UIHomePage::UIHomePageData uhpd;
+    return uhpd;
+}
+
 }  // namespace
 
 void GameManager::OpenGameUI(bool /*flag*/) {
@@ -134,8 +140,8 @@ void GameManager::CloseGameUI() {
     CloseByName("UIMenu");
     CloseByName("UITop");
     if (gameController) gameController->CloseGameUI();
-    uhpd.IsShowUIEveryTaskUnLock = true;
-    if (auto* ui = QVSdk::UIManager::Instance()) ui->Show<UIHomePage>(uhpd);
+    HomeRequest().IsShowUIEveryTaskUnLock = true;
+    if (auto* ui = QVSdk::UIManager::Instance()) ui->Show<UIHomePage>(HomeRequest());
     QVSdk::QVPlayerPrefs::SetInt(PrefsKey::Player_FirstStart, 1);
     GameAdHelper::HideBanner();
 }
