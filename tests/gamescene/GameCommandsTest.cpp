@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -152,20 +153,23 @@ TEST_F(GameCommandsTest, ATableauDropOrAStockDrawStartsNoCollection) {
 }
 
 TEST_F(GameCommandsTest, AMagicMoveEmptiesTheUndoHistoryAndCollectsNothing) {
-    // The wand's card AH has just landed on a foundation; 2C and 2H lie safe on tableau tops.
+    // The wand's best move is AH home (2H follows it); 2C and 2H lie safe on tableau tops afterwards.
     Arrange({{0, "KD | 2C"},
+             {1, "QD | AH"},
              {2, "JD | 2H"},
              {3, "10D | 9S"},
              {4, "KS | 10H"},
              {7, "AC"},
-             {8, "AH"},
              {14, "5S 6S"}},
             true);
     DropOn("9S", 4);
     ASSERT_EQ(ShareData::recordList->Count(), 1u);
-    EventManager::Instance().PostMessageData(MsgType::Game_Card_Move,
-                                             Tervalo::HandleEventAfterCardMoveData{8, true});
+    auto& controller = GameSceneDriver::Controller();
+    controller.MagicMoveCardNew0731(std::function<void()>{}, true);
+    ASSERT_TRUE(controller.IsMagicMoving());
+    for (int i = 0; i < 600 && controller.IsMagicMoving(); ++i) testsupport::StepFrames(1);
     GameSceneDriver::Settle();
+    ASSERT_TRUE(Tervalo::rules::IsFoundation(PileOf("AH"))) << "the wand's move";
     EXPECT_EQ(ShareData::recordList->Count(), 0u);
     EXPECT_EQ(PileOf("2C"), 0) << "a wand move starts no collection";
     EXPECT_EQ(PileOf("2H"), 2);
