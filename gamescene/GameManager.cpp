@@ -22,7 +22,6 @@
 #include "foundation/QVPlayerPrefs.h"
 #include "foundation/SoundManager.h"
 #include "foundation/SoundRes.h"
-#include "foundation/UIManager.h"
 #include "foundation/UIToast.h"
 #include "gamescene/PlayerManager.h"
 #include "gamescene/SettingManager.h"
@@ -46,11 +45,8 @@ void GameManager::Awake() {
         MsgType::Game_StateChange,
         [self = handleAs<GameManager>()](const auto& m) {
             if (auto* gm = self.get();
-                gm && m.template Data<GameState>() && *m.template Data<GameState>() == GameState::Started) {
-                // A deal laid out from a given order (tests, tools) starts unwon too.
+                gm && m.template Data<GameState>() && *m.template Data<GameState>() == GameState::Started)
                 gm->winHandled = false;
-                gm->isWin = false;
-            }
         },
         true);
 }
@@ -250,12 +246,7 @@ void GameManager::HandleEventAfterCardMove(const EventManager::Message& message)
     };
     if (empty(rules::kStock) && empty(rules::kWasteNewest) && empty(rules::kWasteMiddle) &&
         empty(rules::kWasteOldest) && ShareData::hint && ShareData::hint->IsNoMove())
-        ShowRetry();
-}
-
-void GameManager::ShowRetry() {
-    UIRetry::Show();
-    if (auto* ui = QVSdk::UIManager::Instance()) ui->Show("UIRetry");
+        UIRetry::Show();
 }
 
 }  // namespace Tervalo

@@ -81,6 +81,20 @@ public:
     void ApplySceneLayout();
     void SetGameControler();
 
+    // The win handling of a deal (GameManagerWin.cpp), once per deal.
+    void GameWin();
+    // The win of the deal in play has been handled; a new deal clears it.
+    bool isWin = false;
+    // The time bonus of a win after the elapsed whole seconds; every draw mode but 1 counts as draw three.
+    static int TimeBonus(int drawMode, int64_t seconds);
+    // Enters the win into the draw mode's best-ten list (once per deal started: a replayed win is not
+    // entered again), counts today's win and stores both lists.
+    void GetBestTenScore(int drawMode, int score);
+    // Waits 0.5 s, then runs the action (the mission-score animation over the game-complete screen).
+    platform::Routine DalayShowMissonPanelGetScoreAnim(std::function<void()> action);
+    // Until the request handlers clear isWin themselves, a deal's start does.
+    bool winFlagWatched = false;
+
     // Game commands (GameManager.cpp): the screens' requests, registered on the bus in a fixed order when
     // the controller wakes; undo; the checks after every move, ending in the win handling or the retry
     // dialog.
@@ -103,9 +117,6 @@ public:
     void HandleAutoComplete();
     // The start box offers a replay while a deal is being dealt or played.
     bool CanReplayGame() const;
-    // The win handling of a deal (GameManagerWin.cpp), once per deal.
-    void GameWin();
-    bool isWin = false;  // the win of the deal has been handled; every new deal or replay clears it
 
     // The scene's lifecycle (GameManagerScene.cpp): the cut-out adapter, the save points of pause (unless
     // automatic play owns the table) and quit.
@@ -232,7 +243,6 @@ private:
     bool RefusedWhileAutoPlay(std::string_view request);
     void NewClassicDeal(GameType type);
     void UpdateStatistics();
-    void ShowRetry();
     // The scene's lifecycle (GameManagerScene.cpp).
     bool is30Mintue = true;
     bool is20Mintue = true;

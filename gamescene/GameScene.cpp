@@ -10,6 +10,7 @@
 #include "gamescene/DesktopShortcuts.h"
 #include "gamescene/GameManager.h"
 #include "gamescene/UICardSkin.h"
+#include "gamescene/UIPause.h"
 #include "petrooms/UIGuidePage.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
@@ -59,6 +60,7 @@ void GameScene::Build() {
     // The screens the scene can show are made from templates whose component types register first.
     UICardSkin::RegisterTemplateTypes();
     UIGuidePage::RegisterTemplateTypes();
+    UIPause::RegisterTemplateTypes();
     platform::Canvas* screens = BuildScreens();
     auto* watcher =
         world.CreateObject("DeviceOrientationChange")->AddComponent<QVSdk::DeviceOrientationChange>();

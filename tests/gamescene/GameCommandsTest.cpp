@@ -13,7 +13,6 @@
 #include "cardtable/HandleEventAfterCardMoveData.h"
 #include "cardtable/RecordList.h"
 #include "foundation/LocalizationManager.h"
-#include "foundation/ScreenTemplates.h"
 #include "foundation/UIManager.h"
 #include "foundation/UIToast.h"
 #include "gamescene/DesktopShortcuts.h"
@@ -69,8 +68,6 @@ const std::vector<testsupport::PileText> kCollectable{
     {4, "KS | 10H"}, {7, "AC"},      {14, "5S 6S"},
 };
 
-class PlainView : public QVSdk::UIView {};
-
 // The whole scene on a fixed position, with the automatic-collection setting as asked; the messages of the
 // table are counted.
 class GameCommandsTest : public ::testing::Test {
@@ -85,19 +82,8 @@ protected:
                 name, [this, name](const auto&) { said.emplace_back(name); }, true);
     }
     void TearDown() override {
-        for (const auto& path : standIns_) QVSdk::ScreenTemplates::Unregister(path);
         QVSdk::UIManager::RemoveAll();
         game_.reset();
-    }
-    // A plain screen under the name of one that is not built yet.
-    void StandIn(const std::string& name) {
-        const std::string path = "Prefabs/" + name;
-        QVSdk::ScreenTemplates::Register(path, [name](platform::SceneObject* parent) {
-            auto* object = platform::World::Instance().CreateObject(name, parent);
-            object->AddComponent<PlainView>();
-            return object;
-        });
-        standIns_.push_back(path);
     }
     static void Arrange(const std::vector<testsupport::PileText>& piles, bool collection, int drawMode = 1) {
         QVPlayerPrefs::SetBool(PrefsKey::Setting_IsAutoCollection, collection);
@@ -120,7 +106,6 @@ protected:
 
     std::optional<GameSceneDriver> game_;
     std::vector<std::string> said;
-    std::vector<std::string> standIns_;
 };
 
 TEST_F(GameCommandsTest, AFoundationDropStartsACollectionChainOnlyWithTheSettingOn) {
@@ -324,13 +309,12 @@ TEST_F(GameCommandsTest, AStuckTableOpensTheRetryDialogOnlyWithStockAndWasteEmpt
     for (const Case& c : {Case{"", 1}, Case{"8D", 0}}) {
         SCOPED_TRACE(*c.stock ? "a card in the stock" : "stock empty");
         Arrange(stuck(c.stock), false);
-        if (standIns_.empty()) StandIn("UIRetry");
         Tervalo::UIRetry::shownCount = 0;
         DropOn("KH", 2);
         ASSERT_EQ(PileOf("KH"), 2);
         EXPECT_EQ(Tervalo::UIRetry::shownCount, c.shown);
         const QVSdk::UIView* retry = QVSdk::UIManager::GetUIView("UIRetry");
-        EXPECT_EQ(retry && retry->isActived, c.shown == 1) << "shown by name through the screen manager";
+        EXPECT_EQ(retry && retry->isActived, c.shown == 1) << "the dialog itself";
         if (retry) QVSdk::UIManager::Instance()->CloseTop();
     }
 }

@@ -76,6 +76,15 @@ inline constexpr const char* kGlow = "Box-Glow";
 std::string ChestName(int look, int stage);
 }  // namespace openbox
 
+// The in-game dialogs' choice icons, single pictures under Texture/UI.
+namespace dialog {
+inline constexpr const char* kResume = "UI-Icon-Resume";
+inline constexpr const char* kHome = "UI-Icon-Home";
+inline constexpr const char* kReplay = "UI-Icon-Replay";
+inline constexpr const char* kNewGame = "UI-Icon-NewGame";
+inline constexpr const char* kSetting = "UI-Icon-Setting";
+}  // namespace dialog
+
 // Every sprite name of an atlas, in the order the generator writes them.
 std::vector<std::string> CardsAtlasNames();
 std::vector<std::string> CourtAtlasNames();
