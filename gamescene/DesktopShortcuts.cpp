@@ -6,6 +6,8 @@
 #include "foundation/UIManager.h"
 #include "gamescene/GameManager.h"
 #include "gamescene/UIOption.h"
+#include "services/GameAdHelper.h"
+#include "services/MyGameAnalytics.h"
 
 namespace Tervalo {
 
@@ -48,7 +50,12 @@ void DesktopShortcuts::Run(Command command) {
     if (!TableInView()) return;
     switch (command) {
         case Command::NewDeal:
-            if (!TableBusy()) bus.PostMessage(MsgType::UI_Menu_NewGame);
+            // As the start box's new-game button: the between-deals interstitial is asked first. While the
+            // table deals or plays itself out the request would be refused, so no ad is asked for either.
+            if (TableBusy() || GameManager::Instance->IsAutoPlay()) break;
+            GameAdHelper::ShowInterstitial();
+            bus.PostMessage(MsgType::UI_Menu_NewGame);
+            MyGameAnalytics::LogEvent("Game_New");
             break;
         case Command::Undo:
             if (!TableBusy()) bus.PostMessage(MsgType::UI_Menu_Undo);

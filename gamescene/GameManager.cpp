@@ -1,3 +1,4 @@
+// The scene controller's game commands: the requests of the screens, undo and the checks after every move.
 #include "gamescene/GameManager.h"
 
 #include "cardtable/AutoComplete.h"
@@ -5,6 +6,7 @@
 #include "cardtable/GameController.h"
 #include "cardtable/GameDate.h"
 #include "cardtable/GameLogic.h"
+#include "cardtable/GameSaveHelper.h"
 #include "cardtable/GameScore.h"
 #include "cardtable/HandleEventAfterCardMoveData.h"
 #include "cardtable/Hint.h"
@@ -12,15 +14,23 @@
 #include "cardtable/ShareData.h"
 #include "cardtable/Stack.h"
 #include "cardtable/rules/Piles.h"
+#include "foundation/I18NManager.h"
 #include "foundation/LoadCompleteAni.h"
 #include "foundation/MsgType.h"
 #include "foundation/PrefsKey.h"
+#include "foundation/QVLog.h"
 #include "foundation/QVPlayerPrefs.h"
+#include "foundation/SoundManager.h"
+#include "foundation/SoundRes.h"
+#include "foundation/UIToast.h"
+#include "gamescene/GameUIClose.h"
 #include "gamescene/PlayerManager.h"
 #include "gamescene/SettingManager.h"
 #include "gamescene/UIRetry.h"
 
 namespace Tervalo {
+
+using QVSdk::QVLog;
 
 void GameManager::Awake() {
     isTest = false;
@@ -28,25 +38,14 @@ void GameManager::Awake() {
     SubscribeLoadComplete();
     iCoin = QVSdk::QVPlayerPrefs::GetInt(PrefsKey::Coin, 0);
     LoadPlayerData();
-    EventManager::Instance().AddListener(MsgType::Game_Card_Move,
-                                         [self = handleAs<GameManager>()](const auto& m) {
-                                             if (auto* gm = self.get()) gm->HandleEventAfterCardMove(m);
-                                         });
-    const auto on = [self = handleAs<GameManager>()](std::string_view name, void (GameManager::*handler)()) {
-        EventManager::Instance().AddListener(name, [self, handler](const auto&) {
-            if (auto* gm = self.get()) (gm->*handler)();
-        });
-    };
-    on(MsgType::UI_Menu_Undo, &GameManager::HandleEventUndo);
-    on(MsgType::UI_Menu_NewGame, &GameManager::HandleEventNewGame);
-    on(MsgType::UI_Menu_NewWinableGame, &GameManager::HandleEventNewWinableGame);
-    on(MsgType::UI_Menu_Replay, &GameManager::HandleEventReplayGame);
-    on(MsgType::UI_Menu_Hit, &GameManager::HandleEventHint);
-    on(MsgType::Game_AutoComplete, &GameManager::HandleAutoComplete);
-    on(MsgType::UI_Setting_AutoHint_Changed, &GameManager::HandleEventSettingAutoHint);
-    // A new front style or a chosen back redraws every table card.
-    on(MsgType::Game_CardFrontStyleChange, &GameManager::UpdateCardFrontStyle);
-    on(MsgType::Game_CardBackStyleChange, &GameManager::UpdateCardFrontStyle);
+    ShowStatusBar();
+    // The dialogs' ways home close the table view through this controller.
+    GameUIClose::Provide([] {
+        if (Instance) Instance->CloseGameUI();
+    });
+    // Registered as the controller wakes rather than at its start, so a table its owner built (tests)
+    // hears the requests from the next frame on, as the scene's own table does.
+    AddListener();
     EventManager::Instance().AddListener(
         MsgType::Game_StateChange,
         [self = handleAs<GameManager>()](const auto& m) {
@@ -55,86 +54,126 @@ void GameManager::Awake() {
                 gm->winHandled = false;
         },
         true);
-    EventManager::Instance().AddListener(MsgType::UI_Menu_DailyGame,
-                                         [self = handleAs<GameManager>()](const auto& m) {
-                                             if (auto* gm = self.get()) gm->HandleEventDailyGame(m);
-                                         });
 }
 
-namespace {
+void GameManager::OnDestroy() {
+    LoadCompleteAni::Remove_load_Complete(loadCompleteId_);
+    if (Instance == this) Instance = nullptr;
+}
 
-// Counted before the deal is chosen, so the deal source sees the first classic deal as 1.
-void CountClassicDeal() {
+void GameManager::AddListener() {
+    auto& bus = EventManager::Instance();
+    const auto self = handleAs<GameManager>();
+    const auto plain = [&](std::string_view name, void (GameManager::*handler)()) {
+        bus.AddListener(name, [self, handler](const auto&) {
+            if (auto* gm = self.get()) (gm->*handler)();
+        });
+    };
+    const auto withMessage = [&](std::string_view name,
+                                 void (GameManager::*handler)(const EventManager::Message&)) {
+        bus.AddListener(name, [self, handler](const auto& m) {
+            if (auto* gm = self.get()) (gm->*handler)(m);
+        });
+    };
+    plain(MsgType::UI_Menu_Undo, &GameManager::HandleEventUndo);
+    plain(MsgType::UI_Menu_Hit, &GameManager::HandleEventHint);
+    plain(MsgType::UI_Menu_Replay, &GameManager::HandleEventReplayGame);
+    plain(MsgType::UI_Menu_NewGame, &GameManager::HandleEventNewGame);
+    plain(MsgType::UI_Menu_NewWinableGame, &GameManager::HandleEventNewWinableGame);
+    withMessage(MsgType::Game_Card_Move, &GameManager::HandleEventAfterCardMove);
+    plain(MsgType::Game_CardBackStyleChange, &GameManager::HandleCardBackStyleChanged);
+    plain(MsgType::Game_CardFrontStyleChange, &GameManager::HandleCardFrontStyleChanged);
+    withMessage(MsgType::UI_Setting_Orientation_Changed, &GameManager::HandleEventSettingOrientation);
+    plain(MsgType::UI_Setting_LeftHand_Changed, &GameManager::HandleEventSettingLeftHand);
+    plain(MsgType::UI_Setting_AutoHint_Changed, &GameManager::HandleEventSettingAutoHint);
+    withMessage(MsgType::UI_Menu_DailyGame, &GameManager::HandleEventDailyGame);
+    plain(MsgType::UI_RestrictedDeal_Tip, &GameManager::HandleEventRestrictedDealTip);
+    plain(MsgType::Game_AutoComplete, &GameManager::HandleAutoComplete);
+    withMessage(MsgType::UI_Backdrop_Changed, &GameManager::ChangeGameTableBg);
+}
+
+bool GameManager::RefusedWhileAutoPlay(std::string_view request) {
+    if (!IsAutoPlay()) return false;
+    // Counting the deal on the table as lost while it is still being dealt or played out would count
+    // a deal that is never left: the table keeps it.
+    QVLog::Debug(std::string(request) + " refused: the table deals or plays itself out");
+    return true;
+}
+
+void GameManager::UpdateStatistics() {
+    const GameLogic* logic = ShareData::gameLogic.get();
+    if (!logic || logic->GetGameState() == GameState::UnStart || logic->isWin) return;
+    QVLog::Debug("===UpdateStatistics====");
+    // A daily deal counts under its own draw mode, not under the classic deals' stored one.
+    const int drawMode = logic->GetGameType() == GameType::Daily ? logic->GetCurrentDiffculty()
+                                                                 : GameSaveHelper::GetGameDifficulty();
+    PlayerManager::Instance().GetDataStatistics().Update(drawMode, false, 0, 0, 0, false);
+}
+
+void GameManager::NewClassicDeal(GameType type) {
+    if (gameController) gameController->StopAllHint();
+    UpdateStatistics();
     auto& player = PlayerManager::Instance();
     player.SavePlayTime();
     player.SaveClassicPlayTime();
+    isWin = false;
     player.CheckFirstStart();
+    isAutoComplete = false;
+    if (ShareData::gameLogic) ShareData::gameLogic->NewGame(type, GameDates::Now(), -1);
 }
-
-void CountDailyDeal(int drawMode) {
-    auto& player = PlayerManager::Instance();
-    player.SavePlayTime();
-    if (drawMode == 1)
-        player.SaveDaily1PlayTime();
-    else
-        player.SaveDaily3PlayTime();
-}
-
-}  // namespace
 
 void GameManager::HandleEventNewGame() {
-    if (gameController) gameController->StopAllHint();
-    CountClassicDeal();
-    isAutoComplete = false;
-    if (ShareData::gameLogic) ShareData::gameLogic->NewGame(GameType::Normal, GameDates::Now(), -1);
+    if (RefusedWhileAutoPlay("UI_Menu_NewGame")) return;
+    NewClassicDeal(GameType::Normal);
 }
 
 void GameManager::HandleEventNewWinableGame() {
-    if (gameController) gameController->StopAllHint();
-    CountClassicDeal();
-    isAutoComplete = false;
-    if (ShareData::gameLogic) ShareData::gameLogic->NewGame(GameType::Winnable, GameDates::Now(), -1);
+    if (RefusedWhileAutoPlay("UI_Menu_NewWinableGame")) return;
+    NewClassicDeal(GameType::Winnable);
 }
 
 void GameManager::HandleEventDailyGame(const EventManager::Message& message) {
-    if (gameController) gameController->StopAllHint();
-    CountDailyDeal(iChallenge);
-    isAutoComplete = false;
     const auto* date = message.Data<GameDate>();
-    if (ShareData::gameLogic)
-        ShareData::gameLogic->NewGame(GameType::Daily, date ? *date : GameDates::Now(), -1);
+    if (!date) {
+        QVLog::Error("UI_Menu_DailyGame without a date: no daily deal");
+        return;
+    }
+    if (RefusedWhileAutoPlay("UI_Menu_DailyGame")) return;
+    if (gameController) gameController->StopAllHint();
+    UpdateStatistics();
+    auto& player = PlayerManager::Instance();
+    player.SavePlayTime();
+    if (iChallenge == 1)
+        player.SaveDaily1PlayTime();
+    else
+        player.SaveDaily3PlayTime();
+    isAutoComplete = false;
+    isWin = false;
+    if (ShareData::gameLogic) ShareData::gameLogic->NewGame(GameType::Daily, *date, -1);
 }
 
 void GameManager::HandleEventReplayGame() {
     if (gameController) gameController->StopAllHint();
+    isWin = false;
     isAutoComplete = false;
     if (ShareData::gameLogic) ShareData::gameLogic->ReplayGame();
-}
-
-void GameManager::OnApplicationPause(bool paused) {
-    if (!paused) return OnResume();
-    if (!ShareData::currentGame || !ShareData::currentGame->IsAutoPlay()) Save(true);
-    // The pet countdowns and the clock stop even while automatic play owns the table.
-    StopMTimer();
-    if (gameController) gameController->StopTimer();
-}
-
-void GameManager::OnApplicationQuit() {
-    Save(false);
-}
-
-void GameManager::Save(bool pausing) {
-    if (ShareData::currentGame && ShareData::gameLogic) ShareData::gameLogic->Save();
-    PlayerManager::Instance().GetDataStatistics().Save();
-    if (pausing && gameController) gameController->StopTimer();
 }
 
 void GameManager::HandleEventHint() {
     if (gameController) gameController->Hint();
 }
 
-void GameManager::HandleAutoComplete() {
-    if (ShareData::autoComplete) ShareData::autoComplete->Start();
+void GameManager::HandleCardBackStyleChanged() {
+    // The back in use may be a chosen one (SettingManager::GetCardBackInUse), so the cards are redrawn.
+    UpdateCardFrontStyle();
+}
+
+void GameManager::HandleCardFrontStyleChanged() {
+    UpdateCardFrontStyle();
+}
+
+void GameManager::HandleEventSettingLeftHand() {
+    ChangeOrientation(myOrientation, false);
 }
 
 void GameManager::HandleEventSettingAutoHint() {
@@ -143,9 +182,19 @@ void GameManager::HandleEventSettingAutoHint() {
     gameController->StartAutoHint();
 }
 
-void GameManager::OnDestroy() {
-    LoadCompleteAni::Remove_load_Complete(loadCompleteId_);
-    if (Instance == this) Instance = nullptr;
+void GameManager::HandleEventRestrictedDealTip() {
+    const std::string text = I18NManager::Instance().Localize("option.dealTip");
+    if (!text.empty()) UIToast::Show(text);
+}
+
+void GameManager::HandleAutoComplete() {
+    if (ShareData::autoComplete) ShareData::autoComplete->Start();
+}
+
+bool GameManager::CanReplayGame() const {
+    const GameLogic* logic = ShareData::gameLogic.get();
+    return logic &&
+           (logic->GetGameState() == GameState::Playing || logic->GetGameState() == GameState::Started);
 }
 
 void GameManager::HandleEventUndo() {
@@ -156,6 +205,7 @@ void GameManager::HandleEventUndo() {
     if (logic->isWin || game->IsAutoPlay() || !logic->IsGamePlayStete()) return;
     if (!ShareData::recordList->Undo()) return;
     logic->CheckForAutoCompleteButton();
+    SoundManager::Instance().PlaySound(SoundRes::undo_sound);
     if (gameController) gameController->StopAllHint();
     if (ShareData::gameScore) ShareData::gameScore->Undo();
     EventManager::Instance().PostMessage(MsgType::UI_Menu_UseUndoRefreshData);
@@ -186,6 +236,7 @@ void GameManager::HandleEventAfterCardMove(const EventManager::Message& message)
 
     logic->TestIfWon();
     if (logic->isWin) {
+        if (gameController) gameController->StopAllHint();
         // The play-out sets the win itself before its closing message, so the deal's own flag tells
         // whether this win was handled, not the win flag before the test.
         if (!winHandled) {
@@ -198,7 +249,8 @@ void GameManager::HandleEventAfterCardMove(const EventManager::Message& message)
         const Stack* s = ShareData::StackAt(id);
         return !s || s->IsEmpty();
     };
-    if (empty(14) && empty(11) && empty(12) && empty(13) && ShareData::hint && ShareData::hint->IsNoMove())
+    if (empty(rules::kStock) && empty(rules::kWasteNewest) && empty(rules::kWasteMiddle) &&
+        empty(rules::kWasteOldest) && ShareData::hint && ShareData::hint->IsNoMove())
         UIRetry::Show();
 }
 

@@ -32,9 +32,10 @@ class DeviceOrientationChange;
 namespace Tervalo {
 
 class GameController;
+enum class GameType;
 
-// The controller of the game scene: so far the part the card table needs: the after-move handling and the
-// menu requests that reach the table.
+// The controller of the game scene: the player's totals, the layout, the screens' requests on the card table
+// and the checks after every move, the save points and the scene timers.
 class GameManager : public platform::Component {
 public:
     static inline GameManager* Instance = nullptr;
@@ -51,6 +52,8 @@ public:
 
     // The table view and the start-up's end (GameManagerScene.cpp).
     void OpenGameUI(bool flag);
+    // Closes the table view and shows the home page, asking it to check the daily-task unlock notice.
+    void CloseGameUI();
     // Handler of the load-complete event: the loading routine has finished.
     void IsFristTimeGame();
     // Restarts the pet-state countdown; the argument is not used.
@@ -79,8 +82,6 @@ public:
     void ApplySceneLayout();
     void SetGameControler();
 
-    // The only handler of Game_Card_Move, with or without its payload.
-    void HandleEventAfterCardMove(const EventManager::Message& message);
     // The win handling of a deal (GameManagerWin.cpp), once per deal.
     void GameWin();
     // The win of the deal in play has been handled; a new deal clears it.
@@ -94,18 +95,33 @@ public:
     platform::Routine DalayShowMissonPanelGetScoreAnim(std::function<void()> action);
     // Until the request handlers clear isWin themselves, a deal's start does.
     bool winFlagWatched = false;
-    // Handler of UI_Menu_Undo.
+
+    // Game commands (GameManager.cpp): the screens' requests, registered on the bus in a fixed order when
+    // the controller wakes; undo; the checks after every move, ending in the win handling or the retry
+    // dialog.
+    void AddListener();
     void HandleEventUndo();
-    // Menu requests that reach the card table.
+    void HandleEventHint();
+    void HandleEventReplayGame();
+    // A new, winnable or daily request while the table deals or plays itself out is refused whole.
     void HandleEventNewGame();
     void HandleEventNewWinableGame();
-    void HandleEventDailyGame(const EventManager::Message& message);
-    void HandleEventReplayGame();
-    void HandleEventHint();
-    void HandleAutoComplete();
+    // The only handler of Game_Card_Move, with or without its payload.
+    void HandleEventAfterCardMove(const EventManager::Message& message);
+    void HandleCardBackStyleChanged();
+    void HandleCardFrontStyleChanged();
+    void HandleEventSettingLeftHand();
     void HandleEventSettingAutoHint();
-    // Save points: the unfinished game when the app is paused (unless automatic play owns the table) or
-    // quits.
+    // A request without a date is one error line and changes nothing.
+    void HandleEventDailyGame(const EventManager::Message& message);
+    void HandleEventRestrictedDealTip();
+    void HandleAutoComplete();
+    // The start box offers a replay while a deal is being dealt or played.
+    bool CanReplayGame() const;
+
+    // The scene's lifecycle (GameManagerScene.cpp): the cut-out adapter, the save points of pause (unless
+    // automatic play owns the table) and quit.
+    void ShowStatusBar();
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
     void Save(bool pausing);
@@ -232,13 +248,19 @@ public:
     // Every frame while the lock runs: the time left falls; the first frame at 0 or below ends the lock,
     // posts Reward_Time and leaves 30 behind (the page sets 200 before every new lock).
     void AdvanceRewardTimer();
-    // While the current deal is Started or Playing.
-    bool CanReplayGame() const;
     // The table view closed as the ways home close it (table flag, menu bar, top bar, banner) and the game
     // clock stopped; no screen is shown.
     void CloseTableView();
 
 private:
+    // Game commands (GameManager.cpp).
+    bool RefusedWhileAutoPlay(std::string_view request);
+    void NewClassicDeal(GameType type);
+    void UpdateStatistics();
+    // The scene's lifecycle (GameManagerScene.cpp).
+    bool is30Mintue = true;
+    bool is20Mintue = true;
+
     platform::Routine LayoutRoutine(bool landscape);
     void SubscribeOrientation();
     void SubscribeLoadComplete();

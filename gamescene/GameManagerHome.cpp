@@ -28,12 +28,6 @@ void GameManager::AdvanceRewardTimer() {
     EventManager::Instance().PostMessage(MsgType::Reward_Time);
 }
 
-bool GameManager::CanReplayGame() const {
-    if (!ShareData::gameLogic) return false;
-    const GameState state = ShareData::gameLogic->GetGameState();
-    return state == GameState::Started || state == GameState::Playing;
-}
-
 void GameManager::CloseTableView() {
     isGameCard = false;
     if (auto* raw = RawImageGO.get()) raw->SetActive(false);

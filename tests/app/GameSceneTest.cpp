@@ -5,6 +5,7 @@
 #include "cardtable/GameScore.h"
 #include "cardtable/Hint.h"
 #include "cardtable/RecordList.h"
+#include "foundation/I18NManager.h"
 #include "foundation/PrefsKey.h"
 #include "foundation/QVPlayerPrefs.h"
 #include "foundation/ScreenTemplates.h"
@@ -12,6 +13,8 @@
 #include "gamescene/DesktopShortcuts.h"
 #include "platform/log/HostLog.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
+#include "services/GameAdHelper.h"
 #include "services/MyGameAnalytics.h"
 #include "support/GameSceneDriver.h"
 
@@ -19,6 +22,12 @@ using Tervalo::DesktopShortcuts;
 using testsupport::GameSceneDriver;
 
 namespace {
+
+std::string TextUnder(const QVSdk::UIView& view, const char* path) {
+    const auto* object = view.gameObject().Find(path);
+    const auto* text = object ? object->GetComponent<platform::Text>() : nullptr;
+    return text ? text->text() : "<none>";
+}
 
 int CardsOnTable() {
     int n = 0;
@@ -64,15 +73,27 @@ TEST(GameSceneTest, DesktopKeysReachTheTable) {
     EXPECT_EQ(QVSdk::QVPlayerPrefs::GetInt(Tervalo::PrefsKey::Setting_Difficulty, 1), 3);
     EXPECT_EQ(Tervalo::ShareData::gameLogic->randoms, dealt);
     EXPECT_EQ(Tervalo::MyGameAnalytics::Sent().back(), "Setting_Suit3");
-    // The switch's tip box says the next deal takes it; the table keys wait until it is closed.
-    auto* tip = QVSdk::UIManager::GetUIView("UIMessageBoxOK");
-    ASSERT_TRUE(tip && tip->IsActive());
-    ASSERT_TRUE(QVSdk::UIManager::Instance()->CloseTop());
-    testsupport::StepFrames(60);
-    // N deals in it.
+    // The switch's tip box says when the count takes effect; the back key closes it.
+    const QVSdk::UIView* tip = QVSdk::UIManager::GetUIView("UIMessageBoxOK");
+    ASSERT_TRUE(tip && tip->isActived);
+    EXPECT_EQ(TextUnder(*tip, "Box/Content"), Tervalo::I18NManager::Instance().Localize("option.suitTip"));
+    DesktopShortcuts::Press(DesktopShortcuts::Command::Back);
+    testsupport::StepFrames(40);
+    EXPECT_FALSE(tip->isActived);
+    // N deals in it, as the start box does: the between-deals interstitial is asked first.
+    const auto adRequests = [] {
+        const auto& ads = Tervalo::GameAdHelper::Record();
+        return ads.interstitialsShown + ads.interstitialsGated;
+    };
+    const int adsBefore = adRequests();
+    int adsAtRequest = -1;
+    Tervalo::EventManager::Instance().AddListener(
+        Tervalo::MsgType::UI_Menu_NewGame, [&](const auto&) { adsAtRequest = adRequests(); }, true);
     DesktopShortcuts::Press(DesktopShortcuts::Command::NewDeal);
     testsupport::StepFrames(2);
     game.WaitForPlay();
+    EXPECT_EQ(adsAtRequest, adsBefore + 1);
+    EXPECT_EQ(Tervalo::ShareData::gameLogic->GetCurrentDiffculty(), 3);
     EXPECT_EQ(Tervalo::ShareData::gameScore->step, 0);
 
     // A stock press, then U undoes it.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "cardtable/GameDate.h"
 #include "foundation/PrefsKey.h"
 #include "foundation/QVPlayerPrefs.h"
 #include "gamescene/GameManager.h"
@@ -93,7 +94,8 @@ TEST_F(PlayerManagerTest, DealsAreCountedInTheProfilesOrderWithTheirEvents) {
 
     MyGameAnalytics::ClearSent();
     Scene().iChallenge = 1;
-    Scene().HandleEventDailyGame(EventManager::Message("UI_Menu_DailyGame", std::any()));
+    Scene().HandleEventDailyGame(
+        EventManager::Message("UI_Menu_DailyGame", std::any(Tervalo::GameDates::Now())));
     EXPECT_EQ(Sent(), (Names{"Total_start_2", "Total_newgame", "Challenge_daily1_start",
                              "Challenge_daily1_start_1"}));
     EXPECT_EQ(player.PlayTime, 2);
@@ -116,7 +118,8 @@ TEST_F(PlayerManagerTest, DealsAreCountedInTheProfilesOrderWithTheirEvents) {
 
 TEST_F(PlayerManagerTest, ADailyDealCountsItsDrawModeWithoutAFirstStart) {
     Scene().iChallenge = 3;
-    Scene().HandleEventDailyGame(EventManager::Message("UI_Menu_DailyGame", std::any()));
+    Scene().HandleEventDailyGame(
+        EventManager::Message("UI_Menu_DailyGame", std::any(Tervalo::GameDates::Now())));
     auto& player = PlayerManager::Instance();
     EXPECT_EQ(Sent(), (Names{"Total_start_1", "Total_newgame", "Challenge_daily3_start",
                              "Challenge_daily3_start_1"}));
