@@ -10,7 +10,9 @@
 #include "gamescene/DesktopShortcuts.h"
 #include "gamescene/GameManager.h"
 #include "gamescene/UICardSkin.h"
+#include "gamescene/UIMenu.h"
 #include "petrooms/UIGuidePage.h"
+#include "platform/input/EventTrigger.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/templates/Template.h"
@@ -59,6 +61,7 @@ void GameScene::Build() {
     // The screens the scene can show are made from templates whose component types register first.
     UICardSkin::RegisterTemplateTypes();
     UIGuidePage::RegisterTemplateTypes();
+    UIMenu::RegisterTemplateTypes();
     platform::Canvas* screens = BuildScreens();
     auto* watcher =
         world.CreateObject("DeviceOrientationChange")->AddComponent<QVSdk::DeviceOrientationChange>();
@@ -71,7 +74,12 @@ void GameScene::Build() {
     manager->canvasList.push_back(screens->handleAs<platform::Canvas>());
     manager->orientationChange = watcher->handleAs<QVSdk::DeviceOrientationChange>();
     manager->panelTrans = root->handle();
-    if (auto* bg = canvas->Find("Bg")) manager->gameTableImage = bg->handle();
+    if (auto* bg = canvas->Find("Bg")) {
+        manager->gameTableImage = bg->handle();
+        // The menu bar rebinds the backdrop's clicks on every show.
+        bg->SetTag("GameBgImage");
+        bg->AddComponent<platform::EventTrigger>();
+    }
     // The levels at which the level-up table opens its rooms.
     manager->roomopenlevel = {5, 10, 20, 35, 50, 70};
     // Shown only while the table view is open.
