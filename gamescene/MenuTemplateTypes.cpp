@@ -41,7 +41,8 @@ void UIMenu::RegisterTemplateTypes() {
         c.menuPortrait = Ref<UIMenuPortrait>(j, "menuPortrait", ctx);
         c.uiButtons = Ref<UIMenuButtons>(j, "uiButtons", ctx);
         c.barGo = ObjectRef(j, "barGo", ctx);
-        std::vector<platform::Handle<platform::SceneObject>> ends = ObjectRefs(j, "UITopDogHeadGetPropertyEndPoints", ctx);
+        std::vector<platform::Handle<platform::SceneObject>> ends =
+            ObjectRefs(j, "UITopDogHeadGetPropertyEndPoints", ctx);
         for (size_t i = 0; i < 3 && i < ends.size(); ++i) c.UITopDogHeadGetPropertyEndPoints[i] = ends[i];
         Fixed(c.UITopDogHeadGetPropertyImgs, Refs<platform::Image>(j, "UITopDogHeadGetPropertyImgs", ctx));
         c.GetPropertyGOs = ObjectRefs(j, "GetPropertyGOs", ctx);
@@ -85,7 +86,8 @@ void UIMenu::RegisterTemplateTypes() {
                 c.undoSprites.push_back(TemplateContext::ToSprite(s));
         });
     ComponentRegistry::Register<UIAddPropertyNumber>(
-        UIAddPropertyNumber::kViewName, [](UIAddPropertyNumber& c, const Json& j, const TemplateContext& ctx) {
+        UIAddPropertyNumber::kViewName,
+        [](UIAddPropertyNumber& c, const Json& j, const TemplateContext& ctx) {
             c.closeBtn = ObjectRef(j, "closeBtn", ctx);
             c.cancelBtn = ObjectRef(j, "cancelBtn", ctx);
             c.okBtn = ObjectRef(j, "okBtn", ctx);
@@ -121,35 +123,37 @@ void UIMenu::RegisterTemplateTypes() {
             c.PropertyTrans = ObjectRef(j, "PropertyTrans", ctx);
             c.PropertyImg = Ref<platform::Image>(j, "PropertyImg", ctx);
         });
-    ComponentRegistry::Register<UITop>(UITop::kViewName, [](UITop& c, const Json& j, const TemplateContext& ctx) {
-        c.protrait = ObjectRef(j, "protrait", ctx);
-        c.landspace = ObjectRef(j, "landspace", ctx);
-        c.pScoreText = Ref<platform::Text>(j, "pScoreText", ctx);
-        c.pTimeText = Ref<platform::Text>(j, "pTimeText", ctx);
-        c.pStepText = Ref<platform::Text>(j, "pStepText", ctx);
-        c.lScoreTitle = Ref<platform::Text>(j, "lScoreTitle", ctx);
-        c.lTimeTitle = Ref<platform::Text>(j, "lTimeTitle", ctx);
-        c.lStepTitle = Ref<platform::Text>(j, "lStepTitle", ctx);
-        c.lScoreText = Ref<platform::Text>(j, "lScoreText", ctx);
-        c.lTimeText = Ref<platform::Text>(j, "lTimeText", ctx);
-        c.lStepText = Ref<platform::Text>(j, "lStepText", ctx);
-        c.LevelCodeTxt = Ref<platform::Text>(j, "LevelCodeTxt", ctx);
-        c.settingBtn = ObjectRef(j, "settingBtn", ctx);
-        c.skinBtn = ObjectRef(j, "skinBtn", ctx);
-        c.quitBtn = ObjectRef(j, "quitBtn", ctx);
-        c.dogInteractBtn = ObjectRef(j, "dogInteractBtn", ctx);
-        c.dogSpine = Ref<platform::SkeletonAnimation>(j, "dogSpine", ctx);
-        c.dialogPopGo = ObjectRef(j, "dialogPopGo", ctx);
-        c.dialogPopTxt = Ref<platform::Text>(j, "dialogPopTxt", ctx);
-        c.dogFoodAnimGo = ObjectRef(j, "dogFoodAnimGo", ctx);
-        c.tweeenTargetPos = ObjectRef(j, "tweeenTargetPos", ctx);
-        c.dogFoodSlider = Ref<platform::Slider>(j, "dogFoodSlider", ctx);
-        c.dogFoodTxt = Ref<platform::Text>(j, "dogFoodTxt", ctx);
-        c.dogFoodSliderEffectGo = ObjectRef(j, "dogFoodSliderEffectGo", ctx);
-        c.propertyIconGos = ObjectRefs(j, "propertyIconGos", ctx);
-        c.propertyNumberTxt = Ref<platform::Text>(j, "propertyNumberTxt", ctx);
-        c.dogFoodSpine = Ref<platform::SkeletonAnimation>(j, "dogFoodSpine", ctx);
-    });
+    ComponentRegistry::Register<UITop>(
+        UITop::kViewName, [](UITop& c, const Json& j, const TemplateContext& ctx) {
+            c.protrait = ObjectRef(j, "protrait", ctx);
+            c.landspace = ObjectRef(j, "landspace", ctx);
+            c.pScoreText = Ref<platform::Text>(j, "pScoreText", ctx);
+            c.pTimeText = Ref<platform::Text>(j, "pTimeText", ctx);
+            c.pStepText = Ref<platform::Text>(j, "pStepText", ctx);
+            c.lScoreTitle = Ref<platform::Text>(j, "lScoreTitle", ctx);
+            c.lTimeTitle = Ref<platform::Text>(j, "lTimeTitle", ctx);
+            c.lStepTitle = Ref<platform::Text>(j, "lStepTitle", ctx);
+            c.lScoreText = Ref<platform::Text>(j, "lScoreText", ctx);
+            c.lTimeText = Ref<platform::Text>(j, "lTimeText", ctx);
+            c.lStepText = Ref<platform::Text>(j, "lStepText", ctx);
+            c.LevelCodeTxt = Ref<platform::Text>(j, "LevelCodeTxt", ctx);
+            c.settingBtn = ObjectRef(j, "settingBtn", ctx);
+            c.skinBtn = ObjectRef(j, "skinBtn", ctx);
+            c.quitBtn = ObjectRef(j, "quitBtn", ctx);
+            c.dogInteractBtn = ObjectRef(j, "dogInteractBtn", ctx);
+            c.dogSpine = Ref<platform::SkeletonAnimation>(j, "dogSpine", ctx);
+            c.dialogPopGo = ObjectRef(j, "dialogPopGo", ctx);
+            c.dialogPopTxt = Ref<platform::Text>(j, "dialogPopTxt", ctx);
+            c.dogFoodAnimGo = ObjectRef(j, "dogFoodAnimGo", ctx);
+            c.tweeenTargetPos = ObjectRef(j, "tweeenTargetPos", ctx);
+            c.dogFoodSlider = Ref<platform::Slider>(j, "dogFoodSlider", ctx);
+            c.dogFoodTxt = Ref<platform::Text>(j, "dogFoodTxt", ctx);
+            c.dogFoodSliderEffectGo = ObjectRef(j, "dogFoodSliderEffectGo", ctx);
+            c.propertyIconGos = ObjectRefs(j, "propertyIconGos", ctx);
+            c.propertyNumberTxt = Ref<platform::Text>(j, "propertyNumberTxt", ctx);
+            c.dogFoodSpine = Ref<platform::SkeletonAnimation>(j, "dogFoodSpine", ctx);
+            c.commonGo = ObjectRef(j, "commonGo", ctx);
+        });
 }
 
 }  // namespace Tervalo

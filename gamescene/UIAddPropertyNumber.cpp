@@ -67,7 +67,8 @@ void UIAddPropertyNumber::Refresh() {
     if (offer.group) offer.group->SetActive(true);
     if (offer.number) offer.number->SetText(count);
     if (offer.art) offer.art->SetText(count);
-    if (auto* t = contentText.get()) t->SetText(LocalizationManager::Localize(offer.key, uiData->PropertyNumber));
+    if (auto* t = contentText.get())
+        t->SetText(LocalizationManager::Localize(offer.key, uiData->PropertyNumber));
 }
 
 void UIAddPropertyNumber::OKBtnClick() {
@@ -77,8 +78,8 @@ void UIAddPropertyNumber::OKBtnClick() {
             if (auto* dialog = self.get()) dialog->ShowAddAnim();
         });
     } else {
-        UIMessageBox::Show(UIMessageBoxStyle::OK, I18NManager::Instance().Localize("popup_novideo"),
-                           nullptr, nullptr);
+        UIMessageBox::Show(UIMessageBoxStyle::OK, I18NManager::Instance().Localize("popup_novideo"), nullptr,
+                           nullptr);
     }
     Hide();
 }
@@ -105,7 +106,8 @@ void UIAddPropertyNumber::ShowAddAnim() {
         if (auto* bar = QVSdk::UIManager::GetTView<UIMenu>()) bar->PlayGetPropertyEffect(type);
     };
     if (type == 0) {
-        EventManager::Instance().PostMessageData(MsgType::UI_Menu_AddMagicNumberAfertGameingUseMagicEvent, animData);
+        EventManager::Instance().PostMessageData(MsgType::UI_Menu_AddMagicNumberAfertGameingUseMagicEvent,
+                                                 animData);
     } else if (auto* ui = QVSdk::UIManager::Instance()) {
         ui->Show("UIAddPropertyNumber_GetAnimPanel", animData);
     }

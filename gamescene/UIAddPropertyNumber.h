@@ -1,6 +1,6 @@
 #pragma once
-#include "gamescene/UIAddPropertyNumber_GetAnimPanelData.h"
 #include "foundation/UIDialog.h"
+#include "gamescene/UIAddPropertyNumber_GetAnimPanelData.h"
 #include "petrooms/UIMenuRefreshAddPropertyData.h"
 #include "platform/scene/Handle.h"
 

@@ -42,7 +42,9 @@ platform::Routine UIAddPropertyNumber_GetAnimPanel::CreateAnim(UIAddPropertyNumb
         if (auto* p = particles.get()) p->Play();
     co_await platform::WaitSeconds{0.5};
 
-    const auto& points = request.PropertyType == 0 ? PointsMagic : request.PropertyType == 1 ? PointsHint : Points;
+    const auto& points = request.PropertyType == 0   ? PointsMagic
+                         : request.PropertyType == 1 ? PointsHint
+                                                     : Points;
     std::vector<platform::Vec3> path{start};
     for (const auto& point : points)
         if (auto* p = point.get()) path.push_back(platform::RectTransform::Of(*p).position());
@@ -52,7 +54,8 @@ platform::Routine UIAddPropertyNumber_GetAnimPanel::CreateAnim(UIAddPropertyNumb
         auto& rect = platform::RectTransform::Of(*flyer);
         platform::Tween& move =
             request.PropertyType == 1
-                ? platform::Tweens::Move(rect, request.AnimEndPos, tweenDur * 0.5f).SetEase(platform::Ease::InBack)
+                ? platform::Tweens::Move(rect, request.AnimEndPos, tweenDur * 0.5f)
+                      .SetEase(platform::Ease::InBack)
                 : platform::Tweens::Path(rect, path, tweenDur, platform::PathType::CatmullRom);
         move.OnComplete([self = handleAs<UIAddPropertyNumber_GetAnimPanel>()] {
             if (auto* panel = self.get()) panel->landed_ = true;

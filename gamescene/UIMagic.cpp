@@ -27,8 +27,8 @@ void UIMagic::OnOkBtnClick() {
     SoundManager::Instance().PlaySound(SoundRes::button_sound);
     MyGameAnalytics::LogEvent("UseMagic");
     if (!GameAdHelper::IsRewardVideoReady()) {
-        UIMessageBox::Show(UIMessageBoxStyle::OK, I18NManager::Instance().Localize("popup_novideo"),
-                           nullptr, nullptr);
+        UIMessageBox::Show(UIMessageBoxStyle::OK, I18NManager::Instance().Localize("popup_novideo"), nullptr,
+                           nullptr);
         return;
     }
     GameAdHelper::ShowRewardVideo([self = handleAs<UIMagic>()] {

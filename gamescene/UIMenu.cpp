@@ -28,8 +28,21 @@
 
 namespace Tervalo {
 
+void UIMenu::KeepUnderDialogs(QVSdk::UIView& bar) {
+    QVSdk::UIManager* manager = QVSdk::UIManager::Instance();
+    if (!manager) return;
+    auto& rect = platform::RectTransform::Of(bar.gameObject());
+    const platform::Vec2 anchored = rect.anchoredPosition();
+    const platform::Vec2 size = rect.sizeDelta();
+    bar.gameObject().SetParent(&manager->gameObject());
+    bar.gameObject().SetAsFirstSibling();
+    rect.SetAnchoredPosition(anchored);
+    rect.SetSizeDelta(size);
+}
+
 void UIMenu::Init() {
-    // The bar keeps its place: no base set-up, only its handlers.
+    // Not under the Fixed layer root: beneath every layer, so dialogs and flights cover the bar.
+    KeepUnderDialogs(*this);
     auto& bus = EventManager::Instance();
     const auto self = handleAs<UIMenu>();
     const auto row = [self]() -> UIMenuPortrait* {
@@ -78,22 +91,53 @@ void UIMenu::PlaceBar() {
     const bool landscape = GameManager::Instance ? GameManager::Instance->IsLandscape() : isLandscape;
     const bool left = SettingManager::Instance().IsLeftHand();
     auto& rect = platform::RectTransform::Of(*bar);
+    auto* row = menuPortrait.get();
+    auto* rowRect = row ? &platform::RectTransform::Of(row->gameObject()) : nullptr;
+    auto* autoButton = row ? row->autoCompleteButton.get() : nullptr;
+    auto* autoLabel = autoButton ? autoButton->Find("Label") : nullptr;
     if (landscape) {
         // A column of the landscape menu width on the hand's side, where the table leaves room.
         const float x = left ? 0.f : 1.f;
         rect.SetAnchorMin({x, 0});
         rect.SetAnchorMax({x, 1});
         rect.SetPivot({x, 0.5f});
-        rect.SetSizeDelta({static_cast<float>(ShareData::MENU_LANDSCAPE_WIDTH) + 20, 0});
+        rect.SetSizeDelta({kLandscapeBarWidth, 0});
         rect.SetAnchoredPosition({0, 0});
+        if (rowRect) {
+            rowRect->SetAnchorMin({0.5f, 0.5f});
+            rowRect->SetAnchorMax({0.5f, 0.5f});
+            rowRect->SetAnchoredPosition({0, 0});
+        }
+        // The auto-complete button takes the column's top slot, as an icon.
+        if (autoButton) {
+            auto& a = platform::RectTransform::Of(*autoButton);
+            a.SetSizeDelta({kAutoButtonSize.y + 18, kAutoButtonSize.y + 18});
+            a.SetAnchoredPosition({0, kColumnTopSlot});
+            if (auto* icon = autoButton->Find("Icon"))
+                platform::RectTransform::Of(*icon).SetAnchoredPosition({0, 0});
+        }
+        if (autoLabel) autoLabel->SetActive(false);
     } else {
         rect.SetAnchorMin({0, 0});
         rect.SetAnchorMax({1, 0});
         rect.SetPivot({0.5f, 0});
         rect.SetSizeDelta({0, kPortraitBarHeight});
         rect.SetAnchoredPosition({0, 0});
+        if (rowRect) {
+            rowRect->SetAnchorMin({0.5f, 0});
+            rowRect->SetAnchorMax({0.5f, 0});
+            rowRect->SetAnchoredPosition({0, kPortraitBarHeight / 2});
+        }
+        if (autoButton) {
+            auto& a = platform::RectTransform::Of(*autoButton);
+            a.SetSizeDelta(kAutoButtonSize);
+            a.SetAnchoredPosition({0, kPortraitBarHeight});
+            if (auto* icon = autoButton->Find("Icon"))
+                platform::RectTransform::Of(*icon).SetAnchoredPosition({-90, 0});
+        }
+        if (autoLabel) autoLabel->SetActive(true);
     }
-    if (auto* row = menuPortrait.get()) {
+    if (row) {
         row->isColumn = landscape;
         row->LayoutMenuButtons();
     }
@@ -193,7 +237,8 @@ void UIMenu::AddGameBgEvent() {
 
 void UIMenu::OnLevelUpBtnClick() {
     using QVSdk::QVPlayerPrefs;
-    QVPlayerPrefs::SaveInt(PrefsKey::Player_PlayTime, QVPlayerPrefs::GetInt(PrefsKey::Player_PlayTime, 0) + 1);
+    QVPlayerPrefs::SaveInt(PrefsKey::Player_PlayTime,
+                           QVPlayerPrefs::GetInt(PrefsKey::Player_PlayTime, 0) + 1);
     QVPlayerPrefs::SaveInt(PrefsKey::Player_FirstWin, 1);
     GameManager* gm = GameManager::Instance;
     if (!gm) return;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "foundation/UIView.h"
+#include "platform/math/Math.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Handle.h"
 
@@ -26,6 +27,9 @@ public:
     std::string TypeName() const override { return kViewName; }
     static constexpr double kUndoAnimSeconds = 1.5;
     static constexpr float kPortraitBarHeight = 190;
+    static constexpr float kLandscapeBarWidth = 140;
+    static constexpr float kColumnTopSlot = 410;
+    static constexpr platform::Vec2 kAutoButtonSize{300, 110};
 
     platform::Handle<UIMenuPortrait> menuPortrait;
     platform::Handle<UIMenuButtons> uiButtons;
@@ -39,6 +43,8 @@ public:
 
     // The screen types of the menu bar, the top bar and their dialogs, for their templates.
     static void RegisterTemplateTypes();
+    // Puts a bar beneath the screen manager's three layer roots, so every dialog and flight covers it.
+    static void KeepUnderDialogs(QVSdk::UIView& bar);
 
     QVSdk::UIType GetUIType() const override { return QVSdk::UIType::Fixed; }
     void Init() override;

@@ -73,7 +73,8 @@ void UIMenuButtons::Start() {
     bus.AddListener(MsgType::UI_Menu_UseMagicRefreshData, on(&UIMenuButtons::RefreshMagicData));
     bus.AddListener(MsgType::UI_Menu_UseHintRefreshData, plain(&UIMenuButtons::RefreshHintData));
     bus.AddListener(MsgType::UI_Menu_UseUndoRefreshData, plain(&UIMenuButtons::RefreshUndoData));
-    bus.AddListener(MsgType::UI_Menu_RefreshAddPropertyData, on(&UIMenuButtons::UIMenuRefreshAddPropertyData));
+    bus.AddListener(MsgType::UI_Menu_RefreshAddPropertyData,
+                    on(&UIMenuButtons::UIMenuRefreshAddPropertyData));
     bus.AddListener(MsgType::UI_Menu_GamingUseMagicEvent, plain(&UIMenuButtons::GamingUseMagicEvent));
     bus.AddListener(MsgType::UI_Menu_AddMagicNumberAfertGameingUseMagicEvent,
                     on(&UIMenuButtons::AddMagicNumberAfterGameingUseMagicEvent));
@@ -186,7 +187,8 @@ void UIMenuButtons::OnHitClick() {
             auto* pop = disablePopGo.get();
             if (!pop) return;
             if (auto* anchor = hintPopPos.get())
-                platform::RectTransform::Of(*pop).SetPosition(platform::RectTransform::Of(*anchor).position());
+                platform::RectTransform::Of(*pop).SetPosition(
+                    platform::RectTransform::Of(*anchor).position());
             if (auto* t = disablePopTxt.get()) t->SetText(LocalizationManager::Localize(kDisabledHintKey));
             pop->SetActive(true);
             dalayHideGoCoro = StartRoutine(DalayHidePopGO());
@@ -325,7 +327,8 @@ void UIMenuButtons::AddMagicNumberAfterGameingUseMagicEvent(const EventManager::
             const bool autoPlay = GameManager::Instance && GameManager::Instance->IsAutoPlay();
             const bool running = ShareData::autoComplete && ShareData::autoComplete->IsRunning();
             if (logic && !logic->IsWin() && !autoPlay && logic->IsGamePlayStete() && !running) {
-                if (auto* ui = QVSdk::UIManager::Instance()) ui->Show("UIAddPropertyNumber_GetAnimPanel", data);
+                if (auto* ui = QVSdk::UIManager::Instance())
+                    ui->Show("UIAddPropertyNumber_GetAnimPanel", data);
             } else if (data.AnimCpmpleteCallBack) {
                 data.AnimCpmpleteCallBack();
             }

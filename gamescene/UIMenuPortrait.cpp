@@ -37,7 +37,8 @@ void UIMenuPortrait::Start() {
 }
 
 void UIMenuPortrait::LayoutMenuButtons() {
-    const auto& table = SettingManager::Instance().IsLeftHand() ? portraitButtonPosLeft : portraitButtonPosRight;
+    const auto& table =
+        SettingManager::Instance().IsLeftHand() ? portraitButtonPosLeft : portraitButtonPosRight;
     for (size_t i = 0; i < buttonsRight.size() && i < table.size(); ++i) {
         auto* button = buttonsRight[i].get();
         if (!button) continue;

@@ -52,7 +52,8 @@ platform::Vec3 WorldOf(const platform::Handle<platform::SceneObject>& object) {
 }  // namespace
 
 void UITop::Init() {
-    UIView::Init();
+    // Like the menu bar, beneath the layer roots: the dialogs it opens cover it.
+    UIMenu::KeepUnderDialogs(*this);
     SetTitleText();
     languageHandler_ = LocalizationManager::AddLocalizationChanged([self = handleAs<UITop>()] {
         if (auto* top = self.get()) top->SetTitleText();
@@ -129,6 +130,7 @@ void UITop::Layout() {
     UIView::Layout();
     const bool landscape = GameManager::Instance ? GameManager::Instance->IsLandscape() : isLandscape;
     if (auto* p = protrait.get()) p->SetActive(!landscape);
+    PlaceCommon(landscape, SettingManager::Instance().IsLeftHand());
     auto* l = landspace.get();
     if (!l) return;
     l->SetActive(landscape);
@@ -139,6 +141,35 @@ void UITop::Layout() {
         x = rect.rect().w - static_cast<float>(ShareData::GetGameTableWidth(true)) +
             static_cast<float>(ShareData::MENU_LANDSCAPE_WIDTH + 30);
     rect.SetAnchoredPosition({x, rect.anchoredPosition().y});
+}
+
+void UITop::PlaceCommon(bool landscape, bool left) {
+    auto* common = commonGo.get();
+    if (!common) return;
+    auto& rect = platform::RectTransform::Of(*common);
+    const auto place = [common](const char* child, platform::Vec2 at) {
+        if (auto* o = common->Find(child)) platform::RectTransform::Of(*o).SetAnchoredPosition(at);
+    };
+    if (!landscape) {
+        rect.SetAnchorMin({0, 1});
+        rect.SetAnchorMax({1, 1});
+        rect.SetPivot({0.5f, 1});
+        rect.SetSizeDelta({0, kPortraitHeight});
+        rect.SetAnchoredPosition({0, 0});
+        place("FoodRow", {-430, -130});
+        place("Bubble", {-470, -85});
+        return;
+    }
+    // Landscape: the corner under the stock, beside the menu column on the hand's side.
+    const float x = left ? 0.f : 1.f;
+    rect.SetAnchorMin({x, 0});
+    rect.SetAnchorMax({x, 0});
+    rect.SetPivot({x, 0});
+    rect.SetSizeDelta({kLandscapeBlock.x, kLandscapeBlock.y});
+    const float inset = static_cast<float>(ShareData::MENU_LANDSCAPE_WIDTH + 30);
+    rect.SetAnchoredPosition({left ? inset : -inset, 10});
+    place("FoodRow", {-250, -235});
+    place("Bubble", {-280, 75});
 }
 
 void UITop::Hide() {
@@ -318,7 +349,8 @@ void UITop::DogInteractBtnClick() {
                     ui->Show(UITopDogHeadGetProperty::kViewName, &uITopDogHeadGetPropertyData);
                 LogEventManager::Instance().Game1_classic_props();
                 MyGameAnalytics::LogEvent(
-                    "Total_get_props_" + std::to_string(3 - dogData.GetOndDayGameTriggerDogGetPropertyNumber()));
+                    "Total_get_props_" +
+                    std::to_string(3 - dogData.GetOndDayGameTriggerDogGetPropertyNumber()));
             }
         }
     }

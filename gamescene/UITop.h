@@ -34,6 +34,8 @@ public:
     std::string TypeName() const override { return kViewName; }
     static constexpr float kSleepSeconds = 30;
     static constexpr float kPrizePauseSeconds = 2;
+    static constexpr float kPortraitHeight = 170;
+    static constexpr platform::Vec2 kLandscapeBlock{560, 330};
 
     platform::Handle<platform::SceneObject> protrait, landspace;
     platform::Handle<platform::Text> pScoreText, pTimeText, pStepText;
@@ -52,6 +54,9 @@ public:
     std::vector<platform::Handle<platform::SceneObject>> propertyIconGos;
     platform::Handle<platform::Text> propertyNumberTxt;
     platform::Handle<platform::SkeletonAnimation> dogFoodSpine;
+    // The dog, its bubble, the food bar and the buttons: a strip across the top in portrait, a block in the
+    // corner beside the menu column in landscape.
+    platform::Handle<platform::SceneObject> commonGo;
 
     QVSdk::UIType GetUIType() const override { return QVSdk::UIType::Fixed; }
     void Init() override;
@@ -90,6 +95,7 @@ public:
 
 private:
     void InitDogSpineToSleepTimer();
+    void PlaceCommon(bool landscape, bool left);
     void PlayOnce(const char* animation, std::function<void()> done = {});
     void OpenNamed(const char* screen);
     platform::Routine EnterAnim();

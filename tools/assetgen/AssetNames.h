@@ -76,6 +76,15 @@ inline constexpr const char* kGlow = "Box-Glow";
 std::string ChestName(int look, int stage);
 }  // namespace openbox
 
+// The in-game menu bar's and top bar's pictures (atlas Menu, one layout unit per pixel).
+namespace menu {
+inline constexpr const char* kAtlas = "SpriteAtlas/Menu";
+inline constexpr int kFoodPileCount = 10;  // "Menu-FoodPile-01".."Menu-FoodPile-10"
+inline constexpr int kUndoClipFrames = 3;  // "Menu-Chehui-01".."Menu-Chehui-03"
+// Every name of the atlas, in the order the generator writes them.
+std::vector<std::string> Names();
+}  // namespace menu
+
 // Every sprite name of an atlas, in the order the generator writes them.
 std::vector<std::string> CardsAtlasNames();
 std::vector<std::string> CourtAtlasNames();
