@@ -17,6 +17,8 @@
 #include "foundation/UIManager.h"
 #include "gamescene/GameManager.h"
 #include "gamescene/MenuModeEvents.h"
+#include "gamescene/UIMenu.h"
+#include "gamescene/UIMenuPortrait.h"
 #include "petrooms/DogGameDataManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/CanvasGroup.h"
@@ -161,8 +163,10 @@ void UIMenuButtons::OnMagicClick() {
         OnMagicAddClick();
         return;
     }
-    if (auto* controller = GameManager::Instance->gameController)
+    if (auto* controller = GameManager::Instance->gameController) {
         controller->MagicMoveCardNew0731(std::function<void()>{}, true);
+        if (!controller->IsMagicMoving()) WandUseEndedAtOnce();
+    }
     SoundManager::Instance().PlaySound(SoundRes::button_sound);
 }
 
@@ -336,7 +340,16 @@ void UIMenuButtons::AddMagicNumberAfterGameingUseMagicEvent(const EventManager::
     }
     controller->MagicMoveCardNew0731(complete, false);
     // A use the table refused, or one that found nothing to move, ends without running the completion.
-    if (!controller->IsMagicMoving()) landNow();
+    if (!controller->IsMagicMoving()) {
+        WandUseEndedAtOnce();
+        landNow();
+    }
+}
+
+void UIMenuButtons::WandUseEndedAtOnce() {
+    // No end message follows such a use: give the auto-complete button back as the end message would.
+    auto* menu = QVSdk::UIManager::GetTView<UIMenu>();
+    if (auto* row = menu ? menu->menuPortrait.get() : nullptr) row->HandleMagicMoveEnd();
 }
 
 void UIMenuButtons::SetUndoBtnState(const EventManager::Message& message) {

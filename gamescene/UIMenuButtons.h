@@ -83,6 +83,7 @@ private:
     void ShowUndoCount();
     void OpenOffer(int type, int number, std::function<void()> callback);
     static bool CardOrMagicMoving();
+    static void WandUseEndedAtOnce();
     std::function<void()> magicOfferCallback_;
 };
 
