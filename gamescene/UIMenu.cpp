@@ -107,6 +107,7 @@ void UIMenu::PlaceBar() {
             rowRect->SetAnchorMin({0.5f, 0.5f});
             rowRect->SetAnchorMax({0.5f, 0.5f});
             rowRect->SetAnchoredPosition({0, 0});
+            rowRect->SetLocalScale({kColumnScale, kColumnScale, 1});
         }
         // The auto-complete button takes the column's top slot, as an icon.
         if (autoButton) {
@@ -127,6 +128,7 @@ void UIMenu::PlaceBar() {
             rowRect->SetAnchorMin({0.5f, 0});
             rowRect->SetAnchorMax({0.5f, 0});
             rowRect->SetAnchoredPosition({0, kPortraitBarHeight / 2});
+            rowRect->SetLocalScale({1, 1, 1});
         }
         if (autoButton) {
             auto& a = platform::RectTransform::Of(*autoButton);
@@ -140,6 +142,12 @@ void UIMenu::PlaceBar() {
     if (row) {
         row->isColumn = landscape;
         row->LayoutMenuButtons();
+        // Pop texts stand above a button of the row, beside one of the column (towards the table).
+        const platform::Vec2 pop =
+            !landscape ? platform::Vec2{0, kPopAbove} : platform::Vec2{left ? kPopBeside : -kPopBeside, 0};
+        for (auto& button : row->buttonsRight)
+            if (auto* at = button ? button->Find("PopPos") : nullptr)
+                platform::RectTransform::Of(*at).SetAnchoredPosition(pop);
     }
 }
 

@@ -27,7 +27,11 @@ public:
     std::string TypeName() const override { return kViewName; }
     static constexpr double kUndoAnimSeconds = 1.5;
     static constexpr float kPortraitBarHeight = 190;
-    static constexpr float kLandscapeBarWidth = 140;
+    // The column fills the room the landscape table leaves beside it; its buttons are drawn a little smaller.
+    static constexpr float kLandscapeBarWidth = 110;
+    static constexpr float kColumnScale = 0.85f;
+    static constexpr float kPopAbove = 170;
+    static constexpr float kPopBeside = 420;
     static constexpr float kColumnTopSlot = 410;
     static constexpr platform::Vec2 kAutoButtonSize{300, 110};
 

@@ -143,33 +143,51 @@ void UITop::Layout() {
     rect.SetAnchoredPosition({x, rect.anchoredPosition().y});
 }
 
+namespace {
+// Where the parts of the shared block stand: across the top strip in portrait; in landscape stacked in the
+// narrow corner between the longest column, the stock and the menu column (buttons at the bottom, the food
+// bar, the dog on top; the bubble over the buttons, so it never covers a card).
+struct CommonPlace {
+    const char* part;
+    platform::Vec2 portrait;
+    platform::Vec2 landscape;
+    float landscapeScale;
+};
+constexpr CommonPlace kCommonPlaces[] = {
+    {"QuitButton", {70, -85}, {50, -410}, 0.85f},   {"SettingButton", {190, -85}, {150, -410}, 0.85f},
+    {"SkinButton", {310, -85}, {250, -410}, 0.85f}, {"FoodRow", {-430, -130}, {-150, -320}, 0.62f},
+    {"Dog", {-95, -95}, {-150, -180}, 0.9f},        {"DogTap", {-95, -95}, {-150, -180}, 0.9f},
+    {"HeadPoint", {-95, -60}, {-150, -150}, 1.f},   {"Bubble", {-470, -85}, {-150, -390}, 0.56f},
+};
+}  // namespace
+
 void UITop::PlaceCommon(bool landscape, bool left) {
     auto* common = commonGo.get();
     if (!common) return;
     auto& rect = platform::RectTransform::Of(*common);
-    const auto place = [common](const char* child, platform::Vec2 at) {
-        if (auto* o = common->Find(child)) platform::RectTransform::Of(*o).SetAnchoredPosition(at);
-    };
+    for (const CommonPlace& place : kCommonPlaces) {
+        auto* part = common->Find(place.part);
+        if (!part) continue;
+        auto& r = platform::RectTransform::Of(*part);
+        r.SetAnchoredPosition(landscape ? place.landscape : place.portrait);
+        const float scale = landscape ? place.landscapeScale : 1.f;
+        r.SetLocalScale({scale, scale, 1});
+    }
     if (!landscape) {
         rect.SetAnchorMin({0, 1});
         rect.SetAnchorMax({1, 1});
         rect.SetPivot({0.5f, 1});
         rect.SetSizeDelta({0, kPortraitHeight});
         rect.SetAnchoredPosition({0, 0});
-        place("FoodRow", {-430, -130});
-        place("Bubble", {-470, -85});
         return;
     }
-    // Landscape: the corner under the stock, beside the menu column on the hand's side.
     const float x = left ? 0.f : 1.f;
     rect.SetAnchorMin({x, 0});
     rect.SetAnchorMax({x, 0});
     rect.SetPivot({x, 0});
     rect.SetSizeDelta({kLandscapeBlock.x, kLandscapeBlock.y});
-    const float inset = static_cast<float>(ShareData::MENU_LANDSCAPE_WIDTH + 30);
+    const float inset = UIMenu::kLandscapeBarWidth + 10;
     rect.SetAnchoredPosition({left ? inset : -inset, 10});
-    place("FoodRow", {-250, -235});
-    place("Bubble", {-280, 75});
 }
 
 void UITop::Hide() {

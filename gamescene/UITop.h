@@ -35,7 +35,7 @@ public:
     static constexpr float kSleepSeconds = 30;
     static constexpr float kPrizePauseSeconds = 2;
     static constexpr float kPortraitHeight = 170;
-    static constexpr platform::Vec2 kLandscapeBlock{560, 330};
+    static constexpr platform::Vec2 kLandscapeBlock{300, 470};
 
     platform::Handle<platform::SceneObject> protrait, landspace;
     platform::Handle<platform::Text> pScoreText, pTimeText, pStepText;

@@ -599,3 +599,31 @@ TEST(MenuLandscape, TopBarSitsBesideTheMenuColumn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MenuLandscape, BarsAreLaidOutAgainOnTheOrientationMessage) {
+    MenuScene scene;
+    auto* bar = MenuScene::Menu()->barGo.get();
+    const auto& rect = platform::RectTransform::Of(*bar);
+    EXPECT_EQ(rect.anchorMin(), (platform::Vec2{0, 0})) << "a strip across the bottom";
+    EXPECT_EQ(rect.anchorMax(), (platform::Vec2{1, 0}));
+    // The options' orientation switch: the window turns and every screen is laid out again.
+    EventManager::Instance().PostMessageData(MsgType::UI_Setting_Orientation_Changed, 1);
+    StepFrames(10);
+    ASSERT_TRUE(GameManager::Instance->IsLandscape());
+    EXPECT_EQ(rect.anchorMin(), (platform::Vec2{1, 0})) << "a column on the right-hand side";
+    EXPECT_EQ(rect.anchorMax(), (platform::Vec2{1, 1}));
+    EXPECT_TRUE(MenuScene::Top()->landspace->activeSelf());
+    EXPECT_FLOAT_EQ(platform::RectTransform::Of(*MenuScene::Top()->landspace.get()).anchoredPosition().x,
+                    -110);
+    const auto ys = [] {
+        std::vector<float> out;
+        for (auto& b : MenuScene::Menu()->menuPortrait->buttonsRight)
+            out.push_back(platform::RectTransform::Of(*b).anchoredPosition().y);
+        return out;
+    };
+    EXPECT_EQ(ys(), (std::vector<float>{270, 140, 0, -140, -270}));
+}
+
+}  // namespace
