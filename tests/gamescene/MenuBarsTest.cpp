@@ -627,3 +627,30 @@ TEST(MenuLandscape, BarsAreLaidOutAgainOnTheOrientationMessage) {
 }
 
 }  // namespace
+
+namespace {
+
+// The known deal played by pointer until the table offers to finish it, then finished from the bar.
+TEST(MenuAutoComplete, TheBarsButtonFinishesAKnownDeal) {
+    MenuScene scene;
+    auto* button = MenuScene::Menu()->menuPortrait->autoCompleteButton.get();
+    size_t played = 0;
+    for (; played < testsupport::known::kWinningPlay.size() && !button->activeSelf(); ++played) {
+        const auto a = testsupport::known::kWinningPlay[played];
+        if (a.card < 0) {
+            scene.Tap(scene.PilePoint(scene.P(14)));
+        } else {
+            scene.DropOn(scene.C(a.card), scene.P(a.pile));
+        }
+        scene.Settle();
+    }
+    ASSERT_TRUE(button->activeSelf()) << "the table never offered to finish";
+    EXPECT_LT(played, testsupport::known::kWinningPlay.size());
+    MenuScene::TapOn(button);
+    for (int i = 0; i < 3000 && !ShareData::gameLogic->IsWin(); ++i) StepFrames(1);
+    EXPECT_TRUE(ShareData::gameLogic->IsWin());
+    for (int f = 7; f <= 10; ++f) EXPECT_EQ(scene.P(f)->GetSize(), 13);
+    EXPECT_FALSE(button->activeSelf());
+}
+
+}  // namespace
