@@ -5,6 +5,8 @@
 #include "foundation/MsgType.h"
 #include "foundation/UIManager.h"
 #include "gamescene/GameManager.h"
+#include "gamescene/UIMenu.h"
+#include "gamescene/UIMenuButtons.h"
 #include "gamescene/UIOption.h"
 #include "services/GameAdHelper.h"
 #include "services/MyGameAnalytics.h"
@@ -27,6 +29,12 @@ bool TableInView() {
     for (const QVSdk::UIView* view : QVSdk::UIManager::Stack())
         if (view->isActived) return false;
     return true;
+}
+
+// The menu bar's buttons while the bar is on screen.
+UIMenuButtons* ShownBarButtons() {
+    auto* menu = QVSdk::UIManager::GetTView<UIMenu>();
+    return menu && menu->isActived ? menu->uiButtons.get() : nullptr;
 }
 
 }  // namespace
@@ -58,10 +66,19 @@ void DesktopShortcuts::Run(Command command) {
             MyGameAnalytics::LogEvent("Game_New");
             break;
         case Command::Undo:
-            if (!TableBusy()) bus.PostMessage(MsgType::UI_Menu_Undo);
+            // Through the bar's button while it is shown, so its guards and the undo count apply.
+            if (UIMenuButtons* buttons = ShownBarButtons()) {
+                buttons->OnUndoClick();
+            } else if (!TableBusy()) {
+                bus.PostMessage(MsgType::UI_Menu_Undo);
+            }
             break;
         case Command::Hint:
-            if (!TableBusy()) bus.PostMessage(MsgType::UI_Menu_Hit);
+            if (UIMenuButtons* buttons = ShownBarButtons()) {
+                buttons->OnHitClick();
+            } else if (!TableBusy()) {
+                bus.PostMessage(MsgType::UI_Menu_Hit);
+            }
             break;
         case Command::ToggleDrawMode:
             // The options' draw-count switch: the next classic deal takes it.

@@ -11,9 +11,11 @@
 #include "gamescene/GameManager.h"
 #include "gamescene/UICardSkin.h"
 #include "gamescene/UIHomePage.h"
+#include "gamescene/UIMenu.h"
 #include "gamescene/UIOption.h"
 #include "gamescene/UIPause.h"
 #include "petrooms/UIGuidePage.h"
+#include "platform/input/EventTrigger.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/templates/Template.h"
@@ -65,6 +67,7 @@ void GameScene::Build() {
     UIPause::RegisterTemplateTypes();
     UIHomePage::RegisterTemplateTypes();
     UIOption::RegisterTemplateTypes();
+    UIMenu::RegisterTemplateTypes();
     platform::Canvas* screens = BuildScreens();
     auto* watcher =
         world.CreateObject("DeviceOrientationChange")->AddComponent<QVSdk::DeviceOrientationChange>();
@@ -77,7 +80,12 @@ void GameScene::Build() {
     manager->canvasList.push_back(screens->handleAs<platform::Canvas>());
     manager->orientationChange = watcher->handleAs<QVSdk::DeviceOrientationChange>();
     manager->panelTrans = root->handle();
-    if (auto* bg = canvas->Find("Bg")) manager->gameTableImage = bg->handle();
+    if (auto* bg = canvas->Find("Bg")) {
+        manager->gameTableImage = bg->handle();
+        // The menu bar rebinds the backdrop's clicks on every show.
+        bg->SetTag("GameBgImage");
+        bg->AddComponent<platform::EventTrigger>();
+    }
     // The levels at which the level-up table opens its rooms.
     manager->roomopenlevel = {5, 10, 20, 35, 50, 70};
     // Shown only while the table view is open.

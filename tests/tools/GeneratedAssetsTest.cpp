@@ -147,7 +147,7 @@ TEST(GeneratedCards, CardPartsAndFormatterPicturesResolve) {
         {kCardsAtlas, CardsAtlasNames()},     {kCourtAtlas, CourtAtlasNames()},
         {kPreviewAtlas, PreviewAtlasNames()}, {kTableAtlas, TableAtlasNames()},
         {kOpenBoxAtlas, OpenBoxAtlasNames()}, {kDogAtlas, DogAtlasNames()},
-        {kDailyAtlas, DailyAtlasNames()},
+        {kDailyAtlas, DailyAtlasNames()},     {menu::kAtlas, menu::Names()},
     };
     for (auto& [atlas, names] : tables)
         for (auto& name : names) EXPECT_TRUE(Resolves(atlas, name));

@@ -280,4 +280,17 @@ std::vector<std::string> AllSoundNames() {
     return names;
 }
 
+std::vector<std::string> menu::Names() {
+    std::vector<std::string> names = {
+        "Menu-Bar-Bg",        "Menu-Top-Bg",     "Menu-Button",        "Menu-Icon-Start", "Menu-Icon-Pause",
+        "Menu-Icon-Settings", "Menu-Icon-Skin",  "Menu-Icon-Quit",     "Menu-Icon-Video", "Menu-Icon-Auto",
+        "Menu-Icon-Undo-Off", "Menu-Icon-Score", "Menu-Icon-Time",     "Menu-Icon-Moves", "Menu-Mark-Count",
+        "Menu-Mark-Add",      "Menu-Mark-Ban",   "Menu-Mark-Infinite", "Menu-Bubble",     "Menu-Food-Bar",
+        "Menu-Food-Fill",     "Menu-Food-Glow",  "Menu-Burst",         "Menu-Pop"};
+    for (int i = 1; i <= kFoodPileCount; ++i)
+        names.push_back((i < 10 ? "Menu-FoodPile-0" : "Menu-FoodPile-") + std::to_string(i));
+    for (int i = 1; i <= kUndoClipFrames; ++i) names.push_back("Menu-Chehui-0" + std::to_string(i));
+    return names;
+}
+
 }  // namespace assetgen

@@ -128,6 +128,14 @@ inline constexpr const char* kHelpButton = "Daily-Button-Help";
 inline constexpr const char* kCardsButton = "Daily-Button-Cards";
 inline constexpr const char* kLandingGlow = "Daily-Landing-Glow";
 }  // namespace daily
+// The in-game menu bar's and top bar's pictures (atlas Menu, one layout unit per pixel).
+namespace menu {
+inline constexpr const char* kAtlas = "SpriteAtlas/Menu";
+inline constexpr int kFoodPileCount = 10;  // "Menu-FoodPile-01".."Menu-FoodPile-10"
+inline constexpr int kUndoClipFrames = 3;  // "Menu-Chehui-01".."Menu-Chehui-03"
+// Every name of the atlas, in the order the generator writes them.
+std::vector<std::string> Names();
+}  // namespace menu
 
 // Every sprite name of an atlas, in the order the generator writes them.
 std::vector<std::string> CardsAtlasNames();

@@ -58,6 +58,25 @@ inline const std::vector<Pose>& Poses() {
         {"B_worry",
          {{-4, -10, 0, 0, false, false, false, false, true},
           {4, -14, 0, 0, false, false, false, false, true}}},
+        // The top bar's dog: entering, standing, talking, enjoying a tap, falling asleep, asleep, waking,
+        // cheering a win; the video offer's startled look.
+        {"S_appears",
+         {{0, 0, 1, 0.5, false, true, false},
+          {10, 0, 0.6, 0.2, false, false, false},
+          {-10, 0, 0, 0, false, false, false}}},
+        {"S_standing", {{-12, 0, 0.2, 0, false, false, false}, {12, 2, 0.2, 0, false, false, false}}},
+        {"S_talking",
+         {{-8, -4, 0.4, 0, false, true, false},
+          {8, 4, 0.4, 0, false, false, false},
+          {-8, -4, 0.4, 0, false, true, false}}},
+        {"S_enjoy2",
+         {{-25, -8, 1, 0.15, true, true, false},
+          {25, 8, 1, 0.3, true, true, true},
+          {-25, -8, 1, 0.15, true, true, false}}},
+        {"S_gotosleep", {{0, 6, 0, 0, false, true, false}, {0, 12, 0, 0, true, false, false}}},
+        {"S_sleeping", {{0, 14, 0, 0, true, false, false}, {2, 16, 0, 0, true, false, false}}},
+        {"S_wakeup", {{0, 10, 0.3, 0, true, true, false}, {0, 0, 1, 0.1, false, false, false}}},
+        {"S_vietory", {{-30, -6, 1, 0.4, true, true, true}, {30, 6, 1, 0, true, true, false}}},
     };
     return poses;
 }

@@ -22,6 +22,8 @@ void HouseIcon(cairo_t* cr);
 void WriteDialogIcons(const std::filesystem::path& out);
 // The daily challenge's atlas (DailyArt.cpp).
 void WriteDailyAtlas(const std::filesystem::path& out);
+// The in-game menu bar's and top bar's pictures (SpriteAtlas/Menu).
+void WriteMenuAtlas(const std::filesystem::path& out);
 
 // Table backdrops, square so that either orientation crops them to its own aspect.
 inline constexpr int kBackdropSize = 1440;

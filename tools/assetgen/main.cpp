@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -52,43 +53,25 @@ int main(int argc, char** argv) {
             });
             // The rest is independent: atlases, single pictures, sounds and the contact sheet.
             int inner = std::max(1, threads / 2);
-            ParallelFor(11, 11, [&](int job) {
-                switch (job) {
-                    case 0:
-                        WriteCardAtlases(cards, out, inner);
-                        break;
-                    case 1:
-                        WriteScenery(out, inner);
-                        break;
-                    case 2:
-                        WriteBackdrops(backdrops, out, inner);
-                        break;
-                    case 3:
-                        WriteSounds(out, inner);
-                        break;
-                    case 4:
-                        if (!contact.empty()) WriteContactSheet(cards, backdrops, contact);
-                        break;
-                    case 5:
-                        WriteOpenBoxAtlas(out);
-                        break;
-                    case 6:
-                        WriteDogAtlas(out);
-                        break;
-                    case 7:
-                        WriteDialogIcons(out);
-                        break;
-                    case 8:
-                        WriteHomeArt(cards, out);
-                        break;
-                    case 9:
-                        WriteOptionPictures(out);
-                        break;
-                    case 10:
-                        WriteDailyAtlas(out);
-                        break;
-                }
-            });
+            // One job per line: a new group of pictures adds its line at the end.
+            const std::vector<std::function<void()>> jobs = {
+                [&] { WriteCardAtlases(cards, out, inner); },
+                [&] { WriteScenery(out, inner); },
+                [&] { WriteBackdrops(backdrops, out, inner); },
+                [&] { WriteSounds(out, inner); },
+                [&] {
+                    if (!contact.empty()) WriteContactSheet(cards, backdrops, contact);
+                },
+                [&] { WriteOpenBoxAtlas(out); },
+                [&] { WriteDogAtlas(out); },
+                [&] { WriteDialogIcons(out); },
+                [&] { WriteHomeArt(cards, out); },
+                [&] { WriteOptionPictures(out); },
+                [&] { WriteDailyAtlas(out); },
+                [&] { WriteMenuAtlas(out); },
+            };
+            const int count = static_cast<int>(jobs.size());
+            ParallelFor(count, count, [&](int job) { jobs[job](); });
         }
         ReleaseFonts();
     } catch (const std::exception& e) {
