@@ -2,6 +2,7 @@
 
 #include "cardtable/GameController.h"
 #include "cardtable/MagicMoveAnim.h"
+#include "daily/UIMissonPanel.h"
 #include "deals/LevelDBManager.h"
 #include "foundation/DeviceOrientationChange.h"
 #include "foundation/QVLog.h"
@@ -59,6 +60,7 @@ void GameScene::Build() {
     // The screens the scene can show are made from templates whose component types register first.
     UICardSkin::RegisterTemplateTypes();
     UIGuidePage::RegisterTemplateTypes();
+    UIMissonPanel::RegisterTemplateTypes();
     platform::Canvas* screens = BuildScreens();
     auto* watcher =
         world.CreateObject("DeviceOrientationChange")->AddComponent<QVSdk::DeviceOrientationChange>();

@@ -133,8 +133,8 @@ TEST(GeneratedCards, TheBackOfEveryStyleResolvesIncludingStylesBeyondTheList) {
 }
 
 TEST(GeneratedCards, EveryAtlasListsEachNameOnceAndDrawsAtTwiceTheLayout) {
-    for (const char* path :
-         {kCardsAtlas, kCourtAtlas, kPreviewAtlas, kTableAtlas, kOpenBoxAtlas, kDogAtlas}) {
+    for (const char* path : {kCardsAtlas, kCourtAtlas, kPreviewAtlas, kTableAtlas, kOpenBoxAtlas, kDogAtlas,
+                             kMissonPanelAtlas}) {
         const LoadedAtlas& a = Atlas(path);
         EXPECT_GT(a.width, 0) << path << " image does not load";
         EXPECT_TRUE(a.duplicates.empty()) << path << " repeats " << a.duplicates.front();
@@ -144,9 +144,13 @@ TEST(GeneratedCards, EveryAtlasListsEachNameOnceAndDrawsAtTwiceTheLayout) {
 
 TEST(GeneratedCards, CardPartsAndFormatterPicturesResolve) {
     std::vector<std::pair<std::string, std::vector<std::string>>> tables{
-        {kCardsAtlas, CardsAtlasNames()},     {kCourtAtlas, CourtAtlasNames()},
-        {kPreviewAtlas, PreviewAtlasNames()}, {kTableAtlas, TableAtlasNames()},
-        {kOpenBoxAtlas, OpenBoxAtlasNames()}, {kDogAtlas, DogAtlasNames()},
+        {kCardsAtlas, CardsAtlasNames()},
+        {kCourtAtlas, CourtAtlasNames()},
+        {kPreviewAtlas, PreviewAtlasNames()},
+        {kTableAtlas, TableAtlasNames()},
+        {kOpenBoxAtlas, OpenBoxAtlasNames()},
+        {kDogAtlas, DogAtlasNames()},
+        {kMissonPanelAtlas, MissonPanelAtlasNames()},
     };
     for (auto& [atlas, names] : tables)
         for (auto& name : names) EXPECT_TRUE(Resolves(atlas, name));

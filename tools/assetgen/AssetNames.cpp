@@ -167,6 +167,10 @@ std::vector<std::string> DogAtlasNames() {
     return names;
 }
 
+std::vector<std::string> MissonPanelAtlasNames() {
+    return {missonpanel::kRowBg, missonpanel::kHeaderBg, missonpanel::kBubble, missonpanel::kMarker};
+}
+
 std::string ArtDigitName(char c) {
     return std::string("UI-Num-") + c;
 }

@@ -25,6 +25,7 @@ inline constexpr const char* kPreviewAtlas = "SpriteAtlas/Cards";
 inline constexpr const char* kTableAtlas = "SpriteAtlas/Table";
 inline constexpr const char* kOpenBoxAtlas = "SpriteAtlas/OpenBox";
 inline constexpr const char* kDogAtlas = "SpriteAtlas/Dog";
+inline constexpr const char* kMissonPanelAtlas = "SpriteAtlas/MissonPanel";
 inline constexpr const char* kUiFolder = "Texture/UI";
 inline constexpr const char* kBackdropFolder = "Texture/Bg";
 inline constexpr const char* kSoundFolder = "Music";
@@ -76,6 +77,14 @@ inline constexpr const char* kGlow = "Box-Glow";
 std::string ChestName(int look, int stage);
 }  // namespace openbox
 
+// The missions screen's own pictures (atlas MissonPanel); its chests are the prize screen's.
+namespace missonpanel {
+inline constexpr const char* kRowBg = "Misson-Row-Bg";        // nine-slice row card
+inline constexpr const char* kHeaderBg = "Misson-Header-Bg";  // nine-slice box of the activity totals
+inline constexpr const char* kBubble = "Misson-Bubble";       // nine-slice prize-frame bubble
+inline constexpr const char* kMarker = "Misson-Marker";       // a chest that can be opened
+}  // namespace missonpanel
+
 // Every sprite name of an atlas, in the order the generator writes them.
 std::vector<std::string> CardsAtlasNames();
 std::vector<std::string> CourtAtlasNames();
@@ -83,6 +92,7 @@ std::vector<std::string> PreviewAtlasNames();
 std::vector<std::string> TableAtlasNames();
 std::vector<std::string> OpenBoxAtlasNames();
 std::vector<std::string> DogAtlasNames();  // every frame of every pose of the pet dog
+std::vector<std::string> MissonPanelAtlasNames();
 
 // Single pictures under Texture/UI; the nine-slice ones carry a sidecar with their borders.
 struct UiPicture {

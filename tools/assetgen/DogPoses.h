@@ -27,6 +27,12 @@ inline const std::vector<Pose>& Poses() {
     static const std::vector<Pose> poses = {
         // Sitting, wagging its tail: the figure's resting state on every screen.
         {"idle", {{-18, 0, 0, 0, false, false, false}, {18, 3, 0, 0, false, false, false}}},
+        // A happy hop with the paw raised: the missions screen cheers its player on.
+        {"S_win_all_body",
+         {{-20, 0, 1, 0, false, true, false},
+          {22, -5, 1, 0.35, true, true, true},
+          {-22, 5, 1, 0.5, true, true, true},
+          {20, 0, 1, 0.15, false, true, false}}},
     };
     return poses;
 }

@@ -14,6 +14,8 @@ void WriteScenery(const std::filesystem::path& out, int threads);
 void WriteOpenBoxAtlas(const std::filesystem::path& out);
 // The pet dog figure's frames (SpriteAtlas/Dog).
 void WriteDogAtlas(const std::filesystem::path& out);
+// The missions screen's rows, boxes, prize bubble and chest marker (SpriteAtlas/MissonPanel).
+void WriteMissonPanelAtlas(const std::filesystem::path& out);
 
 // Table backdrops, square so that either orientation crops them to its own aspect.
 inline constexpr int kBackdropSize = 1440;

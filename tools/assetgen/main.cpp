@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
             });
             // The rest is independent: atlases, single pictures, sounds and the contact sheet.
             int inner = std::max(1, threads / 2);
-            ParallelFor(7, 7, [&](int job) {
+            ParallelFor(8, 8, [&](int job) {
                 switch (job) {
                     case 0:
                         WriteCardAtlases(cards, out, inner);
@@ -73,6 +73,9 @@ int main(int argc, char** argv) {
                         break;
                     case 6:
                         WriteDogAtlas(out);
+                        break;
+                    case 7:
+                        WriteMissonPanelAtlas(out);
                         break;
                 }
             });
