@@ -10,6 +10,7 @@
 #include "foundation/UIManager.h"
 #include "gamescene/DesktopShortcuts.h"
 #include "gamescene/GameManager.h"
+#include "gamescene/MissonPanelGetScoreAnim.h"
 #include "gamescene/UICardSkin.h"
 #include "petrooms/UIGuidePage.h"
 #include "platform/scene/SceneObject.h"
@@ -61,6 +62,7 @@ void GameScene::Build() {
     UICardSkin::RegisterTemplateTypes();
     UIGuidePage::RegisterTemplateTypes();
     UIMissonPanel::RegisterTemplateTypes();
+    MissonPanelGetScoreAnim::RegisterTemplateTypes();
     platform::Canvas* screens = BuildScreens();
     auto* watcher =
         world.CreateObject("DeviceOrientationChange")->AddComponent<QVSdk::DeviceOrientationChange>();

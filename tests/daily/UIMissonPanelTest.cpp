@@ -379,12 +379,8 @@ protected:
 
 TEST_P(MissonPanelImageTest, RowsClaimedAndNotAReadyChestAndAnOpenPrizeFrame) {
     const bool landscape = GetParam();
-    auto renderer = platform::Renderer::CreateOffscreen(landscape ? 1920 : 1080, landscape ? 1080 : 1920);
+    auto renderer = testsupport::PhoneScreen::PictureOnFelt(scene, landscape);
     ASSERT_TRUE(renderer);
-    auto* backdrop = scene.canvasObject->AddChild("Backdrop");
-    backdrop->SetAsFirstSibling();
-    platform::RectTransform::Of(*backdrop).FillParent();
-    backdrop->AddComponent<platform::Image>()->SetSprite(platform::Sprite::Load("Texture/Bg/GameBg_0"));
     Finish(0);
     records.book.ClaimMisson(records.book.MissonDatas[0], records.ledger);
     Finish(4);

@@ -4,13 +4,18 @@
 // back at the end; taps go through that routing.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "cardtable/ShareData.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/MyOrientation.h"
 #include "foundation/ScreenFixture.h"
 #include "platform/input/EventSystem.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/Sprite.h"
 
 namespace testsupport {
 
@@ -36,6 +41,17 @@ struct PhoneScreen {
         platform::EventSystem::Reset();
         platform::Screen::Reset();
         Tervalo::ShareData::referenceScreenWidth = Tervalo::ShareData::referenceScreenHeight = 0;
+    }
+
+    // An offscreen picture of the screen's size with the table's green felt behind the screens, for the
+    // reference pictures.
+    static std::unique_ptr<platform::Renderer> PictureOnFelt(ScreenScene& scene, bool landscape) {
+        auto renderer = platform::Renderer::CreateOffscreen(landscape ? 1920 : 1080, landscape ? 1080 : 1920);
+        auto* backdrop = scene.canvasObject->AddChild("Backdrop");
+        backdrop->SetAsFirstSibling();
+        platform::RectTransform::Of(*backdrop).FillParent();
+        backdrop->AddComponent<platform::Image>()->SetSprite(platform::Sprite::Load("Texture/Bg/GameBg_0"));
+        return renderer;
     }
 
     // A press and release at the centre of the object on the screen.

@@ -168,7 +168,8 @@ std::vector<std::string> DogAtlasNames() {
 }
 
 std::vector<std::string> MissonPanelAtlasNames() {
-    return {missonpanel::kRowBg, missonpanel::kHeaderBg, missonpanel::kBubble, missonpanel::kMarker};
+    return {missonpanel::kRowBg,  missonpanel::kHeaderBg, missonpanel::kBubble,
+            missonpanel::kMarker, missonpanel::kButton,   missonpanel::kButtonGlow};
 }
 
 std::string ArtDigitName(char c) {

@@ -83,6 +83,8 @@ inline constexpr const char* kRowBg = "Misson-Row-Bg";        // nine-slice row 
 inline constexpr const char* kHeaderBg = "Misson-Header-Bg";  // nine-slice box of the activity totals
 inline constexpr const char* kBubble = "Misson-Bubble";       // nine-slice prize-frame bubble
 inline constexpr const char* kMarker = "Misson-Marker";       // a chest that can be opened
+inline constexpr const char* kButton = "Misson-Button";       // the missions button the medals fly into
+inline constexpr const char* kButtonGlow = "Misson-Button-Glow";
 }  // namespace missonpanel
 
 // Every sprite name of an atlas, in the order the generator writes them.

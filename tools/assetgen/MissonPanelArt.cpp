@@ -53,6 +53,54 @@ Surface Marker() {
     return s;
 }
 
+// The missions button: a clipboard with two ticked lines on a blue disc with a gold rim.
+Surface Button() {
+    Surface s = MakeSurface(400, 400);
+    Context c = MakeContext(s);
+    cairo_t* cr = c.get();
+    cairo_new_path(cr);
+    cairo_arc(cr, 200, 200, 180, 0, 2 * M_PI);
+    SetRadialGradient(cr, 170, 150, 20, 190, Hex(0x5DA9F0), Hex(0x1F5FA8));
+    cairo_fill_preserve(cr);
+    SetColor(cr, Hex(0xFFD24A));
+    cairo_set_line_width(cr, 16);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    RoundedRect(cr, 120, 95, 160, 210, 18);
+    SetColor(cr, Hex(0xFFF8EA));
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    RoundedRect(cr, 160, 78, 80, 40, 10);
+    SetColor(cr, Hex(0xC08A12));
+    cairo_fill(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    for (double y : {160.0, 230.0}) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 140, y);
+        cairo_line_to(cr, 155, y + 15);
+        cairo_line_to(cr, 180, y - 12);
+        SetColor(cr, Hex(0x2F8A3A));
+        cairo_set_line_width(cr, 10);
+        cairo_stroke(cr);
+        cairo_new_path(cr);
+        cairo_move_to(cr, 195, y + 2);
+        cairo_line_to(cr, 260, y + 2);
+        SetColor(cr, Hex(0x9C8466));
+        cairo_set_line_width(cr, 9);
+        cairo_stroke(cr);
+    }
+    return s;
+}
+
+// A soft gold ring that breathes behind the button.
+Surface ButtonGlow() {
+    Surface s = MakeSurface(400, 400);
+    Context c = MakeContext(s);
+    SoftDot(c.get(), 200, 200, 198, Hex(0xFFE27A), 0.8);
+    return s;
+}
+
 }  // namespace
 
 void WriteMissonPanelAtlas(const std::filesystem::path& out) {
@@ -65,6 +113,8 @@ void WriteMissonPanelAtlas(const std::filesystem::path& out) {
     atlas.Add(missonpanel::kBubble, Card(128, 128, 34, Hex(0xFFFDF6), Hex(0xFBEFD2), Hex(0xE0A830), 6),
               {44, 44, 44, 44});
     atlas.Add(missonpanel::kMarker, Marker());
+    atlas.Add(missonpanel::kButton, Button());
+    atlas.Add(missonpanel::kButtonGlow, ButtonGlow());
     atlas.Write(out);
 }
 
