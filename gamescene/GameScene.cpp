@@ -12,6 +12,7 @@
 #include "gamescene/GameManager.h"
 #include "gamescene/MissonPanelGetScoreAnim.h"
 #include "gamescene/UICardSkin.h"
+#include "gamescene/UIEverTaskGetMedal.h"
 #include "petrooms/UIGuidePage.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
@@ -63,6 +64,7 @@ void GameScene::Build() {
     UIGuidePage::RegisterTemplateTypes();
     UIMissonPanel::RegisterTemplateTypes();
     MissonPanelGetScoreAnim::RegisterTemplateTypes();
+    UIEverTaskGetMedal::RegisterTemplateTypes();
     platform::Canvas* screens = BuildScreens();
     auto* watcher =
         world.CreateObject("DeviceOrientationChange")->AddComponent<QVSdk::DeviceOrientationChange>();
