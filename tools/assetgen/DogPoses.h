@@ -33,6 +33,16 @@ inline const std::vector<Pose>& Poses() {
           {22, -5, 1, 0.35, true, true, true},
           {-22, 5, 1, 0.5, true, true, true},
           {20, 0, 1, 0.15, false, true, false}}},
+        // The win screen: a jump for joy with the paw up, then a contented sway with closed eyes.
+        {"B_win",
+         {{-24, 0, 1, 0.2, false, true, false},
+          {24, -6, 1, 0.6, true, true, true},
+          {-24, 6, 1, 0.4, true, true, true},
+          {24, 0, 1, 0, false, true, false}}},
+        {"B_enjoy",
+         {{-10, 8, 0.4, 0, true, false, false},
+          {10, -8, 0.4, 0, true, true, false},
+          {-10, 8, 0.4, 0, true, false, false}}},
     };
     return poses;
 }
