@@ -13,6 +13,7 @@
 #include "gamescene/MissonPanelGetScoreAnim.h"
 #include "gamescene/UICardSkin.h"
 #include "gamescene/UIEverTaskGetMedal.h"
+#include "gamescene/UIPause.h"
 #include "petrooms/UIGuidePage.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
@@ -65,6 +66,7 @@ void GameScene::Build() {
     UIMissonPanel::RegisterTemplateTypes();
     MissonPanelGetScoreAnim::RegisterTemplateTypes();
     UIEverTaskGetMedal::RegisterTemplateTypes();
+    UIPause::RegisterTemplateTypes();
     platform::Canvas* screens = BuildScreens();
     auto* watcher =
         world.CreateObject("DeviceOrientationChange")->AddComponent<QVSdk::DeviceOrientationChange>();

@@ -86,6 +86,14 @@ inline constexpr const char* kMarker = "Misson-Marker";       // a chest that ca
 inline constexpr const char* kButton = "Misson-Button";       // the missions button the medals fly into
 inline constexpr const char* kButtonGlow = "Misson-Button-Glow";
 }  // namespace missonpanel
+// The in-game dialogs' choice icons, single pictures under Texture/UI.
+namespace dialog {
+inline constexpr const char* kResume = "UI-Icon-Resume";
+inline constexpr const char* kHome = "UI-Icon-Home";
+inline constexpr const char* kReplay = "UI-Icon-Replay";
+inline constexpr const char* kNewGame = "UI-Icon-NewGame";
+inline constexpr const char* kSetting = "UI-Icon-Setting";
+}  // namespace dialog
 
 // Every sprite name of an atlas, in the order the generator writes them.
 std::vector<std::string> CardsAtlasNames();

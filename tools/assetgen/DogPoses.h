@@ -43,6 +43,10 @@ inline const std::vector<Pose>& Poses() {
          {{-10, 8, 0.4, 0, true, false, false},
           {10, -8, 0.4, 0, true, true, false},
           {-10, 8, 0.4, 0, true, false, false}}},
+        // Startled: ears up, mouth open, a small jump (the retry dialog and the lost-food warning).
+        {"B_shock", {{0, 0, 1, 0.18, false, true, false}, {0, 0, 1, 0, false, true, false}}},
+        // Cross: a stiff tail, the head shaking (the pause and quit dialogs).
+        {"B_angry", {{0, -10, 0.4, 0, false, true, false}, {0, 10, 0.4, 0, false, true, false}}},
     };
     return poses;
 }

@@ -16,6 +16,12 @@ void WriteOpenBoxAtlas(const std::filesystem::path& out);
 void WriteDogAtlas(const std::filesystem::path& out);
 // The missions screen's rows, boxes, prize bubble and chest marker (SpriteAtlas/MissonPanel).
 void WriteMissonPanelAtlas(const std::filesystem::path& out);
+// Icons as white line art on a round coloured badge, 128 x 128: the badge leaves white, wide round lines
+// set; the house is the room and home icons' picture.
+void IconBadge(cairo_t* cr, Rgb fill);
+void HouseIcon(cairo_t* cr);
+// The pause, quit and retry dialogs' choice icons (Texture/UI).
+void WriteDialogIcons(const std::filesystem::path& out);
 
 // Table backdrops, square so that either orientation crops them to its own aspect.
 inline constexpr int kBackdropSize = 1440;

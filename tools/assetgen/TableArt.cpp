@@ -390,7 +390,8 @@ void Tick(cairo_t* cr, double s) {
     cairo_stroke(cr);
 }
 
-// Bottom-bar icons: white line art on a round coloured badge.
+}  // namespace
+
 void IconBadge(cairo_t* cr, Rgb fill) {
     cairo_arc(cr, 64, 64, 58, 0, 2 * M_PI);
     SetLinearGradient(cr, 0, 6, 0, 122, Lighter(fill, 0.25), fill);
@@ -403,6 +404,22 @@ void IconBadge(cairo_t* cr, Rgb fill) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
 }
+
+void HouseIcon(cairo_t* cr) {
+    cairo_move_to(cr, 30, 62);
+    cairo_line_to(cr, 64, 32);
+    cairo_line_to(cr, 98, 62);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 40, 56);
+    cairo_line_to(cr, 40, 94);
+    cairo_line_to(cr, 88, 94);
+    cairo_line_to(cr, 88, 56);
+    cairo_stroke(cr);
+    RoundedRect(cr, 56, 70, 16, 24, 3);
+    cairo_fill(cr);
+}
+
+namespace {
 
 void BarIcon(cairo_t* cr, const std::string& name) {
     if (name == "UI-Icon-Start") {
@@ -445,17 +462,7 @@ void BarIcon(cairo_t* cr, const std::string& name) {
         cairo_stroke(cr);
     } else {
         IconBadge(cr, Hex(0xD0554B));
-        cairo_move_to(cr, 30, 62);
-        cairo_line_to(cr, 64, 32);
-        cairo_line_to(cr, 98, 62);
-        cairo_stroke(cr);
-        cairo_move_to(cr, 40, 56);
-        cairo_line_to(cr, 40, 94);
-        cairo_line_to(cr, 88, 94);
-        cairo_line_to(cr, 88, 56);
-        cairo_stroke(cr);
-        RoundedRect(cr, 56, 70, 16, 24, 3);
-        cairo_fill(cr);
+        HouseIcon(cr);
     }
 }
 

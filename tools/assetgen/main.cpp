@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
             });
             // The rest is independent: atlases, single pictures, sounds and the contact sheet.
             int inner = std::max(1, threads / 2);
-            ParallelFor(8, 8, [&](int job) {
+            ParallelFor(9, 9, [&](int job) {
                 switch (job) {
                     case 0:
                         WriteCardAtlases(cards, out, inner);
@@ -75,6 +75,9 @@ int main(int argc, char** argv) {
                         WriteDogAtlas(out);
                         break;
                     case 7:
+                        WriteDialogIcons(out);
+                        break;
+                    case 8:
                         WriteMissonPanelAtlas(out);
                         break;
                 }
