@@ -2,6 +2,7 @@
 
 #include "cardtable/GameController.h"
 #include "cardtable/MagicMoveAnim.h"
+#include "daily/UIMissonPanel.h"
 #include "deals/LevelDBManager.h"
 #include "foundation/DeviceOrientationChange.h"
 #include "foundation/QVLog.h"
@@ -9,7 +10,9 @@
 #include "foundation/UIManager.h"
 #include "gamescene/DesktopShortcuts.h"
 #include "gamescene/GameManager.h"
+#include "gamescene/MissonPanelGetScoreAnim.h"
 #include "gamescene/UICardSkin.h"
+#include "gamescene/UIEverTaskGetMedal.h"
 #include "gamescene/UIHomePage.h"
 #include "gamescene/UIMenu.h"
 #include "gamescene/UIOption.h"
@@ -64,6 +67,9 @@ void GameScene::Build() {
     // The screens the scene can show are made from templates whose component types register first.
     UICardSkin::RegisterTemplateTypes();
     UIGuidePage::RegisterTemplateTypes();
+    UIMissonPanel::RegisterTemplateTypes();
+    MissonPanelGetScoreAnim::RegisterTemplateTypes();
+    UIEverTaskGetMedal::RegisterTemplateTypes();
     UIPause::RegisterTemplateTypes();
     UIHomePage::RegisterTemplateTypes();
     UIOption::RegisterTemplateTypes();

@@ -11,6 +11,7 @@
 #include "foundation/PrefsKey.h"
 #include "foundation/QVLog.h"
 #include "foundation/QVPlayerPrefs.h"
+#include "petrooms/PetMissonPanelRecords.h"
 #include "petrooms/PetPrizeInventory.h"
 
 namespace Tervalo {
@@ -64,9 +65,11 @@ std::optional<std::chrono::year_month_day> AllowanceDate(std::string_view text) 
     return GameDates::Day(*date);
 }
 
-// The daily screens grant their prizes into this data manager's inventory.
+// The daily screens grant their prizes into this data manager's inventory; the missions screen keeps its
+// records here.
 const bool kPrizeInventoryInstalled = [] {
     PetPrizeInventory::Install();
+    PetMissonPanelRecords::Install();
     return true;
 }();
 }  // namespace

@@ -143,6 +143,7 @@ void EventSystem::Route(const SDL_Event& e) {
             if (e.key.keysym.sym == SDLK_AC_BACK) Input::PressKey(KeyCode::Back);
             if (e.key.keysym.sym == SDLK_SPACE) Input::PressKey(KeyCode::Space);
             if (e.key.keysym.sym == SDLK_RETURN) Input::PressKey(KeyCode::Return);
+            if (e.key.keysym.sym == SDLK_v) Input::PressKey(KeyCode::V);
             break;
         case SDL_WINDOWEVENT:
             if (auto* r = Renderer::Current()) r->Invalidate();

@@ -7,7 +7,7 @@ struct State {
     bool held[3] = {};
     bool down[3] = {};
     bool up[3] = {};
-    bool keys[4] = {};
+    bool keys[static_cast<int>(KeyCode::V) + 1] = {};  // one per KeyCode
     bool multiTouch = true;
     int touches = 0;
 };

@@ -4,7 +4,8 @@
 
 namespace platform {
 
-enum class KeyCode { Escape, Back, Space, Return };
+// Letters are here only for the keys something reads (V: a developer's test key).
+enum class KeyCode { Escape, Back, Space, Return, V };
 
 class Input {
 public:

@@ -17,6 +17,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/Sprite.h"
 #include "services/MyGameAnalytics.h"
+#include "support/PhoneScreen.h"
 #include "support/TempDir.h"
 
 namespace testsupport {
@@ -43,33 +44,13 @@ std::vector<OrientedShot<Shot>> BothOrientations(const Shot (&shots)[N]) {
 
 class CardSkinScene {
 public:
-    explicit CardSkinScene(bool landscape = false) {
-        const int w = landscape ? 1920 : 1080, h = landscape ? 1080 : 1920;
-        platform::Screen::SetSize(w, h);
-        platform::Screen::SetOrientation(landscape ? platform::ScreenOrientation::LandscapeLeft
-                                                   : platform::ScreenOrientation::Portrait);
-        Tervalo::ShareData::referenceScreenWidth = Tervalo::ShareData::referenceScreenHeight = 0;
-        Tervalo::ShareData::SetGameTableSize(
-            landscape ? Tervalo::MyOrientation::Landscape : Tervalo::MyOrientation::Portrait, 0, 0, 0, 0);
-        Tervalo::LocalizationManager::SetLanguage("English");
+    explicit CardSkinScene(bool landscape = false) : phone(scene, landscape) {
         Tervalo::UICardSkin::RegisterTemplateTypes();
         Tervalo::MyGameAnalytics::ClearSent();
-        scene.canvas->referenceResolution =
-            landscape ? platform::Vec2{1920, 1080} : platform::Vec2{1080, 1920};
-        scene.canvas->UpdateLayout();
-        platform::EventSystem::Reset();
-        platform::EventSystem::Instance().AttachToWorld();
-        scene.Begin();
-        scene.manager->ChangeUIOrientation(landscape);
         for (const char* name :
              {"Game_CardBackStyleChange", "Game_CardFrontStyleChange", "New_Store_Red", "New_cardStyle"})
             Tervalo::EventManager::Instance().AddListener(
                 name, [this](const auto& m) { posted.emplace_back(m.name()); }, true);
-    }
-    ~CardSkinScene() {
-        platform::EventSystem::Reset();
-        platform::Screen::Reset();
-        Tervalo::ShareData::referenceScreenWidth = Tervalo::ShareData::referenceScreenHeight = 0;
     }
 
     // The table's first backdrop behind the screens, as a player sees them over the table.
@@ -85,17 +66,7 @@ public:
         StepFrames(2);
         return view;
     }
-    // A press and release at the centre of the object on the screen.
-    void Tap(platform::SceneObject* object) {
-        ASSERT_TRUE(object);
-        const platform::Rect r =
-            platform::RectTransformUtility::RectToScreenSpace(platform::RectTransform::Of(*object), nullptr);
-        auto& input = platform::EventSystem::Instance();
-        input.PointerDown(-1, r.center());
-        StepFrames(1);
-        input.PointerUp(-1, r.center());
-        StepFrames(1);
-    }
+    void Tap(platform::SceneObject* object) { PhoneScreen::Tap(object); }
     platform::SceneObject* Find(const std::string& path) const {
         auto* view = QVSdk::UIManager::GetUIView(Tervalo::UICardSkin::kViewName);
         return view ? view->gameObject().Find(path) : nullptr;
@@ -117,6 +88,7 @@ public:
     PrefsOnDisk prefs;
     LogCapture log;
     ScreenScene scene;
+    PhoneScreen phone;
     std::vector<std::string> posted;
 
 private:

@@ -265,6 +265,15 @@ TEST_F(PointerFixture, PolledStateSeesThePressInItsFrameOnly) {
     EXPECT_TRUE(Input::backKeyDown());
     testsupport::StepFrames(1);
     EXPECT_FALSE(Input::backKeyDown());
+    // A letter a developer aid reads goes down for one frame, and is no other key.
+    key.key.keysym.sym = SDLK_v;
+    EventSystem::Instance().Queue(key);
+    testsupport::StepFrames(1);
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::V));
+    EXPECT_FALSE(Input::backKeyDown());
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Return));
+    testsupport::StepFrames(1);
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::V));
 }
 
 TEST_F(PointerFixture, QueuedScriptedPointersAreSeenByThatFramesPolling) {

@@ -133,8 +133,8 @@ TEST(GeneratedCards, TheBackOfEveryStyleResolvesIncludingStylesBeyondTheList) {
 }
 
 TEST(GeneratedCards, EveryAtlasListsEachNameOnceAndDrawsAtTwiceTheLayout) {
-    for (const char* path :
-         {kCardsAtlas, kCourtAtlas, kPreviewAtlas, kTableAtlas, kOpenBoxAtlas, kDogAtlas}) {
+    for (const char* path : {kCardsAtlas, kCourtAtlas, kPreviewAtlas, kTableAtlas, kOpenBoxAtlas, kDogAtlas,
+                             kMissonPanelAtlas}) {
         const LoadedAtlas& a = Atlas(path);
         EXPECT_GT(a.width, 0) << path << " image does not load";
         EXPECT_TRUE(a.duplicates.empty()) << path << " repeats " << a.duplicates.front();
@@ -144,10 +144,15 @@ TEST(GeneratedCards, EveryAtlasListsEachNameOnceAndDrawsAtTwiceTheLayout) {
 
 TEST(GeneratedCards, CardPartsAndFormatterPicturesResolve) {
     std::vector<std::pair<std::string, std::vector<std::string>>> tables{
-        {kCardsAtlas, CardsAtlasNames()},     {kCourtAtlas, CourtAtlasNames()},
-        {kPreviewAtlas, PreviewAtlasNames()}, {kTableAtlas, TableAtlasNames()},
-        {kOpenBoxAtlas, OpenBoxAtlasNames()}, {kDogAtlas, DogAtlasNames()},
-        {kDailyAtlas, DailyAtlasNames()},     {menu::kAtlas, menu::Names()},
+        {kCardsAtlas, CardsAtlasNames()},
+        {kCourtAtlas, CourtAtlasNames()},
+        {kPreviewAtlas, PreviewAtlasNames()},
+        {kTableAtlas, TableAtlasNames()},
+        {kOpenBoxAtlas, OpenBoxAtlasNames()},
+        {kDogAtlas, DogAtlasNames()},
+        {kDailyAtlas, DailyAtlasNames()},
+        {menu::kAtlas, menu::Names()},
+        {kMissonPanelAtlas, MissonPanelAtlasNames()},
     };
     for (auto& [atlas, names] : tables)
         for (auto& name : names) EXPECT_TRUE(Resolves(atlas, name));

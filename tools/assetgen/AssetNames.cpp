@@ -187,6 +187,11 @@ std::vector<std::string> DogAtlasNames() {
     return names;
 }
 
+std::vector<std::string> MissonPanelAtlasNames() {
+    return {missonpanel::kRowBg,  missonpanel::kHeaderBg, missonpanel::kBubble,
+            missonpanel::kMarker, missonpanel::kButton,   missonpanel::kButtonGlow};
+}
+
 std::string ArtDigitName(char c) {
     return std::string("UI-Num-") + c;
 }

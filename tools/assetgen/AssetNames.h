@@ -26,6 +26,7 @@ inline constexpr const char* kTableAtlas = "SpriteAtlas/Table";
 inline constexpr const char* kOpenBoxAtlas = "SpriteAtlas/OpenBox";
 inline constexpr const char* kDailyAtlas = "SpriteAtlas/Daily";
 inline constexpr const char* kDogAtlas = "SpriteAtlas/Dog";
+inline constexpr const char* kMissonPanelAtlas = "SpriteAtlas/MissonPanel";
 inline constexpr const char* kUiFolder = "Texture/UI";
 inline constexpr const char* kBackdropFolder = "Texture/Bg";
 inline constexpr const char* kSoundFolder = "Music";
@@ -77,6 +78,15 @@ inline constexpr const char* kGlow = "Box-Glow";
 std::string ChestName(int look, int stage);
 }  // namespace openbox
 
+// The missions screen's own pictures (atlas MissonPanel); its chests are the prize screen's.
+namespace missonpanel {
+inline constexpr const char* kRowBg = "Misson-Row-Bg";        // nine-slice row card
+inline constexpr const char* kHeaderBg = "Misson-Header-Bg";  // nine-slice box of the activity totals
+inline constexpr const char* kBubble = "Misson-Bubble";       // nine-slice prize-frame bubble
+inline constexpr const char* kMarker = "Misson-Marker";       // a chest that can be opened
+inline constexpr const char* kButton = "Misson-Button";       // the missions button the medals fly into
+inline constexpr const char* kButtonGlow = "Misson-Button-Glow";
+}  // namespace missonpanel
 // The in-game dialogs' choice icons, single pictures under Texture/UI.
 namespace dialog {
 inline constexpr const char* kResume = "UI-Icon-Resume";
@@ -145,6 +155,7 @@ std::vector<std::string> TableAtlasNames();
 std::vector<std::string> OpenBoxAtlasNames();
 std::vector<std::string> DailyAtlasNames();
 std::vector<std::string> DogAtlasNames();  // every frame of every pose of the pet dog
+std::vector<std::string> MissonPanelAtlasNames();
 
 // Single pictures under Texture/UI; the nine-slice ones carry a sidecar with their borders.
 struct UiPicture {

@@ -9,7 +9,8 @@
 namespace assetgen {
 namespace {
 
-constexpr int kSide = 512;  // 256 layout units at 2 px each
+// Drawn on a 512-unit square and written at 384 px, so every pose fits one atlas.
+constexpr int kDrawn = 512, kSide = 384;
 const Rgb kFur = Hex(0xD9A066), kFurLight = Hex(0xF7E7D0), kFurDark = Hex(0x9C6A3A), kInk = Hex(0x3A2616);
 
 void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, double angle = 0) {
@@ -153,6 +154,7 @@ Surface DrawFrame(const dog::Frame& f) {
     Surface s = MakeSurface(kSide, kSide);
     Context c = MakeContext(s);
     cairo_t* cr = c.get();
+    cairo_scale(cr, double(kSide) / kDrawn, double(kSide) / kDrawn);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     // A soft shadow stays on the ground while the dog hops.
     Ellipse(cr, 270, 494, 150 - 30 * f.bodyLift, 16);

@@ -29,6 +29,22 @@ inline const std::vector<Pose>& Poses() {
     static const std::vector<Pose> poses = {
         // Sitting, wagging its tail: the figure's resting state on every screen.
         {"idle", {{-18, 0, 0, 0, false, false, false}, {18, 3, 0, 0, false, false, false}}},
+        // A happy hop with the paw raised: the missions screen cheers its player on.
+        {"S_win_all_body",
+         {{-20, 0, 1, 0, false, true, false},
+          {22, -5, 1, 0.35, true, true, true},
+          {-22, 5, 1, 0.5, true, true, true},
+          {20, 0, 1, 0.15, false, true, false}}},
+        // The win screen: a jump for joy with the paw up, then a contented sway with closed eyes.
+        {"B_win",
+         {{-24, 0, 1, 0.2, false, true, false},
+          {24, -6, 1, 0.6, true, true, true},
+          {-24, 6, 1, 0.4, true, true, true},
+          {24, 0, 1, 0, false, true, false}}},
+        {"B_enjoy",
+         {{-10, 8, 0.4, 0, true, false, false},
+          {10, -8, 0.4, 0, true, true, false},
+          {-10, 8, 0.4, 0, true, false, false}}},
         // Startled: ears up, mouth open, a small jump (the retry dialog and the lost-food warning).
         {"B_shock", {{0, 0, 1, 0.18, false, true, false}, {0, 0, 1, 0, false, true, false}}},
         // Cross: a stiff tail, the head shaking (the pause and quit dialogs).

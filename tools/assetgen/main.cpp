@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
                 [&] { WriteOptionPictures(out); },
                 [&] { WriteDailyAtlas(out); },
                 [&] { WriteMenuAtlas(out); },
+                [&] { WriteMissonPanelAtlas(out); },
             };
             const int count = static_cast<int>(jobs.size());
             ParallelFor(count, count, [&](int job) { jobs[job](); });

@@ -1,0 +1,108 @@
+#include "daily/UIMissonPanelScrollItem.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "daily/MissonDataController.h"
+#include "daily/TemplateRefs.h"
+#include "daily/UIMissonPanel.h"
+#include "foundation/ArtNumbers.h"
+#include "foundation/LocalizationManager.h"
+#include "foundation/QVLog.h"
+#include "foundation/TextFormat.h"
+#include "foundation/UIButtonTools.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+namespace Tervalo {
+namespace {
+using namespace TemplateRefs;
+
+const bool kTemplateTypeRegistered = [] {
+    platform::ComponentRegistry::Register<UIMissonPanelScrollItem>(
+        UIMissonPanelScrollItem::kTypeName,
+        [](UIMissonPanelScrollItem& c, const platform::Json& j, const platform::TemplateContext& ctx) {
+            c.artNumbers = Ref<::ArtNumbers>(j, "artNumbers", ctx);
+            c.slider = Ref<platform::Slider>(j, "slider", ctx);
+            c.numberTxt = Ref<platform::Text>(j, "numberTxt", ctx);
+            c.descText = Ref<platform::Text>(j, "descText", ctx);
+            c.medalIconGo = ObjectRef(j, "medalIconGo", ctx);
+            c.completeGo = ObjectRef(j, "completeGo", ctx);
+            c.GetBtn = ObjectRef(j, "GetBtn", ctx);
+            c.points = ObjectRefs(j, "points", ctx);
+        });
+    return true;
+}();
+
+void SetActive(const platform::Handle<platform::SceneObject>& object, bool active) {
+    if (auto* o = object.get()) o->SetActive(active);
+}
+}  // namespace
+
+void UIMissonPanelScrollItem::Init(const MissonData& row, MissonDataController& book, UIMissonPanel& screen) {
+    configData = row;
+    missonDataController = &book;
+    uiPanel = &screen;
+    if (auto* digits = artNumbers.get()) {
+        digits->Init();
+        digits->SetNumber(configData.completeMissonRewardLiveness);
+    }
+    if (auto* bar = slider.get()) bar->SetRange(0, static_cast<float>(configData.missonRequireCount));
+    QVSdk::UIButtonTools::AddClick(GetBtn.get(), [this] { GetBtnClick(); });
+}
+
+bool UIMissonPanelScrollItem::IsClaimed() {
+    return missonDataController && missonDataController->GetMissionGetRewardState(configData.Id - 1) == 1;
+}
+
+void UIMissonPanelScrollItem::Refresh() {
+    RefreshBtn();
+    const int count =
+        missonDataController ? missonDataController->GetMissonArchiveData(configData.missonType) : 0;
+    const int shown = std::min(count, configData.missonRequireCount);
+    if (auto* bar = slider.get()) bar->SetValue(static_cast<float>(shown));
+    if (auto* t = numberTxt.get())
+        t->SetText(TextFormat::Format("{0}/{1}", shown, configData.missonRequireCount));
+    std::string desc;
+    try {
+        desc = LocalizationManager::Localize(configData.locaKey, configData.missonRequireCount);
+    } catch (const std::exception& e) {
+        // The rest of the screen works without the text.
+        if (!textKeyReported_)
+            QVSdk::QVLog::Error(TextFormat::Format("mission {0}: no text for key \"{1}\" ({2})",
+                                                   configData.Id, configData.locaKey, e.what()));
+        textKeyReported_ = true;
+    }
+    if (auto* t = descText.get()) t->SetText(desc);
+}
+
+void UIMissonPanelScrollItem::RefreshBtn() {
+    const bool claimed = IsClaimed();
+    SetActive(medalIconGo, !claimed);
+    SetActive(GetBtn, !claimed);
+    SetActive(completeGo, claimed);
+}
+
+bool UIMissonPanelScrollItem::GetActivity() {
+    auto* ledger = uiPanel ? uiPanel->missonActivityBoxDataController : nullptr;
+    if (!missonDataController || !ledger) return false;
+    if (!missonDataController->ClaimMisson(configData, *ledger)) return false;
+    RefreshBtn();
+    return true;
+}
+
+void UIMissonPanelScrollItem::GetBtnClick() {
+    // The totals, bar and chests follow a claim here as they follow a landed medal.
+    if (GetActivity() && uiPanel) uiPanel->CountUpToLedger();
+}
+
+std::vector<platform::Vec3> UIMissonPanelScrollItem::GetPointsV3Array() const {
+    std::vector<platform::Vec3> out;
+    for (const auto& p : points)
+        if (auto* o = p.get()) out.push_back(platform::RectTransform::Of(*o).position());
+    return out;
+}
+
+}  // namespace Tervalo
