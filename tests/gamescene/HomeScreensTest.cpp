@@ -15,6 +15,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/MsgType.h"
+#include "foundation/ScreenTemplates.h"
 #include "foundation/UIButtonTools.h"
 #include "foundation/UIManager.h"
 #include "gamescene/GameManager.h"
@@ -29,6 +30,7 @@
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
@@ -92,7 +94,7 @@ public:
     }
     UIHomePage* ShowHome(std::any request = {}) {
         auto* home = dynamic_cast<UIHomePage*>(Screens().Show(UIHomePage::kViewName, std::move(request)));
-        StepFrames(2);
+        StepFrames(20);  // a dialog it opens has slid in
         return home;
     }
     testsupport::GameSceneDriver game;
@@ -258,16 +260,34 @@ TEST(ContinueDialogTest, ContinueAndDeclineRunTheirStepsOnce) {
     s.ShowHome();
     auto* dialog = Shown<UIContinueTheGame>();
     ASSERT_TRUE(dialog);
-    // With food in the deal the warning comes first; the flags stay until its OK.
+    // With food in the deal the warning comes first (a stand-in that keeps its request): its cancel only
+    // closes it, its OK runs the decline and then drops the food, as the warning does.
+    QVSdk::ScreenTemplates::Register("Prefabs/UIQuitCardGameLostDogFood", [](platform::SceneObject* parent) {
+        auto* object = platform::World::Instance().CreateObject("UIQuitCardGameLostDogFood", parent);
+        object->AddComponent<QVSdk::UIView>();
+        return object;
+    });
     pet.tobrinFoodDataController.AddCurrCardGameDogFoodNumber(12);
     Click(dialog, "Panel/CancelButton");
+    auto* warning = QVSdk::UIManager::GetUIView("UIQuitCardGameLostDogFood");
+    ASSERT_TRUE(warning && warning->isActived);
+    const auto* request = std::any_cast<UIQuitCardGameLostDogFoodUIData>(&warning->data);
+    ASSERT_TRUE(request && request->OkAction);
+    warning->Hide();  // cancel
+    EXPECT_TRUE(dialog->isActived);
     EXPECT_TRUE(pet.GetIsShowUIContinueTheGame());
-    ASSERT_TRUE(dialog->uiQuitData.OkAction);
-    dialog->uiQuitData.OkAction();
+    EXPECT_TRUE(pet.GetIsContinueClassicGame());
+    Click(dialog, "Panel/CloseBtn");
+    ASSERT_TRUE(warning->isActived);
+    std::any_cast<UIQuitCardGameLostDogFoodUIData>(warning->data).OkAction();
+    pet.tobrinFoodDataController.ResetCurrCardGameDogFoodNumber();
+    warning->Hide();
+    StepFrames(30);  // the slide-out
+    EXPECT_FALSE(dialog->isActived);
     EXPECT_FALSE(pet.GetIsShowUIContinueTheGame());
     EXPECT_FALSE(pet.GetIsContinueClassicGame());
+    QVSdk::ScreenTemplates::Unregister("Prefabs/UIQuitCardGameLostDogFood");
     // Continue: the table behind the curtain, then the after-move checks once.
-    pet.tobrinFoodDataController.ResetCurrCardGameDogFoodNumber();
     pet.SetIsShowUIContinueTheGame(true);
     s.ShowHome();
     dialog = Shown<UIContinueTheGame>();
