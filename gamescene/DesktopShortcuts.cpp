@@ -3,12 +3,9 @@
 #include "cardtable/GameController.h"
 #include "foundation/EventManager.h"
 #include "foundation/MsgType.h"
-#include "foundation/PrefsKey.h"
-#include "foundation/QVPlayerPrefs.h"
 #include "foundation/UIManager.h"
 #include "gamescene/GameManager.h"
-#include "gamescene/SettingManager.h"
-#include "services/MyGameAnalytics.h"
+#include "gamescene/UIOption.h"
 
 namespace Tervalo {
 
@@ -59,23 +56,17 @@ void DesktopShortcuts::Run(Command command) {
         case Command::Hint:
             if (!TableBusy()) bus.PostMessage(MsgType::UI_Menu_Hit);
             break;
-        case Command::ToggleDrawMode: {
-            // As the options' draw-count switch: the next classic deal takes it.
-            const int next = SettingManager::Instance().GetDifficulty() == 3 ? 1 : 3;
-            if (next == 1) MyGameAnalytics::LogEvent("Setting_card_3");
-            QVSdk::QVPlayerPrefs::SaveInt(PrefsKey::Setting_Difficulty, next);
-            MyGameAnalytics::LogEvent("Setting_Suit" + std::to_string(next));
+        case Command::ToggleDrawMode:
+            // The options' draw-count switch: the next classic deal takes it.
+            if (auto* option = QVSdk::UIManager::GetTView<UIOption>())
+                option->OnDiffcultyCountBtnClick();
+            else
+                UIOption::DiffcultyCountSwitch();
             break;
-        }
-        case Command::ToggleOrientation: {
-            // As the options' orientation switch: the other layout becomes the setting.
-            const int next = GameManager::Instance->IsLandscape() ? 0 : 1;
-            QVSdk::QVPlayerPrefs::SaveInt(PrefsKey::Setting_Orientation, next);
-            bus.PostMessageData(MsgType::UI_Setting_Orientation_Changed, next);
-            MyGameAnalytics::LogEvent(next == 1 ? "Setting_Orientation_LANDSCAPE"
-                                                : "Setting_Orientation_PORTRAIT");
+        case Command::ToggleOrientation:
+            // The options' orientation choice: the other layout becomes the setting.
+            UIOption::ChangeOrientation(GameManager::Instance->IsLandscape() ? 0 : 1, true);
             break;
-        }
         case Command::Back:
             break;
     }

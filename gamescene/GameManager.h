@@ -82,6 +82,17 @@ public:
     void HandleEventAfterCardMove(const EventManager::Message& message);
     // The win handling of a deal (GameManagerWin.cpp), once per deal.
     void GameWin();
+    // The win of the deal in play has been handled; a new deal clears it.
+    bool isWin = false;
+    // The time bonus of a win after the elapsed whole seconds; every draw mode but 1 counts as draw three.
+    static int TimeBonus(int drawMode, int64_t seconds);
+    // Enters the win into the draw mode's best-ten list (once per deal started: a replayed win is not
+    // entered again), counts today's win and stores both lists.
+    void GetBestTenScore(int drawMode, int score);
+    // Waits 0.5 s, then runs the action (the mission-score animation over the game-complete screen).
+    platform::Routine DalayShowMissonPanelGetScoreAnim(std::function<void()> action);
+    // Until the request handlers clear isWin themselves, a deal's start does.
+    bool winFlagWatched = false;
     // Handler of UI_Menu_Undo.
     void HandleEventUndo();
     // Menu requests that reach the card table.

@@ -11,6 +11,8 @@
 #include "gamescene/GameManager.h"
 #include "gamescene/UICardSkin.h"
 #include "gamescene/UIHomePage.h"
+#include "gamescene/UIOption.h"
+#include "gamescene/UIPause.h"
 #include "petrooms/UIGuidePage.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
@@ -60,7 +62,9 @@ void GameScene::Build() {
     // The screens the scene can show are made from templates whose component types register first.
     UICardSkin::RegisterTemplateTypes();
     UIGuidePage::RegisterTemplateTypes();
+    UIPause::RegisterTemplateTypes();
     UIHomePage::RegisterTemplateTypes();
+    UIOption::RegisterTemplateTypes();
     platform::Canvas* screens = BuildScreens();
     auto* watcher =
         world.CreateObject("DeviceOrientationChange")->AddComponent<QVSdk::DeviceOrientationChange>();

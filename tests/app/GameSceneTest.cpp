@@ -64,6 +64,11 @@ TEST(GameSceneTest, DesktopKeysReachTheTable) {
     EXPECT_EQ(QVSdk::QVPlayerPrefs::GetInt(Tervalo::PrefsKey::Setting_Difficulty, 1), 3);
     EXPECT_EQ(Tervalo::ShareData::gameLogic->randoms, dealt);
     EXPECT_EQ(Tervalo::MyGameAnalytics::Sent().back(), "Setting_Suit3");
+    // The switch's tip box says the next deal takes it; the table keys wait until it is closed.
+    auto* tip = QVSdk::UIManager::GetUIView("UIMessageBoxOK");
+    ASSERT_TRUE(tip && tip->IsActive());
+    ASSERT_TRUE(QVSdk::UIManager::Instance()->CloseTop());
+    testsupport::StepFrames(60);
     // N deals in it.
     DesktopShortcuts::Press(DesktopShortcuts::Command::NewDeal);
     testsupport::StepFrames(2);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "cardtable/AutoComplete.h"
+#include "gamescene/GameManager.h"
 #include "petrooms/DogGameDataManager.h"
 #include "support/CardTableDriver.h"
 #include "support/ShortCardNames.h"
@@ -165,8 +166,10 @@ TEST(AutoCompleteTest, PlaysOutToTheWinDrawingFromTheStockInBothDrawModes) {
         const int played = 52 - (9 + 10 + 8 + 9);
         const int draws = CardTableDriver::Score().step - stepsBefore - played;
         EXPECT_GT(draws, 0);
-        // 1000 + 100 for each card played, 5 off per draw.
-        EXPECT_EQ(CardTableDriver::Score().GetScore(), 1000 + 100 * played - 5 * draws);
+        // 1000 + 100 for each card played, 5 off per draw, and the win's time bonus.
+        EXPECT_EQ(CardTableDriver::Score().GetScore(),
+                  1000 + 100 * played - 5 * draws +
+                      Tervalo::GameManager::TimeBonus(drawMode, CardTableDriver::Score().GetTime()));
         EXPECT_EQ(CardTableDriver::Logic().GetGameState(), Tervalo::GameState::Complete);
     }
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "cardtable/HandleEventAfterCardMoveData.h"
+#include "gamescene/GameManager.h"
 #include "platform/log/HostLog.h"
 #include "platform/time/Time.h"
 #include "support/CardTableDriver.h"
@@ -86,6 +87,9 @@ TEST(PlayThroughTest, KnownDealIsWonAndEachMoveReportsWhenItsTweenEnds) {
         EXPECT_NEAR(*arrival, Tervalo::ShareData::AnimMoveCard, testsupport::kFrame / 2);
         EXPECT_EQ(heard.back().stackId, a.pile);
         table.Settle();
+        // The winning move ends in the win's time bonus.
+        if (i + 1 == kWinningPlay.size())
+            expectedScore += Tervalo::GameManager::TimeBonus(1, CardTableDriver::Score().GetTime());
         EXPECT_EQ(CardTableDriver::Score().GetScore(), std::max(0, expectedScore));
     }
     platform::HostLog::SetStderr(true);

@@ -12,8 +12,10 @@
 #include "gamescene/UICardSkin.h"
 #include "platform/input/EventSystem.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/Sprite.h"
 #include "services/MyGameAnalytics.h"
 #include "support/TempDir.h"
 
@@ -24,6 +26,20 @@ struct PrefsOnDisk {
     ~PrefsOnDisk() { platform::PrefStore::Instance().Reset(); }
     TempDir dir;
 };
+
+// Every shot of a picture table upright and sideways, for a parameterised picture test.
+template <class Shot>
+struct OrientedShot {
+    const Shot* shot;
+    bool landscape;
+};
+template <class Shot, size_t N>
+std::vector<OrientedShot<Shot>> BothOrientations(const Shot (&shots)[N]) {
+    std::vector<OrientedShot<Shot>> out;
+    for (const Shot& s : shots)
+        for (bool landscape : {false, true}) out.push_back({&s, landscape});
+    return out;
+}
 
 class CardSkinScene {
 public:
@@ -54,6 +70,14 @@ public:
         platform::EventSystem::Reset();
         platform::Screen::Reset();
         Tervalo::ShareData::referenceScreenWidth = Tervalo::ShareData::referenceScreenHeight = 0;
+    }
+
+    // The table's first backdrop behind the screens, as a player sees them over the table.
+    void AddBackdrop() {
+        auto* backdrop = scene.canvasObject->AddChild("Backdrop");
+        backdrop->SetAsFirstSibling();
+        platform::RectTransform::Of(*backdrop).FillParent();
+        backdrop->AddComponent<platform::Image>()->SetSprite(platform::Sprite::Load("Texture/Bg/GameBg_0"));
     }
 
     Tervalo::UICardSkin* Open() {

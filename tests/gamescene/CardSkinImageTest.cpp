@@ -8,16 +8,15 @@
 #include "foundation/PrefsKey.h"
 #include "foundation/QVPlayerPrefs.h"
 #include "gamescene/CardSkinFixture.h"
+#include "gamescene/PhoneShot.h"
 #include "gamescene/UICardFrontStyle.h"
 #include "gamescene/UICardFrontStyleItem.h"
 #include "gamescene/UICardWinAni.h"
 #include "gamescene/UICardWinAniItem.h"
 #include "petrooms/UDGuideConfig.h"
 #include "petrooms/UIGuidePage.h"
-#include "platform/render/Renderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
-#include "support/ReferencePicture.h"
 
 using namespace Tervalo;
 using QVSdk::QVPlayerPrefs;
@@ -63,10 +62,7 @@ const Shot kShots[] = {
      }},
 };
 
-struct Param {
-    const Shot* shot;
-    bool landscape;
-};
+using Param = testsupport::OrientedShot<Shot>;
 
 class CardSkinImageTest : public ::testing::TestWithParam<Param> {};
 
@@ -74,36 +70,22 @@ class CardSkinImageTest : public ::testing::TestWithParam<Param> {};
 // its checked-in picture; KLONDIKE_UPDATE_REFERENCES=1 rewrites them (look at them before checking in).
 TEST_P(CardSkinImageTest, MatchesItsReferencePicture) {
     const Param p = GetParam();
-    const int w = p.landscape ? 1920 : 1080, h = p.landscape ? 1080 : 1920;
-    auto renderer = platform::Renderer::CreateOffscreen(w, h);
+    auto renderer = testsupport::PhoneRenderer(p.landscape);
     ASSERT_TRUE(renderer);
     {
         CardSkinScene s(p.landscape);
-        auto* backdrop = s.scene.canvasObject->AddChild("Backdrop");
-        backdrop->SetAsFirstSibling();
-        platform::RectTransform::Of(*backdrop).FillParent();
-        backdrop->AddComponent<platform::Image>()->SetSprite(platform::Sprite::Load("Texture/Bg/GameBg_0"));
+        s.AddBackdrop();
         p.shot->prepare();
         ASSERT_TRUE(s.Open());
         p.shot->act(s);
-        testsupport::StepFrames(40);
-        renderer->RenderFrame(true);
-        const std::string name = std::string(p.shot->name) + (p.landscape ? "-Landscape" : "-Portrait");
-        testsupport::ExpectMatchesReference(
-            renderer->ReadPixels(),
-            std::filesystem::path(KLONDIKE_TEST_DATA) / "gamescene" / "cardskin" / (name + ".png"));
+        testsupport::ExpectPhoneShot(*renderer, "cardskin", p.shot->name, p.landscape);
     }
 }
 
-std::vector<Param> AllShots() {
-    std::vector<Param> out;
-    for (const Shot& s : kShots)
-        for (bool landscape : {false, true}) out.push_back({&s, landscape});
-    return out;
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, CardSkinImageTest, ::testing::ValuesIn(AllShots()), [](const auto& info) {
-    return std::string(info.param.shot->name) + (info.param.landscape ? "Landscape" : "Portrait");
-});
+INSTANTIATE_TEST_SUITE_P(Screens, CardSkinImageTest,
+                         ::testing::ValuesIn(testsupport::BothOrientations(kShots)), [](const auto& info) {
+                             return std::string(info.param.shot->name) +
+                                    (info.param.landscape ? "Landscape" : "Portrait");
+                         });
 
 }  // namespace

@@ -71,8 +71,9 @@ TEST_F(ProfileOnTheTableTest, AWonDealEndsTheGuideAndReportsTheFirstWin) {
     std::vector<std::string> firstWin;
     for (const auto& e : MyGameAnalytics::Sent())
         if (e.starts_with("First_Game") || e == "Total_animation") firstWin.push_back(e);
-    EXPECT_EQ(firstWin,
-              (std::vector<std::string>{"First_Game_Complete", "First_Game_animation", "Total_animation"}));
+    // The win handling's closing event of the install's first win follows them.
+    EXPECT_EQ(firstWin, (std::vector<std::string>{"First_Game_Complete", "First_Game_animation",
+                                                  "Total_animation", "First_Game_last_card"}));
 }
 
 }  // namespace

@@ -207,6 +207,19 @@ std::vector<std::string> home::PictureNames() {
     return list;
 }
 
+std::vector<std::string> OptionRowIconNames() {
+    return {"UI-Row-Music",      "UI-Row-Sound",    "UI-Row-Collection",  "UI-Row-DrawCount",
+            "UI-Row-LeftHand",   "UI-Row-FlopLift", "UI-Row-Orientation", "UI-Row-Language",
+            "UI-Row-Statistics", "UI-Row-Scores",   "UI-Row-Rules",       "UI-Row-Privacy",
+            "UI-Row-Backdrop",   "UI-Row-Developer"};
+}
+
+std::vector<std::string> OptionPictureNames() {
+    std::vector<std::string> names{"UI-Switch-On", "UI-Switch-Off", "UI-Icon-RankMedal"};
+    for (const auto& n : OptionRowIconNames()) names.push_back(n);
+    return names;
+}
+
 std::vector<std::string> WinStillNames() {
     return {"card_win_ani1", "card_win_ani2", "card_win_ani3", "card_win_ani4"};
 }

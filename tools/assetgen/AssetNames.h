@@ -76,6 +76,14 @@ inline constexpr const char* kGlow = "Box-Glow";
 std::string ChestName(int look, int stage);
 }  // namespace openbox
 
+// The in-game dialogs' choice icons, single pictures under Texture/UI.
+namespace dialog {
+inline constexpr const char* kResume = "UI-Icon-Resume";
+inline constexpr const char* kHome = "UI-Icon-Home";
+inline constexpr const char* kReplay = "UI-Icon-Replay";
+inline constexpr const char* kNewGame = "UI-Icon-NewGame";
+inline constexpr const char* kSetting = "UI-Icon-Setting";
+}  // namespace dialog
 // The home page and the screens around it (single pictures under Texture/UI, HomeArt.cpp).
 namespace home {
 inline constexpr const char* kBackdrop = "UI-Home-Bg";  // 720 x 720, stretched over the screen
@@ -115,6 +123,10 @@ std::vector<UiPicture> UiPictures();
 inline constexpr const char* kWinStillFolder = "Texture/WinTexture";
 std::vector<std::string> WinStillNames();
 std::string ArtDigitName(char c);  // "UI-Num-7", "UI-Num-x"
+// The options screens' pictures under Texture/UI: "UI-Switch-On", "UI-Switch-Off", "UI-Icon-RankMedal" and
+// the row icons.
+std::vector<std::string> OptionRowIconNames();
+std::vector<std::string> OptionPictureNames();
 
 // Clip names under Music/, as the sound player asks for them.
 std::vector<std::string> SoundResNames();    // the fifty sound-table names

@@ -28,9 +28,11 @@ struct Pose {
 inline const std::vector<Pose>& Poses() {
     static const std::vector<Pose> poses = {
         // Sitting, wagging its tail: the figure's resting state on every screen.
-        {"idle",
-         {{-18, 0, 0, 0, false, false, false, false, false},
-          {18, 3, 0, 0, false, false, false, false, false}}},
+        {"idle", {{-18, 0, 0, 0, false, false, false}, {18, 3, 0, 0, false, false, false}}},
+        // Startled: ears up, mouth open, a small jump (the retry dialog and the lost-food warning).
+        {"B_shock", {{0, 0, 1, 0.18, false, true, false}, {0, 0, 1, 0, false, true, false}}},
+        // Cross: a stiff tail, the head shaking (the pause and quit dialogs).
+        {"B_angry", {{0, -10, 0.4, 0, false, true, false}, {0, 10, 0.4, 0, false, true, false}}},
         // The home page's dog: asleep on its cushion, breathing; tapped, it wakes a moment three ways.
         {"idle_1",
          {{-6, -8, 0, 0, true, false, false, true, false},

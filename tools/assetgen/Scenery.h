@@ -12,8 +12,14 @@ void WriteScenery(const std::filesystem::path& out, int threads);
 
 // The prize screen's chests (three looks, closed, opening and open), its burst spark and glow.
 void WriteOpenBoxAtlas(const std::filesystem::path& out);
+// The options screens' switch, rank medal and row icons (Texture/UI).
+void WriteOptionPictures(const std::filesystem::path& out);
 // The pet dog figure's frames (SpriteAtlas/Dog).
 void WriteDogAtlas(const std::filesystem::path& out);
+// The house of the room and home icons, drawn on an IconBadge.
+void HouseIcon(cairo_t* cr);
+// The pause, quit and retry dialogs' choice icons (Texture/UI).
+void WriteDialogIcons(const std::filesystem::path& out);
 
 // Table backdrops, square so that either orientation crops them to its own aspect.
 inline constexpr int kBackdropSize = 1440;

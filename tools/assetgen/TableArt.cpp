@@ -390,6 +390,24 @@ void Tick(cairo_t* cr, double s) {
     cairo_stroke(cr);
 }
 
+}  // namespace
+
+void HouseIcon(cairo_t* cr) {
+    cairo_move_to(cr, 30, 62);
+    cairo_line_to(cr, 64, 32);
+    cairo_line_to(cr, 98, 62);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 40, 56);
+    cairo_line_to(cr, 40, 94);
+    cairo_line_to(cr, 88, 94);
+    cairo_line_to(cr, 88, 56);
+    cairo_stroke(cr);
+    RoundedRect(cr, 56, 70, 16, 24, 3);
+    cairo_fill(cr);
+}
+
+namespace {
+
 void BarIcon(cairo_t* cr, const std::string& name) {
     if (name == "UI-Icon-Start") {
         IconBadge(cr, Hex(0x3FA34D));
@@ -431,17 +449,7 @@ void BarIcon(cairo_t* cr, const std::string& name) {
         cairo_stroke(cr);
     } else {
         IconBadge(cr, Hex(0xD0554B));
-        cairo_move_to(cr, 30, 62);
-        cairo_line_to(cr, 64, 32);
-        cairo_line_to(cr, 98, 62);
-        cairo_stroke(cr);
-        cairo_move_to(cr, 40, 56);
-        cairo_line_to(cr, 40, 94);
-        cairo_line_to(cr, 88, 94);
-        cairo_line_to(cr, 88, 56);
-        cairo_stroke(cr);
-        RoundedRect(cr, 56, 70, 16, 24, 3);
-        cairo_fill(cr);
+        HouseIcon(cr);
     }
 }
 

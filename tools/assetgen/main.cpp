@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
             });
             // The rest is independent: atlases, single pictures, sounds and the contact sheet.
             int inner = std::max(1, threads / 2);
-            ParallelFor(8, 8, [&](int job) {
+            ParallelFor(10, 10, [&](int job) {
                 switch (job) {
                     case 0:
                         WriteCardAtlases(cards, out, inner);
@@ -76,7 +76,13 @@ int main(int argc, char** argv) {
                         WriteDogAtlas(out);
                         break;
                     case 7:
+                        WriteDialogIcons(out);
+                        break;
+                    case 8:
                         WriteHomeArt(cards, out);
+                        break;
+                    case 9:
+                        WriteOptionPictures(out);
                         break;
                 }
             });

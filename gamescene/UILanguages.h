@@ -1,0 +1,50 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "foundation/UIView.h"
+#include "platform/scene/Handle.h"
+
+namespace platform {
+class SceneObject;
+}
+
+namespace Tervalo {
+
+class UILanguagesItem;
+
+// The language picker: one cell per supported language under its native name. The marked language is
+// applied only when the picker closes, and then _updateLanguages runs.
+class UILanguages : public QVSdk::UIView {
+public:
+    static constexpr const char* kViewName = "UILanguages";
+    static constexpr const char* kItemTemplate = "Prefabs/UILanguagesItem";
+    std::string TypeName() const override { return kViewName; }
+
+    using UpdateLanguages = std::function<void()>;
+    // Subscribers run in subscription order after a switch; each removes itself with its id when its
+    // screen ends, so a destroyed screen is never called.
+    static int AddUpdateLanguages(UpdateLanguages handler);
+    static void RemoveUpdateLanguages(int id);
+
+    platform::Handle<platform::SceneObject> gridTrans;
+    platform::Handle<platform::SceneObject> closeBtn;
+    std::string currentSelectedId;
+    std::vector<std::pair<std::string, platform::Handle<UILanguagesItem>>> itemDict;
+
+    QVSdk::UIMode GetUIMode() const override { return QVSdk::UIMode::None; }
+    void Init() override;
+    void Hide() override;
+
+    void LoadItems();
+    void OnItemSelected(const std::string& id);
+    void UpdateItemSelected(const std::string& id);
+    void OnCloseBtnClick();
+
+private:
+    static std::vector<std::pair<int, UpdateLanguages>>& _updateLanguages();
+};
+
+}  // namespace Tervalo

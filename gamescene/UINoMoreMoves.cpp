@@ -1,0 +1,37 @@
+#include "gamescene/UINoMoreMoves.h"
+
+#include "foundation/EventManager.h"
+#include "foundation/MsgType.h"
+#include "foundation/UIManager.h"
+#include "foundation/UIMessageBox.h"
+#include "services/AnalyticsKey.h"
+#include "services/GameAdHelper.h"
+#include "services/MyGameAnalytics.h"
+
+namespace Tervalo {
+
+void UINoMoreMoves::Show(Callback okCallback, Callback cancelCallback) {
+    if (auto* manager = QVSdk::UIManager::Instance())
+        manager->Show<UINoMoreMoves>(UDMessageBox{"", std::move(okCallback), std::move(cancelCallback)});
+}
+
+void UINoMoreMoves::Refresh() {
+    const auto* request = std::any_cast<UDMessageBox>(&data);
+    if (!request) return;
+    // Kept, but no button runs them.
+    newGameCallback = request->okCallback;
+    cancelCallback = request->cancelCallback;
+}
+
+void UINoMoreMoves::OnOkClick() {
+    GameAdHelper::ShowInterstitial();
+    EventManager::Instance().PostMessage(MsgType::UI_Menu_NewGame);
+    MyGameAnalytics::LogEvent(std::string(AnalyticsKey::Game_new_NoMoreMoves));
+    Hide();
+}
+
+void UINoMoreMoves::OnCancelClick() {
+    Hide();
+}
+
+}  // namespace Tervalo

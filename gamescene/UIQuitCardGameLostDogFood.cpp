@@ -1,0 +1,41 @@
+#include "gamescene/UIQuitCardGameLostDogFood.h"
+
+#include "foundation/ArtNumbers.h"
+#include "foundation/TextFormat.h"
+#include "foundation/UIButtonTools.h"
+#include "petrooms/DogGameDataManager.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/ui/Text.h"
+
+namespace Tervalo {
+
+void UIQuitCardGameLostDogFood::Init() {
+    ndfdc = &DogGameDataManager::Instance().tobrinFoodDataController;
+    UIViewLeftToRightInAnim::Init();
+    for (auto* close : {closeBtn0.get(), closeBtn1.get(), cnacelBtn.get()})
+        QVSdk::UIButtonTools::AddClick(close, [this] { CloseBtnClick(); });
+    QVSdk::UIButtonTools::AddClick(OkBtn.get(), [this] { OkBtnClick(); });
+    if (auto* art = artNumber.get()) art->Init();
+}
+
+void UIQuitCardGameLostDogFood::Refresh() {
+    const auto* request = std::any_cast<UIQuitCardGameLostDogFoodUIData>(&data);
+    uiData = request ? std::optional(*request) : std::nullopt;
+    const std::string count = TextFormat::Format("x{0}", ndfdc ? ndfdc->GetCurrCardGameDogFoodNumber() : 0);
+    if (auto* text = dogFoodNumberTxt.get()) text->SetText(count);
+    if (auto* art = artNumber.get()) art->SetText(count);
+    if (auto* dog = dogSpine.get()) dog->SetAnimation(0, "B_shock", false);
+}
+
+void UIQuitCardGameLostDogFood::OkBtnClick() {
+    // The leave action first: it may still read the deal's food.
+    if (uiData && uiData->OkAction) uiData->OkAction();
+    if (ndfdc) ndfdc->ResetCurrCardGameDogFoodNumber();
+    Hide();
+}
+
+void UIQuitCardGameLostDogFood::CloseBtnClick() {
+    Hide();
+}
+
+}  // namespace Tervalo
