@@ -15,7 +15,6 @@
 #include "foundation/EventManager.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/MsgType.h"
-#include "foundation/ScreenTemplates.h"
 #include "foundation/UIButtonTools.h"
 #include "foundation/UIManager.h"
 #include "gamescene/GameManager.h"
@@ -30,7 +29,6 @@
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
@@ -260,33 +258,30 @@ TEST(ContinueDialogTest, ContinueAndDeclineRunTheirStepsOnce) {
     s.ShowHome();
     auto* dialog = Shown<UIContinueTheGame>();
     ASSERT_TRUE(dialog);
-    // With food in the deal the warning comes first (a stand-in that keeps its request): its cancel only
-    // closes it, its OK runs the decline and then drops the food, as the warning does.
-    QVSdk::ScreenTemplates::Register("Prefabs/UIQuitCardGameLostDogFood", [](platform::SceneObject* parent) {
-        auto* object = platform::World::Instance().CreateObject("UIQuitCardGameLostDogFood", parent);
-        object->AddComponent<QVSdk::UIView>();
-        return object;
-    });
+    // With food in the deal the warning comes first: staying only closes it, leaving runs the decline and
+    // then drops the food.
     pet.tobrinFoodDataController.AddCurrCardGameDogFoodNumber(12);
     Click(dialog, "Panel/CancelButton");
     auto* warning = QVSdk::UIManager::GetUIView("UIQuitCardGameLostDogFood");
     ASSERT_TRUE(warning && warning->isActived);
-    const auto* request = std::any_cast<UIQuitCardGameLostDogFoodUIData>(&warning->data);
-    ASSERT_TRUE(request && request->OkAction);
-    warning->Hide();  // cancel
+    StepFrames(20);  // slid in
+    Click(warning, "Panel/StayButton");
+    StepFrames(20);
+    EXPECT_FALSE(warning->isActived);
     EXPECT_TRUE(dialog->isActived);
     EXPECT_TRUE(pet.GetIsShowUIContinueTheGame());
     EXPECT_TRUE(pet.GetIsContinueClassicGame());
+    EXPECT_EQ(pet.tobrinFoodDataController.GetCurrCardGameDogFoodNumber(), 12);
     Click(dialog, "Panel/CloseBtn");
     ASSERT_TRUE(warning->isActived);
-    std::any_cast<UIQuitCardGameLostDogFoodUIData>(warning->data).OkAction();
-    pet.tobrinFoodDataController.ResetCurrCardGameDogFoodNumber();
-    warning->Hide();
-    StepFrames(30);  // the slide-out
+    StepFrames(20);
+    Click(warning, "Panel/LeaveButton");
+    StepFrames(30);  // both slide out
+    EXPECT_FALSE(warning->isActived);
     EXPECT_FALSE(dialog->isActived);
     EXPECT_FALSE(pet.GetIsShowUIContinueTheGame());
     EXPECT_FALSE(pet.GetIsContinueClassicGame());
-    QVSdk::ScreenTemplates::Unregister("Prefabs/UIQuitCardGameLostDogFood");
+    EXPECT_EQ(pet.tobrinFoodDataController.GetCurrCardGameDogFoodNumber(), 0);
     // Continue: the table behind the curtain, then the after-move checks once.
     pet.SetIsShowUIContinueTheGame(true);
     s.ShowHome();
