@@ -92,7 +92,7 @@ public:
     }
     UIHomePage* ShowHome(std::any request = {}) {
         auto* home = dynamic_cast<UIHomePage*>(Screens().Show(UIHomePage::kViewName, std::move(request)));
-        StepFrames(2);
+        StepFrames(20);  // a dialog it opens has slid in
         return home;
     }
     testsupport::GameSceneDriver game;
@@ -258,16 +258,31 @@ TEST(ContinueDialogTest, ContinueAndDeclineRunTheirStepsOnce) {
     s.ShowHome();
     auto* dialog = Shown<UIContinueTheGame>();
     ASSERT_TRUE(dialog);
-    // With food in the deal the warning comes first; the flags stay until its OK.
+    // With food in the deal the warning comes first: staying only closes it, leaving runs the decline and
+    // then drops the food.
     pet.tobrinFoodDataController.AddCurrCardGameDogFoodNumber(12);
     Click(dialog, "Panel/CancelButton");
+    auto* warning = QVSdk::UIManager::GetUIView("UIQuitCardGameLostDogFood");
+    ASSERT_TRUE(warning && warning->isActived);
+    StepFrames(20);  // slid in
+    Click(warning, "Panel/StayButton");
+    StepFrames(20);
+    EXPECT_FALSE(warning->isActived);
+    EXPECT_TRUE(dialog->isActived);
     EXPECT_TRUE(pet.GetIsShowUIContinueTheGame());
-    ASSERT_TRUE(dialog->uiQuitData.OkAction);
-    dialog->uiQuitData.OkAction();
+    EXPECT_TRUE(pet.GetIsContinueClassicGame());
+    EXPECT_EQ(pet.tobrinFoodDataController.GetCurrCardGameDogFoodNumber(), 12);
+    Click(dialog, "Panel/CloseBtn");
+    ASSERT_TRUE(warning->isActived);
+    StepFrames(20);
+    Click(warning, "Panel/LeaveButton");
+    StepFrames(30);  // both slide out
+    EXPECT_FALSE(warning->isActived);
+    EXPECT_FALSE(dialog->isActived);
     EXPECT_FALSE(pet.GetIsShowUIContinueTheGame());
     EXPECT_FALSE(pet.GetIsContinueClassicGame());
+    EXPECT_EQ(pet.tobrinFoodDataController.GetCurrCardGameDogFoodNumber(), 0);
     // Continue: the table behind the curtain, then the after-move checks once.
-    pet.tobrinFoodDataController.ResetCurrCardGameDogFoodNumber();
     pet.SetIsShowUIContinueTheGame(true);
     s.ShowHome();
     dialog = Shown<UIContinueTheGame>();
