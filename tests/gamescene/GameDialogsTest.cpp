@@ -174,6 +174,21 @@ TEST(GameDialogClock, ResumeRestartsOnlyAClockThatRan) {
     }
 }
 
+// The pause and quit dialogs slide in over 0.3 s on the fixed clock.
+TEST(GameDialogClock, PauseAndQuitSlideInOverAThirdOfASecond) {
+    for (bool pause : {true, false}) {
+        GameDialogScene s;
+        DealIt(s, Deal::Classic);
+        QVSdk::UIView* view = pause ? s.scene.manager->Show<UIPause>() : s.scene.manager->Show<UIQuit>();
+        ASSERT_TRUE(view);
+        auto& root = platform::RectTransform::Of(view->gameObject());
+        testsupport::StepFrames(17);
+        EXPECT_LT(root.localPosition().x, 0) << view->TypeName() << ": still sliding at 0.28 s";
+        testsupport::StepFrames(2);
+        EXPECT_FLOAT_EQ(root.localPosition().x, 0) << view->TypeName() << ": in place at 0.3 s";
+    }
+}
+
 // Closing the warning leaves the asking dialog open with the clock stopped and the food kept; settings
 // keeps the clock stopped too; the retry dialog leaves the clock alone.
 TEST(GameDialogClock, WarningCloseSettingsAndRetryLeaveTheClock) {
