@@ -1,6 +1,7 @@
 #pragma once
 #include "foundation/UILoadSceneAni.h"
 #include "foundation/UIView.h"
+#include "gamescene/UIGameRuleData.h"
 #include "platform/scene/Handle.h"
 
 class PageView;
@@ -18,10 +19,8 @@ public:
     static constexpr const char* kViewName = "UIGameRule";
     std::string TypeName() const override { return kViewName; }
 
-    // 0 (or no data) Play, 1 OK, 2 neither; anything else Play.
-    struct UIGameRuleData {
-        int btnMode = 0;
-    };
+    // 0 (or no data) Play, 1 OK, 2 neither; anything else Play. One type with the options' request.
+    using UIGameRuleData = Tervalo::UIGameRuleData;
 
     platform::Handle<platform::SceneObject> pBackBtn, lBackBtn, playBtn, yesBtn, uiPPanel, uiLPanel;
     platform::Handle<platform::Image> uiMask;

@@ -303,7 +303,12 @@ platform::Routine UIHomePage::AddCoinAni(int num) {
 
 platform::Routine UIHomePage::AddCoinTextAni(int num) {
     co_await platform::WaitSeconds{1};
-    if (auto* text = AddCoinText.get()) text->SetText("+" + std::to_string(num));
+    if (auto* text = AddCoinText.get()) {
+        // Built by appending: GCC 12 warns falsely on a literal plus a temporary string.
+        std::string label = "+";
+        label += std::to_string(num);
+        text->SetText(label);
+    }
     SetShown(AddcoinGO, true);
     co_await platform::WaitSeconds{0.2};
     SetShown(AddcoinGO, false);

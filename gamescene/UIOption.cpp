@@ -16,6 +16,7 @@
 #include "gamescene/UIBackdrop.h"
 #include "gamescene/UIDeveloper.h"
 #include "gamescene/UILanguages.h"
+#include "gamescene/UIMenu.h"
 #include "gamescene/UIScore.h"
 #include "gamescene/UIStatistics.h"
 #include "platform/device/StorePage.h"
@@ -295,6 +296,7 @@ void UIOption::OnHintChanged(bool on) {
 void UIOption::OnLeftHandChanged(bool on) {
     if (!isStartGame) Click();
     SettingManager::Instance().SetLeftHand(on);
+    if (auto* menu = QVSdk::UIManager::GetTView<UIMenu>()) menu->RefreeButton();
     EventManager::Instance().PostMessage(MsgType::UI_Setting_LeftHand_Changed);
     MyGameAnalytics::LogEvent("Setting_LeftHand", TrueFalse(on));
 }
