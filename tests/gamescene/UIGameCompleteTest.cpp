@@ -33,6 +33,7 @@
 #include "services/GameAdHelper.h"
 #include "services/MyGameAnalytics.h"
 #include "services/RateManager.h"
+#include "support/CardTableDriver.h"
 #include "support/GameSceneDriver.h"
 #include "support/LogCapture.h"
 
@@ -325,6 +326,8 @@ TEST_F(GameCompleteTest, HomeHidesTheScreenAtTheCurtainsMidpoint) {
 }
 
 TEST_F(GameCompleteTest, DailyContinueFliesTheMedalAndOpensTheCalendarOnThatMonth) {
+    // As the loading routine does: the daily-challenge screen built and hidden.
+    if (auto* v = QVSdk::UIManager::Instance()->Show<UIEveryTask>()) v->Hide();
     auto* s = Show(GameType::Daily, 3);
     StepFrames(Frames(0.9));
     TapObject(s->dailyContinueTheGameBtn.get());
@@ -354,6 +357,54 @@ TEST_F(GameCompleteTest, TheMissionButtonTurnsItsMarkOffAndOpensTheMissions) {
     EXPECT_TRUE(missions && missions->isActived);
     EventManager::Instance().PostMessage(MsgType::UIGameComplete_HideMissonPanelBtn);
     EXPECT_FALSE(s->missonPanelBtn->activeSelf());
+}
+
+// A deal one move from won, won by a tap through the real pointer routing: the screen shows its result,
+// and its Continue leads to a new classic deal in play.
+TEST_F(GameCompleteTest, AWonDealShowsTheScreenAndContinueDealsAgain) {
+    using namespace testsupport::table;
+    ShareData::gameLogic->SetGameState(GameState::Started);
+    std::vector<int> clubs, hearts, spades, diamonds;
+    for (int r = 1; r <= 13; ++r) {
+        clubs.push_back(Clubs(r));
+        hearts.push_back(Hearts(r));
+        spades.push_back(Spades(r));
+        if (r < 13) diamonds.push_back(Diamonds(r));
+    }
+    testsupport::CardTableDriver::Arrange(
+        {{7, clubs}, {8, hearts}, {9, spades}, {10, diamonds}, {0, {Diamonds(13)}}}, 1);
+    ShareData::gameLogic->gType = GameType::Normal;
+    for (auto* card : ShareData::cards) card->ResetCardDogFood();
+    posted.clear();
+    GameSceneDriver::Tap(GameSceneDriver::CardPoint(GameSceneDriver::C(Diamonds(13))));
+    GameSceneDriver::Settle();
+    ASSERT_TRUE(ShareData::gameLogic->isWin);
+    auto* s = QVSdk::UIManager::GetTView<UIGameComplete>();
+    ASSERT_TRUE(s && s->isActived);
+    ASSERT_TRUE(s->result);
+    EXPECT_EQ(s->result->type, GameType::Normal);
+    EXPECT_EQ(s->scoreText->text(), std::to_string(s->result->score));
+    if (auto* rate = QVSdk::UIManager::GetTView<UIGameRate>(); rate && rate->isActived) rate->CloseBtnClick();
+    StepFrames(Frames(1.6));
+    EXPECT_TRUE(Shown(s->missonPanelBtn.get()));
+    TapObject(s->continueTheGameBtn.get());
+    EXPECT_FALSE(s->isActived);
+    EXPECT_EQ(posted, std::vector<std::string>{std::string(MsgType::UI_Menu_NewGame)});
+    GameSceneDriver::WaitForPlay();
+    EXPECT_EQ(ShareData::gameLogic->GetGameState(), GameState::Playing);
+    EXPECT_FALSE(ShareData::gameLogic->isWin);
+}
+
+// The daily-challenge screen not built yet (the loading routine builds it): Continue has it made.
+TEST_F(GameCompleteTest, DailyContinueMakesTheCalendarWhenItIsNotBuiltYet) {
+    ASSERT_EQ(QVSdk::UIManager::GetTView<UIEveryTask>(), nullptr);
+    auto* s = Show(GameType::Daily, 3);
+    StepFrames(Frames(0.9));
+    TapObject(s->dailyContinueTheGameBtn.get());
+    auto* task = QVSdk::UIManager::GetTView<UIEveryTask>();
+    ASSERT_TRUE(task && task->isActived);
+    auto* medal = QVSdk::UIManager::GetTView<UIEverTaskGetMedal>();
+    ASSERT_TRUE(medal && medal->isActived);
 }
 
 }  // namespace
