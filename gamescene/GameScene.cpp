@@ -13,6 +13,7 @@
 #include "gamescene/MissonPanelGetScoreAnim.h"
 #include "gamescene/UICardSkin.h"
 #include "gamescene/UIEverTaskGetMedal.h"
+#include "gamescene/UIGameComplete.h"
 #include "gamescene/UIHomePage.h"
 #include "gamescene/UIMenu.h"
 #include "gamescene/UIOption.h"
@@ -74,6 +75,7 @@ void GameScene::Build() {
     UIHomePage::RegisterTemplateTypes();
     UIOption::RegisterTemplateTypes();
     UIMenu::RegisterTemplateTypes();
+    UIGameComplete::RegisterTemplateTypes();
     platform::Canvas* screens = BuildScreens();
     auto* watcher =
         world.CreateObject("DeviceOrientationChange")->AddComponent<QVSdk::DeviceOrientationChange>();

@@ -153,6 +153,7 @@ TEST(GeneratedCards, CardPartsAndFormatterPicturesResolve) {
         {kDailyAtlas, DailyAtlasNames()},
         {menu::kAtlas, menu::Names()},
         {kMissonPanelAtlas, MissonPanelAtlasNames()},
+        {kGameCompleteAtlas, GameCompleteAtlasNames()},
     };
     for (auto& [atlas, names] : tables)
         for (auto& name : names) EXPECT_TRUE(Resolves(atlas, name));

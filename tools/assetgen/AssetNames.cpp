@@ -192,6 +192,10 @@ std::vector<std::string> MissonPanelAtlasNames() {
             missonpanel::kMarker, missonpanel::kButton,   missonpanel::kButtonGlow};
 }
 
+std::vector<std::string> GameCompleteAtlasNames() {
+    return {gamecomplete::kPanel, gamecomplete::kRibbon, gamecomplete::kCrown, gamecomplete::kMark};
+}
+
 std::string ArtDigitName(char c) {
     return std::string("UI-Num-") + c;
 }

@@ -27,6 +27,7 @@ inline constexpr const char* kOpenBoxAtlas = "SpriteAtlas/OpenBox";
 inline constexpr const char* kDailyAtlas = "SpriteAtlas/Daily";
 inline constexpr const char* kDogAtlas = "SpriteAtlas/Dog";
 inline constexpr const char* kMissonPanelAtlas = "SpriteAtlas/MissonPanel";
+inline constexpr const char* kGameCompleteAtlas = "SpriteAtlas/GameComplete";
 inline constexpr const char* kUiFolder = "Texture/UI";
 inline constexpr const char* kBackdropFolder = "Texture/Bg";
 inline constexpr const char* kSoundFolder = "Music";
@@ -87,6 +88,13 @@ inline constexpr const char* kMarker = "Misson-Marker";       // a chest that ca
 inline constexpr const char* kButton = "Misson-Button";       // the missions button the medals fly into
 inline constexpr const char* kButtonGlow = "Misson-Button-Glow";
 }  // namespace missonpanel
+// The game-complete screen's own pictures (atlas GameComplete).
+namespace gamecomplete {
+inline constexpr const char* kPanel = "Complete-Panel";    // nine-slice result panel
+inline constexpr const char* kRibbon = "Complete-Ribbon";  // the win ribbon behind the title, no words
+inline constexpr const char* kCrown = "Complete-Crown";    // the best score
+inline constexpr const char* kMark = "Complete-Mark";      // a finished daily deal of the date
+}  // namespace gamecomplete
 // The in-game dialogs' choice icons, single pictures under Texture/UI.
 namespace dialog {
 inline constexpr const char* kResume = "UI-Icon-Resume";
@@ -156,6 +164,7 @@ std::vector<std::string> OpenBoxAtlasNames();
 std::vector<std::string> DailyAtlasNames();
 std::vector<std::string> DogAtlasNames();  // every frame of every pose of the pet dog
 std::vector<std::string> MissonPanelAtlasNames();
+std::vector<std::string> GameCompleteAtlasNames();
 
 // Single pictures under Texture/UI; the nine-slice ones carry a sidecar with their borders.
 struct UiPicture {

@@ -18,6 +18,8 @@ void WriteOptionPictures(const std::filesystem::path& out);
 void WriteDogAtlas(const std::filesystem::path& out);
 // The missions screen's rows, boxes, prize bubble and chest marker (SpriteAtlas/MissonPanel).
 void WriteMissonPanelAtlas(const std::filesystem::path& out);
+// The game-complete screen's panel, ribbon, crown and daily mark.
+void WriteGameCompleteAtlas(const std::filesystem::path& out);
 // The house of the room and home icons, drawn on an IconBadge.
 void HouseIcon(cairo_t* cr);
 // The pause, quit and retry dialogs' choice icons (Texture/UI).
