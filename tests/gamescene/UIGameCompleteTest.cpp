@@ -341,8 +341,15 @@ TEST_F(GameCompleteTest, DailyContinueFliesTheMedalAndOpensTheCalendarOnThatMont
     auto* medal = QVSdk::UIManager::GetTView<UIEverTaskGetMedal>();
     ASSERT_TRUE(medal && medal->isActived);
     EXPECT_TRUE(medal->IsFlying());
-    StepFrames(Frames(1.6));
+    auto* effect = task->GetMedalEndEffectGo.get();
+    ASSERT_TRUE(effect);
+    EXPECT_FALSE(effect->activeSelf());
+    StepFrames(Frames(1.4));
+    EXPECT_TRUE(medal->IsFlying());
+    EXPECT_FALSE(effect->activeSelf());
+    StepFrames(Frames(0.2));
     EXPECT_FALSE(medal->IsFlying());
+    EXPECT_TRUE(effect->activeSelf());  // the landing effect, at the end of the 1.5-s flight
     EXPECT_EQ(ShareData::gameLogic->GetGameState(), GameState::UnStart);
 }
 
