@@ -4,6 +4,7 @@
 
 #include "cardtable/GameDate.h"
 #include "cardtable/TablePlayState.h"
+#include "daily/DailyRewardBox.h"
 #include "daily/DailyScreenHost.h"
 #include "daily/DataDaily.h"
 #include "daily/HandleTools.h"
@@ -141,16 +142,12 @@ void UIEveryDailyChallengeStart::BoxGetAward() {
     if (!dailySelectDate) return;
     auto& host = DailyScreenHost::Current();
     if (!awardList) awardList = host.RewardBoxWeights();
-    DailyAwardStruct prize;
-    if (!host.DailyIsGetRewardHistory()) {
-        prize = WeightTools::WeightedRandomChoice(std::vector<std::pair<DailyAwardStruct, float>>{
-            {DailyAwardStruct{AwardType::Coin, kFirstBoxCoins}, 100.0f}});
-        host.SetDailyIsGetRewardHistory(true);
-    } else {
-        prize = WeightTools::WeightedRandomChoice(*awardList);
-    }
+    const bool firstBox = !host.DailyIsGetRewardHistory();
+    const auto prize = DailyRewardBox::Draw(firstBox, *awardList);
+    if (!prize) return;
+    if (firstBox) host.SetDailyIsGetRewardHistory(true);
     const auto d = *dailySelectDate;
-    PrizeGrant::GrantAndShow(prize, 2, uIOpenBoxGetRewardData);
+    PrizeGrant::GrantAndShow(*prize, 2, uIOpenBoxGetRewardData);
     auto& daily = host.Daily();
     daily.SetTobrinGetRewards(d.year, d.month, d.day, 1);
     // The prize, the first-box flag and the claim reach the disk together: a restart neither pays the

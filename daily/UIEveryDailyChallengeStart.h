@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "daily/DailyRewardBox.h"
 #include "daily/PopFrameSetNumberTxt_ForTypeAndNumber.h"
 #include "daily/UIOpenBoxGetReward.h"
 #include "foundation/DailyAwardStruct.h"
@@ -23,7 +24,7 @@ class UIEveryDailyChallengeStart : public UIViewLeftToRightInAnim {
 public:
     static constexpr const char* kViewName = "UIEveryDailyChallengeStart";
     std::string TypeName() const override { return kViewName; }
-    static constexpr int kFirstBoxCoins = 150;
+    static constexpr int kFirstBoxCoins = DailyRewardBox::kFirstBoxCoins;
 
     using DailyAwardStruct = Tervalo::DailyAwardStruct;
     using AwardType = Tervalo::AwardType;

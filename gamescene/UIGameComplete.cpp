@@ -9,6 +9,7 @@
 #include "cardtable/GameLogic.h"
 #include "cardtable/ShareData.h"
 #include "cardtable/TablePlayState.h"
+#include "daily/DailyRewardBox.h"
 #include "daily/PrizeGrant.h"
 #include "daily/TemplateRefs.h"
 #include "daily/UIMissonPanel.h"
@@ -286,17 +287,11 @@ std::optional<DailyAwardStruct> UIGameComplete::BoxGetAward() {
     auto& pets = DogGameDataManager::Instance();
     if (!awardList) awardList = pets.everDailyRewardBoxDataController.GetDatasWeight();
     const bool firstBox = !pets.GetDailyIsGetReward_History();
-    DailyAwardStruct prize;
-    try {
-        prize = firstBox ? DailyAwardStruct{AwardType::Coin, kFirstBoxCoins}
-                         : WeightTools::WeightedRandomChoice(*awardList);
-    } catch (const std::exception& e) {
-        // An empty or broken box table: no box, and the date stays claimable.
-        QVLog::Error(std::string("daily reward box: no prize drawn: ") + e.what());
-        return std::nullopt;
-    }
+    // An empty or broken box table: no box, and the date stays claimable.
+    const auto prize = DailyRewardBox::Draw(firstBox, *awardList);
+    if (!prize) return std::nullopt;
     if (firstBox) pets.SetDailyIsGetReward_History(true);
-    PrizeGrant::GrantAndShow(prize, 2, uIOpenBoxGetRewardData);
+    PrizeGrant::GrantAndShow(*prize, 2, uIOpenBoxGetRewardData);
     if (result) {
         const Ymd d = DayOf(result->date);
         PlayerManager::Instance().daily.SetTobrinGetRewards(d.year, d.month, d.day, 1);

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "daily/DailyRewardBox.h"
 #include "daily/UIEveryTask.h"
 #include "daily/UIOpenBoxGetReward.h"
 #include "foundation/DailyAwardStruct.h"
@@ -31,7 +32,7 @@ class UIGameComplete : public QVSdk::UIView {
 public:
     static constexpr const char* kViewName = "UIGameComplete";
     std::string TypeName() const override { return kViewName; }
-    static constexpr int kFirstBoxCoins = 150;
+    static constexpr int kFirstBoxCoins = DailyRewardBox::kFirstBoxCoins;
     static constexpr float kMaskAlpha = 0.71f;
 
     platform::Handle<platform::SkeletonAnimation> missonPanelBtnSpine;
