@@ -22,8 +22,10 @@
 #include "foundation/SoundRes.h"
 #include "foundation/UIManager.h"
 #include "gamescene/GameManager.h"
+#include "gamescene/GameWinNewAnim.h"
 #include "gamescene/MissonPanelGetScoreAnim.h"
 #include "gamescene/PlayerManager.h"
+#include "gamescene/SettingManager.h"
 #include "gamescene/UDGameScore.h"
 #include "petrooms/DogGameDataManager.h"
 #include "services/AdManager.h"
@@ -199,10 +201,26 @@ void GameManager::GameWin() {
 
     const auto showGameComplete = [&pets, &result] {
         WinStep("game-complete screen", [&] {
-            pets.SetIsShowUIContinueTheGame(false);
-            pets.SetIsContinueClassicGame(false);
-            LogEventManager::Instance().Game1_classic_settlement();
-            ShowScreen("UIGameComplete", result);
+            auto open = [owner = &pets, result] {
+                WinStep("game-complete screen", [&] {
+                    owner->SetIsShowUIContinueTheGame(false);
+                    owner->SetIsContinueClassicGame(false);
+                    LogEventManager::Instance().Game1_classic_settlement();
+                    ShowScreen("UIGameComplete", result);
+                });
+            };
+            // The chosen win animation plays first unless the player skips them; its end opens the screen.
+            GameWinNewAnim* anim =
+                SettingManager::Instance().IsSkipWinAnim() ? nullptr : GameWinNewAnim::Find();
+            if (!anim) {
+                open();
+                return;
+            }
+            anim->winAnimCallback = [open, self = anim->handleAs<GameWinNewAnim>()] {
+                if (auto* a = self.get()) a->winAnimCallback = nullptr;
+                open();
+            };
+            anim->StartGameWinAnim();
         });
     };
     std::vector<MissonData> reached;

@@ -20,6 +20,7 @@
 #include "gamescene/GameManager.h"
 #include "gamescene/MissonPanelGetScoreAnim.h"
 #include "gamescene/PlayerManager.h"
+#include "gamescene/SettingManager.h"
 #include "gamescene/UDGameScore.h"
 #include "petrooms/DogGameDataManager.h"
 #include "platform/log/HostLog.h"
@@ -62,6 +63,8 @@ protected:
         LogEventManager::Instance().ResetForTests();
         GameAdHelper::FinishStartup(true);
         game_.emplace();
+        // The win order itself: the game-complete screen at once, without the win animation before it.
+        SettingManager::Instance().SetSkipWinAnim(true);
     }
     ~WinHandlingTest() override {
         game_.reset();
