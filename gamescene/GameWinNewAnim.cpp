@@ -16,6 +16,7 @@
 #include "platform/scene/World.h"
 #include "platform/templates/Template.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace Tervalo {
@@ -44,6 +45,8 @@ GameWinNewAnim* GameWinNewAnim::Create(platform::SceneObject* root) {
     if (!root) return nullptr;
     auto* object = root->AddChild("GameWinNewAnim");
     object->SetTag(kTag);
+    // The figure lies in the table's space, centred like the card table.
+    platform::RectTransform::Of(*object).SetSizeDelta({0, 0});
     auto* anim = object->AddComponent<GameWinNewAnim>();
     anim->cardAnimGo = Part(*root, "CardAnimGo");
     anim->maskGO = Part(*root, "WinMask");

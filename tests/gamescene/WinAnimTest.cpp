@@ -16,6 +16,7 @@
 #include "gamescene/SettingManager.h"
 #include "gamescene/UDGameScore.h"
 #include "gamescene/WaterWaveAnim.h"
+#include "gamescene/WinTable.h"
 #include "platform/log/HostLog.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
@@ -80,19 +81,8 @@ protected:
     // Every card on its foundation but the king of diamonds on the first pile; a tap on it wins.
     static void WinADeal() {
         ShareData::gameLogic->SetGameState(GameState::Started);
-        std::vector<int> clubs, hearts, spades, diamonds;
-        for (int r = 1; r <= 13; ++r) {
-            clubs.push_back(testsupport::table::Clubs(r));
-            hearts.push_back(testsupport::table::Hearts(r));
-            spades.push_back(testsupport::table::Spades(r));
-            if (r < 13) diamonds.push_back(testsupport::table::Diamonds(r));
-        }
-        testsupport::CardTableDriver::Arrange(
-            {{7, clubs}, {8, hearts}, {9, spades}, {10, diamonds}, {0, {testsupport::table::Diamonds(13)}}},
-            1);
-        GameSceneDriver::Tap(
-            GameSceneDriver::CardPoint(GameSceneDriver::C(testsupport::table::Diamonds(13))));
-        GameSceneDriver::Settle();
+        testsupport::LayOneMoveFromWon(1);
+        testsupport::TapTheLastKing();
         ASSERT_TRUE(ShareData::gameLogic->isWin);
     }
     static void Choose(const std::string& winAni, bool skipSwitch) {

@@ -70,6 +70,7 @@ int main(int argc, char** argv) {
                 [&] { WriteDailyAtlas(out); },
                 [&] { WriteMenuAtlas(out); },
                 [&] { WriteMissonPanelAtlas(out); },
+                [&] { WriteWinAnimPictures(out); },
             };
             const int count = static_cast<int>(jobs.size());
             ParallelFor(count, count, [&](int job) { jobs[job](); });
