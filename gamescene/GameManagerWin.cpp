@@ -22,8 +22,10 @@
 #include "foundation/SoundRes.h"
 #include "foundation/UIManager.h"
 #include "gamescene/GameManager.h"
+#include "gamescene/GameWinNewAnim.h"
 #include "gamescene/MissonPanelGetScoreAnim.h"
 #include "gamescene/PlayerManager.h"
+#include "gamescene/SettingManager.h"
 #include "gamescene/UDGameScore.h"
 #include "petrooms/DogGameDataManager.h"
 #include "services/AdManager.h"
@@ -197,12 +199,34 @@ void GameManager::GameWin() {
         pets.AddGameComplete();
     });
 
-    const auto showGameComplete = [&pets, &result] {
+    // With no mission reached the screen's mission button is asked for right after the screen opens,
+    // which waits for the win animation when one plays: asked earlier, no screen would hear it.
+    const auto showGameComplete = [&pets, &result](bool missionButton) {
         WinStep("game-complete screen", [&] {
-            pets.SetIsShowUIContinueTheGame(false);
-            pets.SetIsContinueClassicGame(false);
-            LogEventManager::Instance().Game1_classic_settlement();
-            ShowScreen("UIGameComplete", result);
+            auto open = [owner = &pets, result, missionButton] {
+                WinStep("game-complete screen", [&] {
+                    owner->SetIsShowUIContinueTheGame(false);
+                    owner->SetIsContinueClassicGame(false);
+                    LogEventManager::Instance().Game1_classic_settlement();
+                    ShowScreen("UIGameComplete", result);
+                });
+                if (missionButton)
+                    WinStep("mission button", [] {
+                        EventManager::Instance().PostMessage(MsgType::UIGameComplete_ShowMissonPanelBtn);
+                    });
+            };
+            // The chosen win animation plays first unless the player skips them; its end opens the screen.
+            GameWinNewAnim* anim =
+                SettingManager::Instance().IsSkipWinAnim() ? nullptr : GameWinNewAnim::Find();
+            if (!anim) {
+                open();
+                return;
+            }
+            anim->winAnimCallback = [open, self = anim->handleAs<GameWinNewAnim>()] {
+                if (auto* a = self.get()) a->winAnimCallback = nullptr;
+                open();
+            };
+            anim->StartGameWinAnim();
         });
     };
     std::vector<MissonData> reached;
@@ -218,11 +242,9 @@ void GameManager::GameWin() {
             StartRoutine(DalayShowMissonPanelGetScoreAnim(
                 [request] { ShowScreen(MissonPanelGetScoreAnim::kViewName, request); }));
         });
-        showGameComplete();
+        showGameComplete(false);
     } else {
-        showGameComplete();
-        WinStep("mission button",
-                [] { EventManager::Instance().PostMessage(MsgType::UIGameComplete_ShowMissonPanelBtn); });
+        showGameComplete(true);
     }
 
     WinStep("banner", [] {

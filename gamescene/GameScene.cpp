@@ -10,6 +10,8 @@
 #include "foundation/UIManager.h"
 #include "gamescene/DesktopShortcuts.h"
 #include "gamescene/GameManager.h"
+#include "gamescene/GameWinAnim.h"
+#include "gamescene/GameWinNewAnim.h"
 #include "gamescene/MissonPanelGetScoreAnim.h"
 #include "gamescene/UICardSkin.h"
 #include "gamescene/UIEverTaskGetMedal.h"
@@ -64,6 +66,9 @@ void GameScene::Build() {
     // The wand's figure and copies lie over the table; the controller takes every pointer event of it.
     MagicMoveAnim::Create(root);
     auto* controller = root->AddComponent<GameController>();
+    // The win animations over the table, their copies in the template's container.
+    GameWinAnim::Create(root);
+    GameWinNewAnim::Create(root);
 
     // The screens the scene can show are made from templates whose component types register first.
     UICardSkin::RegisterTemplateTypes();

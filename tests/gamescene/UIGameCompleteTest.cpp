@@ -19,6 +19,7 @@
 #include "foundation/UIManager.h"
 #include "gamescene/GameManager.h"
 #include "gamescene/PlayerManager.h"
+#include "gamescene/SettingManager.h"
 #include "gamescene/UIEverTaskGetMedal.h"
 #include "gamescene/UIGameComplete.h"
 #include "gamescene/UIGameRate.h"
@@ -78,6 +79,8 @@ protected:
         DogGameDataManager::Instance().SetIsShowPlayGameGuid(false);
         game_.emplace();
         DogGameDataManager::Instance().SetIsShowPlayGameGuid(false);
+        // The screen itself, not the win animation before it (WinAnimTest plays that).
+        SettingManager::Instance().SetSkipWinAnim(true);
         for (std::string_view name : {MsgType::UI_Menu_NewGame, MsgType::UI_Menu_DailyGame})
             EventManager::Instance().AddListener(
                 name, [this](const auto& m) { posted.emplace_back(m.name()); }, true);

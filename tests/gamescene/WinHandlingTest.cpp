@@ -20,7 +20,9 @@
 #include "gamescene/GameManager.h"
 #include "gamescene/MissonPanelGetScoreAnim.h"
 #include "gamescene/PlayerManager.h"
+#include "gamescene/SettingManager.h"
 #include "gamescene/UDGameScore.h"
+#include "gamescene/WinTable.h"
 #include "petrooms/DogGameDataManager.h"
 #include "platform/log/HostLog.h"
 #include "platform/time/LocalClock.h"
@@ -62,6 +64,8 @@ protected:
         LogEventManager::Instance().ResetForTests();
         GameAdHelper::FinishStartup(true);
         game_.emplace();
+        // The win order itself: the game-complete screen at once, without the win animation before it.
+        SettingManager::Instance().SetSkipWinAnim(true);
     }
     ~WinHandlingTest() override {
         game_.reset();
@@ -111,16 +115,7 @@ protected:
     // of diamonds, face up on the first tableau pile.
     static void OneMoveFromWon(const Deal& deal) {
         Logic().SetGameState(GameState::Started);
-        std::vector<int> clubs, hearts, spades, diamonds;
-        for (int r = 1; r <= 13; ++r) {
-            clubs.push_back(testsupport::table::Clubs(r));
-            hearts.push_back(testsupport::table::Hearts(r));
-            spades.push_back(testsupport::table::Spades(r));
-            if (r < 13) diamonds.push_back(testsupport::table::Diamonds(r));
-        }
-        testsupport::CardTableDriver::Arrange(
-            {{7, clubs}, {8, hearts}, {9, spades}, {10, diamonds}, {0, {testsupport::table::Diamonds(13)}}},
-            deal.drawMode);
+        testsupport::LayOneMoveFromWon(deal.drawMode);
         Logic().gType = deal.type;
         Logic().date = deal.date;
         Logic().levelCode = 4242;
@@ -134,9 +129,7 @@ protected:
     }
     // The player taps the king, which goes to its foundation and wins the deal.
     static void TapTheLastCard() {
-        GameSceneDriver::Tap(
-            GameSceneDriver::CardPoint(GameSceneDriver::C(testsupport::table::Diamonds(13))));
-        GameSceneDriver::Settle();
+        testsupport::TapTheLastKing();
         ASSERT_TRUE(Logic().isWin);
     }
     static void Win(const Deal& deal) {

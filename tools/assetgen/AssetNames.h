@@ -174,6 +174,8 @@ struct UiPicture {
 std::vector<UiPicture> UiPictures();
 // Stills of the four win animations for their picker, 400 x 300 under Texture/WinTexture.
 inline constexpr const char* kWinStillFolder = "Texture/WinTexture";
+// The win animation's skip button, 200 x 110 under Texture/UI.
+inline constexpr const char* kWinSkipPicture = "UI-WinSkip";
 std::vector<std::string> WinStillNames();
 std::string ArtDigitName(char c);  // "UI-Num-7", "UI-Num-x"
 // The options screens' pictures under Texture/UI: "UI-Switch-On", "UI-Switch-Off", "UI-Icon-RankMedal" and

@@ -34,4 +34,7 @@ inline constexpr int kBackdropSize = 1440;
 std::vector<Surface> DrawBackdrops(int threads);
 void WriteBackdrops(const std::vector<Surface>& backdrops, const std::filesystem::path& out, int threads);
 
+// The win animation's skip button under Texture/UI.
+void WriteWinAnimPictures(const std::filesystem::path& out);
+
 }  // namespace assetgen

@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
                 [&] { WriteMenuAtlas(out); },
                 [&] { WriteMissonPanelAtlas(out); },
                 [&] { WriteGameCompleteAtlas(out); },
+                [&] { WriteWinAnimPictures(out); },
             };
             const int count = static_cast<int>(jobs.size());
             ParallelFor(count, count, [&](int job) { jobs[job](); });

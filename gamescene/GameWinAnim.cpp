@@ -1,0 +1,115 @@
+#include "gamescene/GameWinAnim.h"
+
+#include "cardtable/Card.h"
+#include "cardtable/ShareData.h"
+#include "gamescene/FireworksAnim.h"
+#include "gamescene/SettingManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
+
+namespace Tervalo {
+
+namespace {
+
+void SetShown(const platform::Handle<platform::SceneObject>& part, bool shown) {
+    if (auto* o = part.get()) o->SetActive(shown);
+}
+
+}  // namespace
+
+GameWinAnim* GameWinAnim::Create(platform::SceneObject* root) {
+    if (!root) return nullptr;
+    auto* anim = root->AddChild("GameWinAnim")->AddComponent<GameWinAnim>();
+    auto part = [root](const char* name) {
+        auto* o = root->Find(name);
+        if (!o && root->parent()) o = root->parent()->Find(name);
+        return o ? o->handle() : platform::Handle<platform::SceneObject>{};
+    };
+    anim->cardAnimGo = part("CardAnimGo");
+    anim->skipButton = part("WinSkipButton");
+    anim->skipTip = part("WinSkipTip");
+    if (auto* music = root->Find("card-fireworks")) {
+        auto* source = music->GetComponent<platform::AudioSource>();
+        if (!source) source = music->AddComponent<platform::AudioSource>();
+        anim->fireworksMusic = source->handleAs<platform::AudioSource>();
+    }
+    return anim;
+}
+
+void GameWinAnim::Start() {
+    SetShown(skipButton, false);
+    SetShown(skipTip, false);
+    SetFireworksMusicOn(false);
+    if (auto* b = skipButton.get())
+        if (auto* button = b->GetComponent<platform::Button>())
+            button->onClick.AddListener([self = handleAs<GameWinAnim>()] {
+                if (auto* anim = self.get()) anim->OnSkipClick();
+            });
+}
+
+void GameWinAnim::SetFireworksMusicOn(bool on) {
+    auto* music = fireworksMusic.get();
+    if (!music) return;
+    const bool enabled = on && SettingManager::Instance().IsPlaySound();
+    music->SetEnabled(enabled);
+    if (enabled)
+        music->Play();
+    else
+        music->Stop();
+}
+
+void GameWinAnim::StartWaterWaveAnim() {
+    if (animStart || !CanAnim()) return;
+    SetShown(skipButton, true);
+    SetShown(skipTip, true);
+    animStart = true;
+    StartRoutine(DoStartFireworkAnim());
+}
+
+void GameWinAnim::StartFireworkAnim() {
+    StartRoutine(DoStartFireworkAnim());
+}
+
+platform::Routine GameWinAnim::DoStartFireworkAnim() {
+    SetFireworksMusicOn(true);
+    const auto lists = GetAnimCardIds();
+    for (auto list = lists.rbegin(); list != lists.rend(); ++list) {
+        for (auto id = list->rbegin(); id != list->rend(); ++id) {
+            Card* card = ShareData::CardAt(*id);
+            if (!card) continue;
+            card->Show(false);
+            FireworksAnim firework(*card, cardAnimGo.get());
+            firework.StartAnim();
+            co_await platform::WaitSeconds{kCardGap};
+        }
+    }
+    co_await platform::WaitSeconds{kEndWait};
+    if (!CanAnim()) Skip();
+}
+
+void GameWinAnim::Skip() {
+    SetFireworksMusicOn(false);
+    animStart = false;
+    StopAllRoutines();
+    SetShown(skipButton, false);
+    SetShown(skipTip, false);
+    if (auto callback = winAnimCallback) callback();
+    for (Card* card : ShareData::cards)
+        if (card) card->Show(false);
+    if (auto* container = cardAnimGo.get())
+        for (const auto& child : container->children()) child->SetActive(false);
+    cardIds.clear();
+    animStart = false;
+}
+
+bool GameWinAnim::CanAnim() {
+    return WinAnim::AnyShown(GetAnimCardIds());
+}
+
+const std::vector<std::vector<int>>& GameWinAnim::GetAnimCardIds() {
+    if (cardIds.empty()) cardIds = WinAnim::FoundationCardIds();
+    return cardIds;
+}
+
+}  // namespace Tervalo

@@ -1,0 +1,173 @@
+#include "gamescene/GameWinNewAnim.h"
+
+#include <cctype>
+
+#include "cardtable/Card.h"
+#include "cardtable/GameController.h"
+#include "cardtable/ShareData.h"
+#include "foundation/LocalizationFormatTxt.h"
+#include "foundation/QVLog.h"
+#include "foundation/SoundManager.h"
+#include "foundation/SoundRes.h"
+#include "gamescene/SettingManager.h"
+#include "gamescene/WinAnim.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/World.h"
+#include "platform/templates/Template.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace Tervalo {
+
+namespace {
+
+constexpr const char* kSkipTipKey = "tobrin_WinAnim_SkipTip";
+
+// A part on the table root, or beside it on the table's canvas (a button under the root would lose its
+// presses to the table's controller).
+platform::Handle<platform::SceneObject> Part(platform::SceneObject& root, const char* name) {
+    if (auto* part = root.Find(name)) return part->handle();
+    if (auto* canvas = root.parent())
+        if (auto* part = canvas->Find(name)) return part->handle();
+    QVSdk::QVLog::Warning(std::string("win animation: no ") + name + " on the table");
+    return {};
+}
+
+void SetShown(const platform::Handle<platform::SceneObject>& part, bool shown) {
+    if (auto* o = part.get()) o->SetActive(shown);
+}
+
+}  // namespace
+
+GameWinNewAnim* GameWinNewAnim::Create(platform::SceneObject* root) {
+    if (!root) return nullptr;
+    auto* object = root->AddChild("GameWinNewAnim");
+    object->SetTag(kTag);
+    // The figure lies in the table's space, centred like the card table.
+    platform::RectTransform::Of(*object).SetSizeDelta({0, 0});
+    auto* anim = object->AddComponent<GameWinNewAnim>();
+    anim->cardAnimGo = Part(*root, "CardAnimGo");
+    anim->maskGO = Part(*root, "WinMask");
+    anim->skipButton = Part(*root, "WinSkipButton");
+    anim->skipTip = Part(*root, "WinSkipTip");
+    if (auto* t = anim->skipTip.get()) {
+        if (auto* text = t->GetComponent<platform::Text>()) {
+            auto* localize = t->AddComponent<LocalizationFormatTxt>();
+            localize->popTexts.push_back(text->handleAs<platform::Text>());
+            localize->keys.emplace_back(kSkipTipKey);
+            localize->formatStrs.emplace_back();
+        }
+    }
+    return anim;
+}
+
+GameWinNewAnim* GameWinNewAnim::Find() {
+    auto* object = platform::World::Instance().FindWithTag(kTag);
+    return object ? object->GetComponent<GameWinNewAnim>() : nullptr;
+}
+
+int GameWinNewAnim::AnimNumber(const std::string& id) {
+    if (id.empty() || !std::isdigit(static_cast<unsigned char>(id.back()))) return 0;
+    return id.back() - '0';
+}
+
+void GameWinNewAnim::Start() {
+    if (!wired_) {
+        wired_ = true;
+        if (auto* b = skipButton.get())
+            if (auto* button = b->GetComponent<platform::Button>())
+                button->onClick.AddListener([self = handleAs<GameWinNewAnim>()] {
+                    if (auto* anim = self.get()) anim->OnSkipClick();
+                });
+    }
+    SetShown(maskGO, false);
+}
+
+void GameWinNewAnim::StartGameWinAnim() {
+    if (animStart) return;
+    // A start before the first frame still needs the button wired.
+    if (!wired_) Start();
+    ShowSkip(true);
+    SetShown(maskGO, true);
+    SetShown(cardAnimGo, true);
+    animStart = true;
+    StartRoutine(HideFoundationCards());
+    SoundManager::Instance().PlaySound(SoundRes::victoryAni);
+    StartRoutine(PlayAnim());
+}
+
+platform::Routine GameWinNewAnim::HideFoundationCards() {
+    co_await platform::NextFrame();
+    // An animation that ended within the frame leaves the table to the next deal.
+    if (!animStart) co_return;
+    for (const auto& list : GetAnimCardIds())
+        for (auto it = list.rbegin(); it != list.rend(); ++it)
+            if (Card* card = ShareData::CardAt(*it)) card->Show(false);
+}
+
+platform::Routine GameWinNewAnim::PlayAnim() {
+    const int n = AnimNumber(SettingManager::Instance().GetCardWinAni());
+    const std::string path = kTemplatePrefix + std::to_string(n);
+    platform::SceneObject* figure =
+        platform::Template::Load(path) ? platform::Template::Instantiate(path, &gameObject()) : nullptr;
+    if (!figure) {
+        // A number without a figure would leave the player under the mask.
+        QVSdk::QVLog::Warning("win animation: no template " + path);
+        OnSkipClick();
+        co_return;
+    }
+    go = figure->handle();
+    figure->SetActive(true);
+    if (auto* skeleton = figure->GetComponent<platform::SkeletonAnimation>()) {
+        if (auto* entry = skeleton->SetAnimation(0, kAnimation, false)) {
+            skeleton->timeScale = kTimeScale;
+            entry->complete = [self = handleAs<GameWinNewAnim>(),
+                               skel = skeleton->handleAs<platform::SkeletonAnimation>()](auto&) {
+                if (auto* s = skel.get()) s->timeScale = 0;
+                if (auto* anim = self.get()) anim->OnSkipClick();
+            };
+        }
+    }
+    co_await platform::NextFrame();
+}
+
+void GameWinNewAnim::OnSkipClick() {
+    SoundManager::Instance().StopSound();
+    ShowSkip(false);
+    Skip();
+    if (auto* figure = go.get()) platform::World::Instance().Destroy(figure);
+    go = {};
+}
+
+void GameWinNewAnim::Skip() {
+    auto* table = platform::World::Instance().FindWithTag(GameController::CardTableTag);
+    for (Card* card : ShareData::cards) {
+        if (!card) continue;
+        if (table && card->gameObject().parent() != table) card->gameObject().SetParent(table);
+        card->Show(false);
+    }
+    ShowSkip(false);
+    SetShown(maskGO, false);
+    SetShown(cardAnimGo, false);
+    animStart = false;
+    // A copy: the callback may replace itself.
+    if (auto callback = winAnimCallback) callback();
+}
+
+void GameWinNewAnim::ShowSkip(bool shown) {
+    SetShown(skipButton, shown);
+    SetShown(skipTip, shown);
+}
+
+bool GameWinNewAnim::CanAnim() {
+    return WinAnim::AnyShown(GetAnimCardIds());
+}
+
+const std::vector<std::vector<int>>& GameWinNewAnim::GetAnimCardIds() {
+    if (cardIds.empty()) cardIds = WinAnim::FoundationCardIds();
+    return cardIds;
+}
+
+}  // namespace Tervalo

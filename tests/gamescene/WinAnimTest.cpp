@@ -1,0 +1,222 @@
+// The win animations on the whole game scene: a deal won by a tap through the real pointer routing, the
+// chosen animation over the table, its skip button, and the game-complete screen it opens at its end.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cardtable/Card.h"
+#include "cardtable/GameLogic.h"
+#include "cardtable/ShareData.h"
+#include "foundation/ScreenFixture.h"
+#include "gamescene/FireworksAnim.h"
+#include "gamescene/GameWinNewAnim.h"
+#include "gamescene/SettingManager.h"
+#include "gamescene/UDGameScore.h"
+#include "gamescene/WaterWaveAnim.h"
+#include "gamescene/WinTable.h"
+#include "platform/log/HostLog.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/World.h"
+#include "platform/ui/RectTransform.h"
+#include "services/GameAdHelper.h"
+#include "support/CardTableDriver.h"
+#include "support/GameSceneDriver.h"
+#include "support/KnownDeal.h"
+#include "support/LogCapture.h"
+
+using namespace Tervalo;
+using testsupport::GameSceneDriver;
+using testsupport::StepFrames;
+
+namespace {
+
+// A game-complete screen that counts its shows.
+class CountingView : public QVSdk::UIView {
+public:
+    int shows = 0;
+    void Refresh() override { ++shows; }
+};
+
+int Seconds(double s) {
+    return static_cast<int>(s * 60);
+}
+
+class WinAnimTest : public ::testing::Test {
+protected:
+    WinAnimTest()
+        : complete_("Prefabs/UIGameComplete", [](platform::SceneObject* parent) {
+              auto* object = platform::World::Instance().CreateObject("UIGameComplete", parent);
+              object->AddComponent<CountingView>();
+              return object;
+          }) {
+        platform::HostLog::SetStderr(false);
+        GameAdHelper::ResetForTests();
+        GameAdHelper::FinishStartup(true);
+        game_.emplace();
+    }
+    ~WinAnimTest() override {
+        game_.reset();
+        QVSdk::UIManager::RemoveAll();
+        GameAdHelper::ResetForTests();
+        platform::HostLog::SetStderr(true);
+    }
+
+    static int ScreenShows() {
+        auto* view = dynamic_cast<CountingView*>(QVSdk::UIManager::GetUIView("UIGameComplete"));
+        return view ? view->shows : 0;
+    }
+    static GameWinNewAnim& Anim() { return *GameWinNewAnim::Find(); }
+    static int ShownCards() {
+        int n = 0;
+        for (const Card* card : ShareData::cards) n += card->IsShown();
+        return n;
+    }
+    static bool Shown(const platform::Handle<platform::SceneObject>& part) {
+        return part && part->activeInHierarchy();
+    }
+
+    // Every card on its foundation but the king of diamonds on the first pile; a tap on it wins.
+    static void WinADeal() {
+        ShareData::gameLogic->SetGameState(GameState::Started);
+        testsupport::LayOneMoveFromWon(1);
+        testsupport::TapTheLastKing();
+        ASSERT_TRUE(ShareData::gameLogic->isWin);
+    }
+    static void Choose(const std::string& winAni, bool skipSwitch) {
+        SettingManager::Instance().SetCardWinAni(winAni);
+        SettingManager::Instance().SetSkipWinAnim(skipSwitch);
+    }
+
+private:
+    testsupport::TemplateGuard complete_;
+    std::optional<GameSceneDriver> game_;
+};
+
+// The figure plays once at 0.6 of its speed: 3 s of clip take 5 s.
+constexpr double kPlay = 3.0 / GameWinNewAnim::kTimeScale;
+
+TEST_F(WinAnimTest, TheChosenAnimationPlaysOverTheTableAndItsEndOpensTheScreenOnce) {
+    Choose("card_win_ani3", false);
+    WinADeal();
+    auto& anim = Anim();
+    ASSERT_TRUE(anim.animStart);
+    ASSERT_TRUE(anim.go);
+    EXPECT_EQ(anim.go->name(), "CardAni3");
+    EXPECT_TRUE(Shown(anim.maskGO));
+    EXPECT_TRUE(Shown(anim.skipButton));
+    EXPECT_TRUE(Shown(anim.skipTip));
+    EXPECT_EQ(ScreenShows(), 0) << "the screen waits for the animation";
+    StepFrames(2);
+    EXPECT_EQ(ShownCards(), 0) << "the foundation cards hide under the figure";
+
+    // A second start while it runs changes nothing.
+    const platform::SceneObject* figure = anim.go.get();
+    anim.StartGameWinAnim();
+    EXPECT_EQ(anim.go.get(), figure);
+    EXPECT_EQ(anim.gameObject().children().size(), 1u);
+
+    StepFrames(Seconds(kPlay) - 30);
+    EXPECT_EQ(ScreenShows(), 0);
+    StepFrames(60);
+    EXPECT_EQ(ScreenShows(), 1);
+    EXPECT_FALSE(anim.animStart);
+    EXPECT_FALSE(anim.go);
+    EXPECT_FALSE(Shown(anim.maskGO));
+    EXPECT_FALSE(Shown(anim.skipButton));
+    EXPECT_FALSE(Shown(anim.skipTip));
+    EXPECT_EQ(ShownCards(), 0);
+    StepFrames(Seconds(kPlay));
+    EXPECT_EQ(ScreenShows(), 1) << "the callback runs once";
+
+    ShareData::gameLogic->NewDeal(testsupport::known::kOrder, 1);
+    GameSceneDriver::WaitForPlay();
+    EXPECT_EQ(ShownCards(), 52) << "the next deal shows the whole pack";
+}
+
+TEST_F(WinAnimTest, TheSkipButtonOpensTheScreenAtOnce) {
+    Choose("card_win_ani1", false);
+    WinADeal();
+    StepFrames(Seconds(1));
+    auto& anim = Anim();
+    ASSERT_TRUE(Shown(anim.skipButton));
+    // The button lies on the table's canvas, seen through its camera.
+    GameSceneDriver::Tap(GameSceneDriver::ScreenRect(platform::RectTransform::Of(*anim.skipButton)).center());
+    EXPECT_EQ(ScreenShows(), 1);
+    EXPECT_FALSE(anim.animStart);
+    EXPECT_FALSE(anim.go);
+    EXPECT_FALSE(Shown(anim.maskGO));
+    EXPECT_EQ(ShownCards(), 0);
+    StepFrames(Seconds(kPlay));
+    EXPECT_EQ(ScreenShows(), 1) << "the destroyed figure ends nothing more";
+
+    // It can run again after a skip.
+    anim.StartGameWinAnim();
+    EXPECT_TRUE(anim.animStart);
+    anim.OnSkipClick();
+}
+
+TEST_F(WinAnimTest, WithTheSkipSwitchOnTheScreenOpensAtOnce) {
+    Choose("card_win_ani2", true);
+    WinADeal();
+    EXPECT_EQ(ScreenShows(), 1);
+    EXPECT_FALSE(Anim().animStart);
+    EXPECT_FALSE(Anim().go);
+    StepFrames(2);
+    EXPECT_EQ(ShownCards(), 52) << "the won table stays as it lies";
+}
+
+TEST_F(WinAnimTest, AnAnimationNumberWithoutAFigureWarnsOnceAndEndsThroughItsSkip) {
+    for (const char* id : {"card_win_aniX", "card_win_ani7"}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(GameWinNewAnim::AnimNumber(id), std::string(id) == "card_win_aniX" ? 0 : 7);
+    }
+    Choose("card_win_aniX", false);
+    testsupport::LogCapture log;
+    WinADeal();
+    EXPECT_EQ(log.Count(platform::LogLevel::Warning), 1u);
+    EXPECT_TRUE(log.Contains("EndAction/CardAni0"));
+    EXPECT_EQ(ScreenShows(), 1);
+    auto& anim = Anim();
+    EXPECT_FALSE(anim.animStart);
+    EXPECT_FALSE(Shown(anim.maskGO));
+    EXPECT_FALSE(Shown(anim.skipButton));
+    StepFrames(2);
+    EXPECT_EQ(ShownCards(), 0);
+}
+
+// Firework cards and a wave take their copies from the pools and give them back: a second run makes none.
+TEST_F(WinAnimTest, ASecondRunMakesNoNewPooledObjects) {
+    auto* container = Anim().cardAnimGo.get();
+    ASSERT_TRUE(container);
+    container->SetActive(true);
+    auto run = [&] {
+        for (int i = 0; i < 4; ++i) {
+            FireworksAnim firework(*ShareData::cards[static_cast<size_t>(i)], container);
+            firework.StartAnim();
+        }
+        std::vector<Card*> wave(ShareData::cards.begin() + 4, ShareData::cards.begin() + 17);
+        WaterWaveAnim water(wave, container, {{0, 0, 1}, {200, 300, 1}, {-200, 600, 1}});
+        int ends = 0;
+        water.animComplete = [&] { ++ends; };
+        water.StartAnim();
+        StepFrames(Seconds(FireworksAnim::kFlight + FireworksAnim::kBurst + 0.2));
+        EXPECT_EQ(ends, 0) << "13 copies: 0.72 s of starts, then 2 s each";
+        StepFrames(Seconds(12 * WaterWaveAnim::kStagger + 2.0 - 2.5 + 0.2));
+        EXPECT_EQ(ends, 1);
+        EXPECT_EQ(WinAnim::CardPool().countActive(), 0u);
+        EXPECT_EQ(WinAnim::CardExplosionPool().countActive(), 0u);
+    };
+    run();
+    const size_t cards = WinAnim::CardPool().made();
+    const size_t bursts = WinAnim::CardExplosionPool().made();
+    EXPECT_GE(cards, 17u);
+    run();
+    EXPECT_EQ(WinAnim::CardPool().made(), cards);
+    EXPECT_EQ(WinAnim::CardExplosionPool().made(), bursts);
+    EXPECT_EQ(ShareData::cards.size(), 52u) << "no copy joins the table";
+}
+
+}  // namespace

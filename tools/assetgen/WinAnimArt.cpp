@@ -1,0 +1,43 @@
+// The win animation's skip button: a fast-forward mark on a dark pill, no words (the tip beside it says
+// what it does in the player's language).
+#include <cmath>
+
+#include "tools/assetgen/AssetNames.h"
+#include "tools/assetgen/Canvas.h"
+#include "tools/assetgen/Scenery.h"
+
+namespace assetgen {
+
+namespace {
+
+void Chevron(cairo_t* cr, double x, double cy, double w, double h) {
+    cairo_move_to(cr, x, cy - h / 2);
+    cairo_line_to(cr, x + w, cy);
+    cairo_line_to(cr, x, cy + h / 2);
+    cairo_close_path(cr);
+}
+
+}  // namespace
+
+void WriteWinAnimPictures(const std::filesystem::path& out) {
+    constexpr int w = 200, h = 110;
+    Surface s = MakeSurface(w, h);
+    Context c = MakeContext(s);
+    cairo_t* cr = c.get();
+    RoundedRect(cr, 4, 4, w - 8, h - 8, (h - 8) / 2.0);
+    SetLinearGradient(cr, 0, 4, 0, h - 4, Hex(0x4A4F5A), Hex(0x23262D));
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 4);
+    SetColor(cr, Hex(0xFFFFFF), 0.85);
+    cairo_stroke(cr);
+    SetColor(cr, Hex(0xFFFFFF));
+    Chevron(cr, 58, h / 2.0, 40, 48);
+    cairo_fill(cr);
+    Chevron(cr, 98, h / 2.0, 40, 48);
+    cairo_fill(cr);
+    cairo_rectangle(cr, 140, h / 2.0 - 24, 8, 48);
+    cairo_fill(cr);
+    WritePng(s, out / kUiFolder / (std::string(kWinSkipPicture) + ".png"));
+}
+
+}  // namespace assetgen
