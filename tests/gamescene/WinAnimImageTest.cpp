@@ -44,7 +44,9 @@ TEST_P(WinAnimImageTest, TheFountainMidPlay) {
         ASSERT_TRUE(GameWinNewAnim::Find()->animStart);
         // ExpectPhoneShot steps 40 frames more: about 2.2 s into the 5-s play.
         testsupport::StepFrames(90);
-        testsupport::ExpectPhoneShot(*renderer, "winanim", "Fountain", landscape);
+        // Under a loaded parallel run the landscape food bar beside the fountain has been seen to differ
+        // by about a thousand pixels; the fountain itself has not.
+        testsupport::ExpectPhoneShot(*renderer, "winanim", "Fountain", landscape, 0.004);
     }
     GameAdHelper::ResetForTests();
     platform::LocalClock::UseSystem();
