@@ -199,21 +199,19 @@ void GameManager::GameWin() {
         pets.AddGameComplete();
     });
 
-    // With no mission reached the screen's mission button is asked for right after the screen opens,
-    // which waits for the win animation when one plays: asked earlier, no screen would hear it.
-    const auto showGameComplete = [&pets, &result](bool missionButton) {
+    // What follows the screen (the mission button, or the mission-score fly 0.5 s later) is asked for once
+    // the screen opens, which waits for the win animation when one plays: asked earlier, no screen would
+    // hear it, and the fly would cross the animation.
+    const auto showGameComplete = [&pets, &result](std::function<void()> afterOpen) {
         WinStep("game-complete screen", [&] {
-            auto open = [owner = &pets, result, missionButton] {
+            auto open = [owner = &pets, result, afterOpen] {
                 WinStep("game-complete screen", [&] {
                     owner->SetIsShowUIContinueTheGame(false);
                     owner->SetIsContinueClassicGame(false);
                     LogEventManager::Instance().Game1_classic_settlement();
                     ShowScreen("UIGameComplete", result);
                 });
-                if (missionButton)
-                    WinStep("mission button", [] {
-                        EventManager::Instance().PostMessage(MsgType::UIGameComplete_ShowMissonPanelBtn);
-                    });
+                afterOpen();
             };
             // The chosen win animation plays first unless the player skips them; its end opens the screen.
             GameWinNewAnim* anim =
@@ -237,14 +235,19 @@ void GameManager::GameWin() {
             for (const MissonData& misson : reached)
                 missons.ClaimMisson(misson, pets.missonActivityBoxDataController);
         });
-        WinStep("mission animation", [&] {
-            MissonPanelGetScoreAnim::MissonPanelGetScoreAnimData request{reached};
-            StartRoutine(DalayShowMissonPanelGetScoreAnim(
-                [request] { ShowScreen(MissonPanelGetScoreAnim::kViewName, request); }));
+        showGameComplete([self = handleAs<GameManager>(),
+                          request = MissonPanelGetScoreAnim::MissonPanelGetScoreAnimData{reached}] {
+            WinStep("mission animation", [&] {
+                if (auto* manager = self.get())
+                    manager->StartRoutine(manager->DalayShowMissonPanelGetScoreAnim(
+                        [request] { ShowScreen(MissonPanelGetScoreAnim::kViewName, request); }));
+            });
         });
-        showGameComplete(false);
     } else {
-        showGameComplete(true);
+        showGameComplete([] {
+            WinStep("mission button",
+                    [] { EventManager::Instance().PostMessage(MsgType::UIGameComplete_ShowMissonPanelBtn); });
+        });
     }
 
     WinStep("banner", [] {

@@ -16,6 +16,7 @@
 #include "platform/scene/World.h"
 #include "platform/templates/Template.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/MeshRenderer.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -71,6 +72,10 @@ GameWinNewAnim* GameWinNewAnim::Find() {
 int GameWinNewAnim::AnimNumber(const std::string& id) {
     if (id.empty() || !std::isdigit(static_cast<unsigned char>(id.back()))) return 0;
     return id.back() - '0';
+}
+
+std::string GameWinNewAnim::TexturePath(int style) {
+    return kTexturePrefix + std::to_string(style) + kTextureName;
 }
 
 void GameWinNewAnim::Start() {
@@ -130,6 +135,12 @@ platform::Routine GameWinNewAnim::PlayAnim() {
             };
         }
     }
+    // Without a sheet for the style in use the figure keeps its own.
+    if (auto* renderer = figure->GetComponent<platform::MeshRenderer>();
+        renderer && !renderer->materials.empty())
+        if (auto texture = platform::MeshRenderer::LoadTexture(
+                TexturePath(SettingManager::Instance().GetCardFrontStyleId())))
+            renderer->materials.front().mainTexture = std::move(texture);
     co_await platform::NextFrame();
 }
 

@@ -14,14 +14,16 @@ class SceneObject;
 namespace Tervalo {
 
 // The win animation of the player's choice over the table: the foundation cards hide under a mask while
-// the figure "EndAction/CardAni<n>" plays once; its end or the skip button hides the table's 52 and runs
-// winAnimCallback.
+// the figure "EndAction/CardAni<n>", textured with the front style in use, plays once; its end or the skip
+// button hides the table's 52 and runs winAnimCallback.
 class GameWinNewAnim : public platform::Component {
 public:
     static constexpr const char* kTag = "GameWinNewAnim";
     static constexpr const char* kTemplatePrefix = "EndAction/CardAni";
     static constexpr const char* kAnimation = "animation";
     static constexpr float kTimeScale = 0.6f;
+    static constexpr const char* kTexturePrefix = "EndAction/Action";
+    static constexpr const char* kTextureName = "/FangKuai";
 
     std::string TypeName() const override { return "GameWinNewAnim"; }
 
@@ -31,6 +33,8 @@ public:
     static GameWinNewAnim* Find();
     // The animation number of a win-animation id: its last character as a digit, else 0.
     static int AnimNumber(const std::string& id);
+    // The figures' card sheet of a front style: "EndAction/Action<style>/FangKuai".
+    static std::string TexturePath(int style);
 
     std::function<void()> winAnimCallback;
     std::vector<std::vector<int>> cardIds;

@@ -9,6 +9,7 @@
 #include "platform/ui/Gui.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/MeshRenderer.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -140,6 +141,26 @@ void ComponentRegistry::RegisterPlatformTypes() {
         if (j.contains("fillAmount") && j["fillAmount"].is_number())
             c.SetFillAmount(j["fillAmount"].get<float>());
         if (j.value("nativeSize", false)) c.SetNativeSize();
+    });
+    Register<MeshRenderer>("MeshRenderer", [](MeshRenderer& c, const Json& j, const TemplateContext&) {
+        if (!j.contains("materials") || !j["materials"].is_array()) return;
+        for (const Json& m : j["materials"]) {
+            Material material;
+            // A figure's own texture is part of it: a missing one warns.
+            if (m.is_object() && m.contains("mainTexture") && m["mainTexture"].is_string())
+                if (auto sprite = Sprite::Load(m["mainTexture"].get<std::string>()))
+                    material.mainTexture = sprite->texture();
+            c.materials.push_back(std::move(material));
+        }
+    });
+    Register<MeshPart>("MeshPart", [](MeshPart& c, const Json& j, const TemplateContext&) {
+        ReadGraphic(c, j);
+        const auto it = j.find("region");
+        if (it == j.end() || !it->is_array() || it->size() != 4) return;
+        for (const Json& v : *it)
+            if (!v.is_number()) return;
+        c.region = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(),
+                    (*it)[3].get<float>()};
     });
     Register<Text>("Text", [](Text& c, const Json& j, const TemplateContext&) {
         ReadGraphic(c, j);

@@ -66,6 +66,10 @@ TEST_P(GameCompleteImageTest, MatchesItsReferencePicture) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, GameCompleteImageTest,
                          ::testing::Values(Shot{"Classic", GameType::Normal, 1, false},
+                                           Shot{"Classic", GameType::Normal, 1, true},
+                                           Shot{"DailyDrawOne", GameType::Daily, 1, false},
+                                           Shot{"DailyDrawOne", GameType::Daily, 1, true},
+                                           Shot{"DailyDrawThree", GameType::Daily, 3, false},
                                            Shot{"DailyDrawThree", GameType::Daily, 3, true}),
                          [](const auto& info) {
                              return std::string(info.param.name) +

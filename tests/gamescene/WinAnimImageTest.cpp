@@ -1,9 +1,10 @@
-// The chosen win animation mid-play over a won table, drawn headless on a phone held either way, against
+// Each win animation mid-play over a won table, drawn headless on a phone held either way, against
 // the pictures under tests/data/gamescene/winanim.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "cardtable/ShareData.h"
@@ -22,10 +23,18 @@ using testsupport::GameSceneDriver;
 
 namespace {
 
-class WinAnimImageTest : public ::testing::TestWithParam<bool> {};
+struct Shot {
+    const char* name;
+    const char* winAni;
+    int frontStyle;
+    bool landscape;
+};
 
-TEST_P(WinAnimImageTest, TheFountainMidPlay) {
-    const bool landscape = GetParam();
+class WinAnimImageTest : public ::testing::TestWithParam<Shot> {};
+
+TEST_P(WinAnimImageTest, TheFigureMidPlay) {
+    const Shot& shot = GetParam();
+    const bool landscape = shot.landscape;
     platform::HostLog::SetStderr(false);
     // A fixed day: nothing on the picture follows the wall clock.
     platform::LocalClock::Set(std::chrono::local_days{std::chrono::year{2026} / 3 / 7} +
@@ -36,7 +45,8 @@ TEST_P(WinAnimImageTest, TheFountainMidPlay) {
         // The game-complete screen is another screen's business: none is registered here.
         GameSceneDriver game(landscape ? 1920 : 1080, landscape ? 1080 : 1920);
         auto renderer = testsupport::PhoneRenderer(landscape);
-        SettingManager::Instance().SetCardWinAni("card_win_ani1");
+        SettingManager::Instance().SetCardWinAni(shot.winAni);
+        SettingManager::Instance().SetCardFrontStyleId(shot.frontStyle);
         SettingManager::Instance().SetSkipWinAnim(false);
         ShareData::gameLogic->SetGameState(GameState::Started);
         testsupport::LayOneMoveFromWon(1);
@@ -46,14 +56,22 @@ TEST_P(WinAnimImageTest, TheFountainMidPlay) {
         testsupport::StepFrames(90);
         // Under a loaded parallel run the landscape food bar beside the fountain has been seen to differ
         // by about a thousand pixels; the fountain itself has not.
-        testsupport::ExpectPhoneShot(*renderer, "winanim", "Fountain", landscape, 0.004);
+        testsupport::ExpectPhoneShot(*renderer, "winanim", shot.name, landscape, 0.004);
     }
     GameAdHelper::ResetForTests();
     platform::LocalClock::UseSystem();
     platform::HostLog::SetStderr(true);
 }
 
-INSTANTIATE_TEST_SUITE_P(Phone, WinAnimImageTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Landscape" : "Portrait"; });
+// Each figure in the front style of a different shot: the figures wear the style in use.
+INSTANTIATE_TEST_SUITE_P(
+    Phone, WinAnimImageTest,
+    ::testing::Values(Shot{"Fountain", "card_win_ani1", 0, false}, Shot{"Fountain", "card_win_ani1", 0, true},
+                      Shot{"Spiral", "card_win_ani2", 2, false}, Shot{"Spiral", "card_win_ani2", 2, true},
+                      Shot{"Fan", "card_win_ani3", 5, false}, Shot{"Fan", "card_win_ani3", 5, true},
+                      Shot{"Cascade", "card_win_ani4", 8, false}, Shot{"Cascade", "card_win_ani4", 8, true}),
+    [](const auto& info) {
+        return std::string(info.param.name) + (info.param.landscape ? "Landscape" : "Portrait");
+    });
 
 }  // namespace

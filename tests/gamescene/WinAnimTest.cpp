@@ -3,29 +3,39 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "cardtable/Card.h"
+#include "cardtable/GameDate.h"
 #include "cardtable/GameLogic.h"
 #include "cardtable/ShareData.h"
 #include "foundation/ScreenFixture.h"
 #include "gamescene/FireworksAnim.h"
+#include "gamescene/GameManager.h"
 #include "gamescene/GameWinNewAnim.h"
+#include "gamescene/MissonPanelGetScoreAnim.h"
 #include "gamescene/SettingManager.h"
 #include "gamescene/UDGameScore.h"
 #include "gamescene/WaterWaveAnim.h"
 #include "gamescene/WinTable.h"
 #include "platform/log/HostLog.h"
+#include "platform/res/Resources.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
+#include "platform/templates/Template.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/MeshRenderer.h"
 #include "platform/ui/RectTransform.h"
 #include "services/GameAdHelper.h"
 #include "support/CardTableDriver.h"
 #include "support/GameSceneDriver.h"
 #include "support/KnownDeal.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 using namespace Tervalo;
 using testsupport::GameSceneDriver;
@@ -93,6 +103,21 @@ protected:
 private:
     testsupport::TemplateGuard complete_;
     std::optional<GameSceneDriver> game_;
+};
+
+// A resource root searched before the others for the length of a test.
+struct FirstRoot {
+    explicit FirstRoot(const std::filesystem::path& root) : saved(platform::Resources::Roots()) {
+        auto roots = saved;
+        roots.insert(roots.begin(), root);
+        platform::Resources::SetRoots(roots);
+        platform::Template::ClearCache();
+    }
+    ~FirstRoot() {
+        platform::Resources::SetRoots(saved);
+        platform::Template::ClearCache();
+    }
+    std::vector<std::filesystem::path> saved;
 };
 
 // The figure plays once at 0.6 of its speed: 3 s of clip take 5 s.
@@ -185,6 +210,78 @@ TEST_F(WinAnimTest, AnAnimationNumberWithoutAFigureWarnsOnceAndEndsThroughItsSki
     EXPECT_FALSE(Shown(anim.skipButton));
     StepFrames(2);
     EXPECT_EQ(ShownCards(), 0);
+}
+
+// With a mission reached, its score flies half a second after the screen opens, not over the animation.
+TEST_F(WinAnimTest, TheMissionScoreFliesAfterTheScreenNotOverTheAnimation) {
+    testsupport::TemplateGuard missions("Prefabs/MissonPanelGetScoreAnim", [](platform::SceneObject* parent) {
+        auto* object = platform::World::Instance().CreateObject("MissonPanelGetScoreAnim", parent);
+        object->AddComponent<CountingView>();
+        return object;
+    });
+    const auto shows = [] {
+        auto* view =
+            dynamic_cast<CountingView*>(QVSdk::UIManager::GetUIView(MissonPanelGetScoreAnim::kViewName));
+        return view ? view->shows : 0;
+    };
+    Choose("card_win_ani1", false);
+    // A daily draw-three win reaches its mission at once.
+    ShareData::gameLogic->SetGameState(GameState::Started);
+    testsupport::LayOneMoveFromWon(3);
+    ShareData::gameLogic->gType = GameType::Daily;
+    ShareData::gameLogic->date = GameDates::Now();
+    GameManager::Instance->iChallenge = 3;
+    testsupport::TapTheLastKing();
+    ASSERT_TRUE(Anim().animStart);
+    StepFrames(Seconds(1));
+    EXPECT_EQ(shows(), 0);
+    Anim().OnSkipClick();
+    EXPECT_EQ(ScreenShows(), 1);
+    StepFrames(Seconds(0.4));
+    EXPECT_EQ(shows(), 0);
+    StepFrames(Seconds(0.2));
+    EXPECT_EQ(shows(), 1);
+}
+
+// The figures draw their cards from one sheet, the one of the front style in use.
+TEST_F(WinAnimTest, TheFigureWearsTheCardSheetOfTheFrontStyleInUse) {
+    Choose("card_win_ani2", false);
+    WinADeal();
+    auto& anim = Anim();
+    anim.OnSkipClick();
+    for (int style : {0, 3, 8}) {
+        SCOPED_TRACE(style);
+        SettingManager::Instance().SetCardFrontStyleId(style);
+        anim.StartGameWinAnim();
+        ASSERT_TRUE(anim.go);
+        auto* renderer = anim.go->GetComponent<platform::MeshRenderer>();
+        ASSERT_TRUE(renderer);
+        auto sheet = platform::MeshRenderer::LoadTexture(GameWinNewAnim::TexturePath(style));
+        ASSERT_TRUE(sheet);
+        EXPECT_EQ(renderer->mainTexture(), sheet.get());
+        anim.OnSkipClick();
+    }
+}
+
+// A figure with neither a skeleton nor a renderer keeps what it draws and waits for the skip button.
+TEST_F(WinAnimTest, AFigureWithoutASkeletonEndsOnlyByItsSkip) {
+    testsupport::TempDir dir;
+    std::filesystem::create_directories(dir / "EndAction");
+    std::ofstream(dir / "EndAction" / "CardAni3.json")
+        << R"({"name": "CardAni3", "children": [{"name": "C0", "rect": {"sizeDelta": [200, 256]},
+              "components": [{"type": "Image", "color": "#ff0000", "raycastTarget": false}]}]})";
+    FirstRoot first(dir.path());
+    Choose("card_win_ani3", false);
+    WinADeal();
+    auto& anim = Anim();
+    StepFrames(Seconds(2 * kPlay));
+    EXPECT_EQ(ScreenShows(), 0);
+    EXPECT_TRUE(anim.animStart);
+    ASSERT_TRUE(anim.go);
+    EXPECT_EQ(anim.go->Find("C0")->GetComponent<platform::Image>()->color,
+              platform::Color::FromHex("#ff0000"));
+    anim.OnSkipClick();
+    EXPECT_EQ(ScreenShows(), 1);
 }
 
 // Firework cards and a wave take their copies from the pools and give them back: a second run makes none.

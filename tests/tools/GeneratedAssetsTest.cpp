@@ -202,6 +202,21 @@ TEST(GeneratedCards, EveryStyleDrawsItsOwnCourtCardsAndEveryBackDiffers) {
     EXPECT_EQ(FramePixels(kCardsAtlas, CardBackName(0)), FramePixels(kCourtAtlas, CardBackName(0)));
 }
 
+// The win figures draw their cards from the sheet of the front style in use: one per style, of eight cells.
+TEST(GeneratedCards, EveryFrontStyleHasItsOwnWinFigureSheet) {
+    std::set<std::string> seen;
+    for (int style = 0; style < kStyleCount; ++style) {
+        const fs::path png = kGenerated / (WinFigureSheet(style) + ".png");
+        SDL_Surface* s = IMG_Load(png.c_str());
+        ASSERT_NE(s, nullptr) << png;
+        EXPECT_EQ(s->w, kWinFigureColumns * kCardWidthPx);
+        EXPECT_EQ(s->h, kWinFigureRows * kCardHeightPx);
+        SDL_FreeSurface(s);
+        EXPECT_TRUE(seen.insert(ReadFile(png)).second) << "style " << style << " repeats another's sheet";
+    }
+    EXPECT_EQ(WinFigureFaces().size(), static_cast<size_t>(kWinFigureColumns * kWinFigureRows));
+}
+
 // ---- piles, hints and the wand ----
 
 TEST(GeneratedTable, PileHintAndWandPicturesResolve) {

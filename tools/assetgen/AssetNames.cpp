@@ -253,6 +253,15 @@ std::vector<std::string> WinStillNames() {
     return {"card_win_ani1", "card_win_ani2", "card_win_ani3", "card_win_ani4"};
 }
 
+std::string WinFigureSheet(int style) {
+    return std::string(kWinFigureFolder) + "/Action" + std::to_string(style) + "/FangKuai";
+}
+
+std::vector<SuitRank> WinFigureFaces() {
+    // King of spades, queen of diamonds, jack of clubs, ten of hearts; then ace, king, queen and ace.
+    return {{3, 13}, {4, 12}, {1, 11}, {2, 10}, {3, 1}, {4, 13}, {1, 12}, {2, 1}};
+}
+
 std::vector<std::string> SoundResNames() {
     return {
         "achievement", "new_record", "undo", "replaceFurniture", "replaceFurnitureEffect",

@@ -177,6 +177,15 @@ inline constexpr const char* kWinStillFolder = "Texture/WinTexture";
 // The win animation's skip button, 200 x 110 under Texture/UI.
 inline constexpr const char* kWinSkipPicture = "UI-WinSkip";
 std::vector<std::string> WinStillNames();
+// The win figures' card sheets, one per front style: "EndAction/Action<style>/FangKuai", the eight faces of
+// WinFigureFaces() in a 4 x 2 grid of card-sized cells, left to right, top row first.
+inline constexpr const char* kWinFigureFolder = "EndAction";
+inline constexpr int kWinFigureColumns = 4, kWinFigureRows = 2;
+std::string WinFigureSheet(int style);
+struct SuitRank {
+    int suit, rank;
+};
+std::vector<SuitRank> WinFigureFaces();
 std::string ArtDigitName(char c);  // "UI-Num-7", "UI-Num-x"
 // The options screens' pictures under Texture/UI: "UI-Switch-On", "UI-Switch-Off", "UI-Icon-RankMedal" and
 // the row icons.

@@ -22,5 +22,7 @@ struct CardSet {
 
 // Writes the card atlases Cards_01, Cards_02All and the style pickers' Cards.
 void WriteCardAtlases(const CardSet& cards, const std::filesystem::path& out, int threads);
+// Writes the win figures' card sheets, one per front style (WinFigureSheet).
+void WriteWinFigureSheets(const CardSet& cards, const std::filesystem::path& out);
 
 }  // namespace assetgen

@@ -39,7 +39,8 @@ int main(int argc, char** argv) {
         LoadFonts();
         // Start from empty folders: a picture left over from an older generator would otherwise linger,
         // and every file under the backdrop folder counts as a backdrop.
-        for (const char* folder : {kAtlasFolder, kBackdropFolder, kUiFolder, kWinStillFolder, kSoundFolder})
+        for (const char* folder :
+             {kAtlasFolder, kBackdropFolder, kUiFolder, kWinStillFolder, kWinFigureFolder, kSoundFolder})
             std::filesystem::remove_all(out / folder);
         std::filesystem::create_directories(out);
         {
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
                 [&] { WriteMissonPanelAtlas(out); },
                 [&] { WriteGameCompleteAtlas(out); },
                 [&] { WriteWinAnimPictures(out); },
+                [&] { WriteWinFigureSheets(cards, out); },
             };
             const int count = static_cast<int>(jobs.size());
             ParallelFor(count, count, [&](int job) { jobs[job](); });
