@@ -23,6 +23,7 @@
 #include "gamescene/UIEverTaskGetMedal.h"
 #include "gamescene/UIGameComplete.h"
 #include "gamescene/UIGameRate.h"
+#include "gamescene/WinTable.h"
 #include "petrooms/DogGameDataManager.h"
 #include "platform/log/HostLog.h"
 #include "platform/time/LocalClock.h"
@@ -372,22 +373,12 @@ TEST_F(GameCompleteTest, TheMissionButtonTurnsItsMarkOffAndOpensTheMissions) {
 // A deal one move from won, won by a tap through the real pointer routing: the screen shows its result,
 // and its Continue leads to a new classic deal in play.
 TEST_F(GameCompleteTest, AWonDealShowsTheScreenAndContinueDealsAgain) {
-    using namespace testsupport::table;
     ShareData::gameLogic->SetGameState(GameState::Started);
-    std::vector<int> clubs, hearts, spades, diamonds;
-    for (int r = 1; r <= 13; ++r) {
-        clubs.push_back(Clubs(r));
-        hearts.push_back(Hearts(r));
-        spades.push_back(Spades(r));
-        if (r < 13) diamonds.push_back(Diamonds(r));
-    }
-    testsupport::CardTableDriver::Arrange(
-        {{7, clubs}, {8, hearts}, {9, spades}, {10, diamonds}, {0, {Diamonds(13)}}}, 1);
+    testsupport::LayOneMoveFromWon(1);
     ShareData::gameLogic->gType = GameType::Normal;
     for (auto* card : ShareData::cards) card->ResetCardDogFood();
     posted.clear();
-    GameSceneDriver::Tap(GameSceneDriver::CardPoint(GameSceneDriver::C(Diamonds(13))));
-    GameSceneDriver::Settle();
+    testsupport::TapTheLastKing();
     ASSERT_TRUE(ShareData::gameLogic->isWin);
     auto* s = QVSdk::UIManager::GetTView<UIGameComplete>();
     ASSERT_TRUE(s && s->isActived);
@@ -403,6 +394,53 @@ TEST_F(GameCompleteTest, AWonDealShowsTheScreenAndContinueDealsAgain) {
     GameSceneDriver::WaitForPlay();
     EXPECT_EQ(ShareData::gameLogic->GetGameState(), GameState::Playing);
     EXPECT_FALSE(ShareData::gameLogic->isWin);
+}
+
+// A daily date through the pointer routing: won in draw one, its first box paid, draw three dealt on the
+// same date and won, and that win's Continue opens the calendar on the date's month.
+TEST_F(GameCompleteTest, ADailyDateWonInBothDrawModesEndsOnItsCalendar) {
+    if (auto* v = QVSdk::UIManager::Instance()->Show<UIEveryTask>()) v->Hide();
+    auto& pets = DogGameDataManager::Instance();
+    pets.SetDailyIsGetReward_History(false);
+    const int coins = GameManager::Instance->iCoin;
+    const auto winTheDate = [](int drawMode) {
+        GameSceneDriver::WaitForPlay();
+        ASSERT_EQ(ShareData::gameLogic->GetGameType(), GameType::Daily);
+        ASSERT_EQ(GameDates::ToText(ShareData::gameLogic->GetDateTime()), GameDates::ToText(kDate));
+        testsupport::LayOneMoveFromWon(drawMode);
+        for (auto* card : ShareData::cards) card->ResetCardDogFood();
+        testsupport::TapTheLastKing();
+        ASSERT_TRUE(ShareData::gameLogic->isWin);
+    };
+    TablePlayState::Current().iChallenge = 1;
+    EventManager::Instance().PostMessageData(MsgType::UI_Menu_DailyGame, kDate);
+    winTheDate(1);
+    auto* s = QVSdk::UIManager::GetTView<UIGameComplete>();
+    ASSERT_TRUE(s && s->isActived && s->result);
+    EXPECT_EQ(s->result->type, GameType::Daily);
+    EXPECT_EQ(s->result->difficulty, 1);
+    auto* box = QVSdk::UIManager::GetTView<UIOpenBoxGetReward>();
+    ASSERT_TRUE(box && box->isActived);
+    EXPECT_EQ(GameManager::Instance->iCoin, coins + UIGameComplete::kFirstBoxCoins);
+    box->Hide();
+    if (auto* rate = QVSdk::UIManager::GetTView<UIGameRate>(); rate && rate->isActived) rate->CloseBtnClick();
+    StepFrames(Frames(0.9));
+    TapObject(s->dailyContinueThreeCardGameBtn.get());
+    EXPECT_EQ(TablePlayState::Current().iChallenge, 3);
+
+    winTheDate(3);
+    ASSERT_TRUE(s->isActived && s->result);
+    EXPECT_EQ(s->result->difficulty, 3);
+    EXPECT_FALSE(box->isActived) << "draw three opens no box";
+    if (auto* rate = QVSdk::UIManager::GetTView<UIGameRate>(); rate && rate->isActived) rate->CloseBtnClick();
+    // The win also reached the daily draw-three mission: its score flies over the screen first.
+    StepFrames(Frames(3));
+    TapObject(s->dailyContinueTheGameBtn.get());
+    auto* task = QVSdk::UIManager::GetTView<UIEveryTask>();
+    ASSERT_TRUE(task && task->isActived);
+    EXPECT_EQ(s->uIEveryTaskData.year, 2026);
+    EXPECT_EQ(s->uIEveryTaskData.month, 3);
+    EXPECT_EQ(GameManager::Instance->iCoin, coins + UIGameComplete::kFirstBoxCoins);
 }
 
 // The daily-challenge screen not built yet (the loading routine builds it): Continue has it made.
