@@ -1,5 +1,7 @@
 #include "foundation/PlayerSettings.h"
 
+#include <utility>
+
 #include "foundation/QVLog.h"
 
 namespace Tervalo {
@@ -21,8 +23,8 @@ PlayerSettings::Provider& Slot() {
 }
 }  // namespace
 
-void PlayerSettings::Provide(Provider provider) {
-    Slot() = std::move(provider);
+PlayerSettings::Provider PlayerSettings::Provide(Provider provider) {
+    return std::exchange(Slot(), std::move(provider));
 }
 
 PlayerSettings& PlayerSettings::Current() {

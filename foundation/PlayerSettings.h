@@ -19,7 +19,8 @@ public:
 
     // The provider is asked on every use, so a settings model created on first use is created here.
     using Provider = std::function<PlayerSettings&()>;
-    static void Provide(Provider provider);
+    // Gives the provider that was in place, so that a stand-in can put it back.
+    static Provider Provide(Provider provider);
     // The provided settings; without a provider, in-memory defaults (sound and music on, no stored
     // language) and one warning, so a missing settings model never silences or breaks the game.
     static PlayerSettings& Current();

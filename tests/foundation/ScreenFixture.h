@@ -49,14 +49,17 @@ struct ScreenScene {
 // read back from the log in order.
 class SoundOnSettings : public Tervalo::PlayerSettings {
 public:
-    SoundOnSettings() {
-        Tervalo::PlayerSettings::Provide([this]() -> Tervalo::PlayerSettings& { return *this; });
-    }
-    ~SoundOnSettings() override { Tervalo::PlayerSettings::Provide(nullptr); }
+    SoundOnSettings()
+        : previous_(Tervalo::PlayerSettings::Provide([this]() -> Tervalo::PlayerSettings& { return *this; })) {}
+    // The game's own settings model comes back for the tests after this one.
+    ~SoundOnSettings() override { Tervalo::PlayerSettings::Provide(std::move(previous_)); }
     bool IsPlaySound() override { return true; }
     bool IsMuiscOn() override { return false; }
     std::string GetLanguage() override { return {}; }
     void SetLanguage(const std::string&) override {}
+
+private:
+    Tervalo::PlayerSettings::Provider previous_;
 };
 
 // A callback that notes "callback <name>" in the log.

@@ -13,6 +13,7 @@
 #include "foundation/MyOrientation.h"
 #include "foundation/ScreenFixture.h"
 #include "gamescene/GameUIClose.h"
+#include "gamescene/UIOption.h"
 #include "gamescene/UIPause.h"
 #include "petrooms/DogGameDataManager.h"
 #include "platform/input/EventSystem.h"
@@ -35,6 +36,8 @@ public:
             landscape ? Tervalo::MyOrientation::Landscape : Tervalo::MyOrientation::Portrait, 0, 0, 0, 0);
         Tervalo::LocalizationManager::SetLanguage("English");
         Tervalo::UIPause::RegisterTemplateTypes();
+        // The pause's settings choice opens the real options screen over it.
+        Tervalo::UIOption::RegisterTemplateTypes();
         // Past the first game: a home page shown on the way home stays up instead of dealing it.
         Tervalo::DogGameDataManager::Instance().SetIsShowPlayGameGuid(false);
         scene.canvas->referenceResolution =

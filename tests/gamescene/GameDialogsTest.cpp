@@ -131,8 +131,10 @@ TEST_P(DialogChoices, PostLogAndWarnAsTheDealAsks) {
     }
     EXPECT_EQ(s.TakePosted(), c.choice->posted(c.deal));
     EXPECT_EQ(s.TakeInterstitials(), c.choice->interstitials);
-    // The dialog's own events come first; a home page shown on the way home logs its own after them.
-    const auto events = s.TakeEvents();
+    // The dialog's own events, without those of the options screen the settings choice opens first; a home
+    // page shown on the way home logs its own after them.
+    auto events = s.TakeEvents();
+    std::erase_if(events, [](const std::string& e) { return e.rfind("Setting_", 0) == 0; });
     const auto want = c.choice->events(c.deal);
     ASSERT_GE(events.size(), want.size()) << ::testing::PrintToString(events);
     EXPECT_EQ(decltype(want)(events.begin(), events.begin() + want.size()), want);
@@ -214,6 +216,11 @@ TEST(GameDialogClock, WarningCloseSettingsAndRetryLeaveTheClock) {
     s.Tap(s.Find<UIPause>("Panel/SettingButton"));
     EXPECT_FALSE(s.ClockRunning());
     EXPECT_TRUE(GameDialogScene::Shown<UIPause>());
+    ASSERT_TRUE(GameDialogScene::Shown<UIOption>());
+    s.Tap(s.Find<UIOption>("Panel/Content/CloseButton"));
+    testsupport::StepFrames(60);
+    EXPECT_FALSE(GameDialogScene::Shown<UIOption>());
+    EXPECT_FALSE(s.ClockRunning()) << "the pause still holds it";
     s.Tap(s.Find<UIPause>("Panel/ResumeButton"));
     EXPECT_TRUE(s.ClockRunning());
 
