@@ -176,6 +176,8 @@ std::vector<UiPicture> UiPictures();
 inline constexpr const char* kWinStillFolder = "Texture/WinTexture";
 // The win animation's skip button, 200 x 110 under Texture/UI.
 inline constexpr const char* kWinSkipPicture = "UI-WinSkip";
+// The spark of a firework card's burst, 64 x 64 white under Texture/UI (the particles tint it).
+inline constexpr const char* kWinSparkPicture = "UI-WinSpark";
 std::vector<std::string> WinStillNames();
 std::string ArtDigitName(char c);  // "UI-Num-7", "UI-Num-x"
 // The options screens' pictures under Texture/UI: "UI-Switch-On", "UI-Switch-Off", "UI-Icon-RankMedal" and
