@@ -24,11 +24,14 @@ void WriteSpark(const std::filesystem::path& out) {
     Surface s = MakeSurface(size, size);
     Context context = MakeContext(s);
     cairo_t* cr = context.get();
-    SoftDot(cr, c, c, c - 1, Hex(0xFFFFFF), 0.55);
-    SetColor(cr, Hex(0xFFFFFF), 0.9);
-    Star(cr, c, c, c - 3, 3.5, 4);
+    SoftDot(cr, c, c, c - 1, Hex(0xFFFFFF), 0.8);
+    SetColor(cr, Hex(0xFFFFFF));
+    Star(cr, c, c, c - 3, 5, 4);
     cairo_fill(cr);
-    SoftDot(cr, c, c, 11, Hex(0xFFFFFF), 1.0);
+    SoftDot(cr, c, c, 18, Hex(0xFFFFFF), 1.0);
+    SetColor(cr, Hex(0xFFFFFF));
+    cairo_arc(cr, c, c, 7, 0, 2 * M_PI);
+    cairo_fill(cr);
     WritePng(s, out / kUiFolder / (std::string(kWinSparkPicture) + ".png"));
 }
 
