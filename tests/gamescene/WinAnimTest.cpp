@@ -265,6 +265,7 @@ TEST_F(WinAnimTest, TheOlderAnimationFiresACardEveryHalfSecondAndSkipsAfterTheLa
         order.insert(order.end(), ids.rbegin(), ids.rend());
     }
     ASSERT_EQ(order.size(), 52u);
+    testsupport::LogCapture log;
     auto& older = Older();
     int ends = 0;
     older.winAnimCallback = [&] { ++ends; };
@@ -304,6 +305,9 @@ TEST_F(WinAnimTest, TheOlderAnimationFiresACardEveryHalfSecondAndSkipsAfterTheLa
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(WinAnim::CardPool().countActive(), 0u);
     EXPECT_EQ(WinAnim::CardExplosionPool().countActive(), 0u);
+    // The burst's template, clip, pictures and the music all load.
+    EXPECT_EQ(log.Count(platform::LogLevel::Warning), 0u);
+    EXPECT_EQ(log.Count(platform::LogLevel::Error), 0u);
 }
 
 TEST_F(WinAnimTest, TheFireworkMusicPlaysOnlyWithSoundEffectsOnAndStopsAtTheSkip) {
