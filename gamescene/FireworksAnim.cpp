@@ -13,8 +13,10 @@ namespace Tervalo {
 namespace {
 
 // One generator for every firework of a run: a fixed seed keeps a replayed run the same.
+constexpr std::mt19937::result_type kSeed = 20231;
+
 std::mt19937& Generator() {
-    static std::mt19937 generator(20231);
+    static std::mt19937 generator(kSeed);
     return generator;
 }
 
@@ -28,6 +30,10 @@ int Between(int low, int high) {
 FireworksAnim::FireworksAnim(const Card& card, platform::SceneObject* parent)
     : WinAnim(parent), cardExplosion(platform::Template::Load(kExplosionTemplate)) {
     tempCard = MakeCopy(card)->handleAs<Card>();
+}
+
+void FireworksAnim::ResetRandomForTests() {
+    Generator().seed(kSeed);
 }
 
 void FireworksAnim::StartAnim() {

@@ -14,6 +14,8 @@ public:
 
     FireworksAnim(const Card& card, platform::SceneObject* parent);
     void StartAnim() override;
+    // The flights are drawn from one generator for the whole process; a picture test starts it afresh.
+    static void ResetRandomForTests();
 
     platform::Handle<Card> tempCard;
     std::shared_ptr<const platform::Json> cardExplosion;

@@ -6,6 +6,7 @@
 #include "gamescene/SettingManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 
 namespace Tervalo {
@@ -20,7 +21,9 @@ void SetShown(const platform::Handle<platform::SceneObject>& part, bool shown) {
 
 GameWinAnim* GameWinAnim::Create(platform::SceneObject* root) {
     if (!root) return nullptr;
-    auto* anim = root->AddChild("GameWinAnim")->AddComponent<GameWinAnim>();
+    auto* object = root->AddChild("GameWinAnim");
+    object->SetTag(kTag);
+    auto* anim = object->AddComponent<GameWinAnim>();
     auto part = [root](const char* name) {
         auto* o = root->Find(name);
         if (!o && root->parent()) o = root->parent()->Find(name);
@@ -35,6 +38,11 @@ GameWinAnim* GameWinAnim::Create(platform::SceneObject* root) {
         anim->fireworksMusic = source->handleAs<platform::AudioSource>();
     }
     return anim;
+}
+
+GameWinAnim* GameWinAnim::Find() {
+    auto* object = platform::World::Instance().FindWithTag(kTag);
+    return object ? object->GetComponent<GameWinAnim>() : nullptr;
 }
 
 void GameWinAnim::Start() {
@@ -72,6 +80,8 @@ void GameWinAnim::StartFireworkAnim() {
 }
 
 platform::Routine GameWinAnim::DoStartFireworkAnim() {
+    // The scene keeps the container hidden between animations; copies under it would fly unseen.
+    SetShown(cardAnimGo, true);
     SetFireworksMusicOn(true);
     const auto lists = GetAnimCardIds();
     for (auto list = lists.rbegin(); list != lists.rend(); ++list) {

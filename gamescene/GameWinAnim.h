@@ -18,6 +18,7 @@ namespace Tervalo {
 // music, until the skip button or the last card ends it.
 class GameWinAnim : public platform::Component {
 public:
+    static constexpr const char* kTag = "GameWinAnim";
     static constexpr double kCardGap = 0.5;
     static constexpr double kEndWait = 0.1;
 
@@ -25,6 +26,7 @@ public:
 
     // Built on the table root with the template's container, skip button, tip and firework source.
     static GameWinAnim* Create(platform::SceneObject* root);
+    static GameWinAnim* Find();
 
     std::function<void()> winAnimCallback;
     platform::Handle<platform::SceneObject> cardAnimGo;

@@ -50,7 +50,8 @@ struct ScreenScene {
 class SoundOnSettings : public Tervalo::PlayerSettings {
 public:
     SoundOnSettings()
-        : previous_(Tervalo::PlayerSettings::Provide([this]() -> Tervalo::PlayerSettings& { return *this; })) {}
+        : previous_(
+              Tervalo::PlayerSettings::Provide([this]() -> Tervalo::PlayerSettings& { return *this; })) {}
     // The game's own settings model comes back for the tests after this one.
     ~SoundOnSettings() override { Tervalo::PlayerSettings::Provide(std::move(previous_)); }
     bool IsPlaySound() override { return true; }

@@ -17,13 +17,12 @@ inline std::unique_ptr<platform::Renderer> PhoneRenderer(bool landscape) {
 
 // Lets the screens settle, draws them and compares.
 inline void ExpectPhoneShot(platform::Renderer& renderer, const char* folder, const std::string& shot,
-                            bool landscape, double maxOffShare = 0.002) {
+                            bool landscape) {
     StepFrames(40);
     renderer.RenderFrame(true);
     const std::string name = shot + (landscape ? "-Landscape" : "-Portrait");
-    ExpectMatchesReference(renderer.ReadPixels(),
-                           std::filesystem::path(KLONDIKE_TEST_DATA) / "gamescene" / folder / (name + ".png"),
-                           maxOffShare);
+    ExpectMatchesReference(renderer.ReadPixels(), std::filesystem::path(KLONDIKE_TEST_DATA) / "gamescene" /
+                                                      folder / (name + ".png"));
 }
 
 }  // namespace testsupport

@@ -16,17 +16,23 @@
 #include "foundation/ScreenFixture.h"
 #include "gamescene/FireworksAnim.h"
 #include "gamescene/GameManager.h"
+#include "gamescene/GameWinAnim.h"
 #include "gamescene/GameWinNewAnim.h"
 #include "gamescene/MissonPanelGetScoreAnim.h"
 #include "gamescene/SettingManager.h"
 #include "gamescene/UDGameScore.h"
 #include "gamescene/WaterWaveAnim.h"
 #include "gamescene/WinTable.h"
+#include "platform/anim/Animation.h"
+#include "platform/anim/ParticleSystem.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/log/HostLog.h"
 #include "platform/res/Resources.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/templates/Template.h"
+#include "platform/time/FrameDemand.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/MeshRenderer.h"
 #include "platform/ui/RectTransform.h"
@@ -79,6 +85,14 @@ protected:
         return view ? view->shows : 0;
     }
     static GameWinNewAnim& Anim() { return *GameWinNewAnim::Find(); }
+    static GameWinAnim& Older() { return *GameWinAnim::Find(); }
+    // The container of the copies, shown as a running effect has it.
+    static platform::SceneObject& Container() {
+        auto* container = Older().cardAnimGo.get();
+        EXPECT_TRUE(container);
+        container->SetActive(true);
+        return *container;
+    }
     static int ShownCards() {
         int n = 0;
         for (const Card* card : ShareData::cards) n += card->IsShown();
@@ -314,6 +328,228 @@ TEST_F(WinAnimTest, ASecondRunMakesNoNewPooledObjects) {
     EXPECT_EQ(WinAnim::CardPool().made(), cards);
     EXPECT_EQ(WinAnim::CardExplosionPool().made(), bursts);
     EXPECT_EQ(ShareData::cards.size(), 52u) << "no copy joins the table";
+}
+
+// The older animation is started by hand: nothing in the game starts it.
+TEST_F(WinAnimTest, TheOlderAnimationNeedsAFoundationCardShown) {
+    auto& older = Older();
+    int ends = 0;
+    older.winAnimCallback = [&] { ++ends; };
+    for (bool laid : {false, true}) {
+        SCOPED_TRACE(laid ? "the foundations full of hidden cards" : "a deal in play, no foundation card");
+        if (laid) {
+            testsupport::LayAllOnFoundations();
+            for (Card* card : ShareData::cards) card->Show(false);
+        }
+        older.StartWaterWaveAnim();
+        EXPECT_FALSE(older.animStart);
+        EXPECT_FALSE(Shown(older.skipButton));
+        EXPECT_FALSE(Shown(older.skipTip));
+        StepFrames(Seconds(1));
+        EXPECT_EQ(WinAnim::CardPool().countActive(), 0u) << "no card is fired";
+        EXPECT_EQ(ends, 0);
+    }
+}
+
+TEST_F(WinAnimTest, TheOlderAnimationFiresACardEveryHalfSecondAndSkipsAfterTheLast) {
+    testsupport::LayAllOnFoundations();
+    GameSceneDriver::Settle();
+    // The last pile first, each pile from its top card down.
+    std::vector<int> order;
+    for (int pile : {10, 9, 8, 7}) {
+        const auto ids = testsupport::table::Ids(pile);
+        order.insert(order.end(), ids.rbegin(), ids.rend());
+    }
+    ASSERT_EQ(order.size(), 52u);
+    testsupport::LogCapture log;
+    auto& older = Older();
+    int ends = 0;
+    older.winAnimCallback = [&] { ++ends; };
+    older.StartWaterWaveAnim();
+    ASSERT_TRUE(older.animStart);
+    EXPECT_TRUE(Shown(older.skipButton));
+    EXPECT_TRUE(Shown(older.skipTip));
+    EXPECT_TRUE(Shown(older.cardAnimGo)) << "the copies fly in sight";
+
+    // Halfway between two shots, k + 1 cards are gone: the first k + 1 of the order.
+    StepFrames(Seconds(GameWinAnim::kCardGap / 2));
+    for (size_t k = 0; k < order.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(ShownCards(), static_cast<int>(order.size() - 1 - k));
+        EXPECT_FALSE(ShareData::CardAt(order[k])->IsShown());
+        if (k + 1 < order.size()) {
+            EXPECT_TRUE(ShareData::CardAt(order[k + 1])->IsShown());
+            StepFrames(Seconds(GameWinAnim::kCardGap));
+        }
+    }
+    // The last shot at 25.5 s; 0.5 s, then 0.1 s, then the skip.
+    const double now = GameWinAnim::kCardGap / 2 + 51 * GameWinAnim::kCardGap;
+    StepFrames(Seconds(52 * GameWinAnim::kCardGap + GameWinAnim::kEndWait - now) - 2);
+    EXPECT_EQ(ends, 0);
+    EXPECT_TRUE(older.animStart);
+    EXPECT_TRUE(Shown(older.skipButton));
+    StepFrames(4);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(older.animStart);
+    EXPECT_FALSE(Shown(older.skipButton));
+    EXPECT_FALSE(Shown(older.skipTip));
+    EXPECT_EQ(ShownCards(), 0);
+    EXPECT_TRUE(older.cardIds.empty());
+
+    // The copies still in flight burst and go back to their pools.
+    StepFrames(Seconds(FireworksAnim::kFlight + FireworksAnim::kBurst));
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(WinAnim::CardPool().countActive(), 0u);
+    EXPECT_EQ(WinAnim::CardExplosionPool().countActive(), 0u);
+    // The burst's template, clip, pictures and the music all load.
+    EXPECT_EQ(log.Count(platform::LogLevel::Warning), 0u);
+    EXPECT_EQ(log.Count(platform::LogLevel::Error), 0u);
+}
+
+TEST_F(WinAnimTest, TheFireworkMusicPlaysOnlyWithSoundEffectsOnAndStopsAtTheSkip) {
+    platform::AudioDevice::Reset(true);
+    auto plays = [] {
+        int n = 0;
+        for (const auto& e : platform::AudioDevice::Instance().events())
+            n += e.kind == platform::AudioEvent::Kind::Play && e.clip == "card-fireworks";
+        return n;
+    };
+    auto& older = Older();
+    for (bool sound : {false, true}) {
+        SCOPED_TRACE(sound ? "sound on" : "sound off");
+        SettingManager::Instance().SetSound(sound);
+        testsupport::LayAllOnFoundations();
+        platform::AudioDevice::Instance().ClearEvents();
+        auto* music = older.fireworksMusic.get();
+        ASSERT_TRUE(music);
+        older.StartWaterWaveAnim();
+        for (int i = 0; i < 3; ++i) {
+            StepFrames(Seconds(1));
+            EXPECT_EQ(music->enabled(), sound);
+            EXPECT_EQ(music->isPlaying(), sound);
+        }
+        older.OnSkipClick();
+        EXPECT_FALSE(music->enabled());
+        EXPECT_FALSE(music->isPlaying());
+        EXPECT_EQ(plays(), sound ? 1 : 0);
+        StepFrames(Seconds(FireworksAnim::kFlight + FireworksAnim::kBurst));
+    }
+}
+
+// A firework card's burst: its sparks play for the burst's second, the copy hides under them, and the
+// pooled burst replays from its start on each reuse.
+TEST_F(WinAnimTest, AFireworkBurstsInSparksAndAReusedBurstReplaysThem) {
+    auto& container = Container();
+    auto burstOut = [&]() -> platform::SceneObject* {
+        for (const auto& child : container.children())
+            if (child->name() == "CardExplosion" && child->activeInHierarchy()) return child.get();
+        return nullptr;
+    };
+    platform::SceneObject* first = nullptr;
+    size_t made = 0;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        FireworksAnim firework(*ShareData::cards[static_cast<size_t>(run)], &container);
+        const Card* copy = firework.tempCard.get();
+        ASSERT_TRUE(copy);
+        firework.StartAnim();
+        int frames = 0;
+        while (!burstOut() && frames < Seconds(FireworksAnim::kFlight) + 5) {
+            StepFrames(1);
+            ++frames;
+        }
+        platform::SceneObject* burst = burstOut();
+        ASSERT_TRUE(burst);
+        EXPECT_NEAR(frames, Seconds(FireworksAnim::kFlight), 1);
+        EXPECT_FALSE(copy->IsShown());
+        if (run == 0) {
+            first = burst;
+            made = WinAnim::CardExplosionPool().made();
+        }
+        EXPECT_EQ(burst, first) << "the pool hands out the same burst again";
+        EXPECT_EQ(WinAnim::CardExplosionPool().made(), made);
+
+        StepFrames(Seconds(0.2));
+        auto* clip = burst->GetComponent<platform::Animation>();
+        ASSERT_TRUE(clip);
+        EXPECT_TRUE(clip->isPlaying());
+        EXPECT_NEAR(clip->time(), 0.2, 0.02) << "the clip starts over on each show";
+        std::vector<platform::ParticleSystem*> sparks;
+        burst->GetComponentsInChildren<platform::ParticleSystem>(sparks, false);
+        ASSERT_EQ(sparks.size(), 2u);
+        for (const auto* system : sparks) {
+            EXPECT_TRUE(system->isPlaying());
+            EXPECT_GT(system->particleCount(), 8u);
+        }
+        std::vector<platform::Image*> images;
+        burst->GetComponentsInChildren<platform::Image>(images, true);
+        for (const auto* image : images) EXPECT_FALSE(image->raycastTarget) << "the burst takes no touch";
+        // The window host keeps stepping frames while the sparks fly.
+        platform::FrameDemand::Take();
+        StepFrames(1);
+        EXPECT_TRUE(platform::FrameDemand::Peek().everyFrame);
+
+        // Every spark is out before the burst goes back to its pool at 1 s.
+        StepFrames(Seconds(FireworksAnim::kBurst - 0.2) - 3);
+        for (const auto* system : sparks) EXPECT_EQ(system->particleCount(), 0u);
+        EXPECT_EQ(WinAnim::CardExplosionPool().countActive(), 1u);
+        StepFrames(4);
+        EXPECT_EQ(WinAnim::CardExplosionPool().countActive(), 0u);
+        EXPECT_FALSE(burst->activeInHierarchy());
+        EXPECT_EQ(WinAnim::CardPool().countActive(), 0u);
+    }
+}
+
+// A wave over a path: each copy takes max(points / 10, 2) s; the list's last copy sets off first and each
+// earlier one 0.06 s after the one behind it, so the wave lasts (copies - 1) x 0.06 s + that.
+TEST_F(WinAnimTest, AWaveSetsOffLastCopyFirstAndLastsTheStaggerPlusOneCopysRun) {
+    struct Case {
+        size_t points;
+        size_t copies;
+        double duration;
+    };
+    auto& container = Container();
+    for (const Case& c : {Case{10, 13, 2.0}, Case{30, 13, 3.0}, Case{3, 4, 2.0}}) {
+        SCOPED_TRACE(std::to_string(c.points) + " points, " + std::to_string(c.copies) + " copies");
+        EXPECT_DOUBLE_EQ(WaterWaveAnim::Duration(c.points), c.duration);
+        std::vector<platform::Vec3> path;
+        for (size_t i = 0; i < c.points; ++i)
+            path.push_back({-400.f + 800.f * static_cast<float>(i) / static_cast<float>(c.points - 1),
+                            i % 2 ? 500.f : 300.f, 1});
+        std::vector<Card*> tableCards(ShareData::cards.begin(),
+                                      ShareData::cards.begin() + static_cast<long>(c.copies));
+        WaterWaveAnim wave(tableCards, &container, path);
+        const auto copies = wave.cards;
+        ASSERT_EQ(copies.size(), c.copies);
+        std::vector<platform::Vec3> from;
+        for (const auto& copy : copies) from.push_back(copy->LocalPosition());
+        int ends = 0;
+        wave.animComplete = [&] { ++ends; };
+        wave.StartAnim();
+
+        const double total = static_cast<double>(c.copies - 1) * WaterWaveAnim::kStagger + c.duration;
+        std::vector<int> setOff(c.copies, -1), arrived(c.copies, -1);
+        int frame = 0;
+        while (ends == 0 && frame < Seconds(total) + 10) {
+            StepFrames(1);
+            ++frame;
+            for (size_t i = 0; i < c.copies; ++i) {
+                const platform::Vec3 at = copies[i]->LocalPosition();
+                if (setOff[i] < 0 && (at - from[i]).Length() > 0.01f) setOff[i] = frame;
+                if (arrived[i] < 0 && (at - path.back()).Length() < 1e-3f) arrived[i] = frame;
+            }
+        }
+        EXPECT_EQ(ends, 1);
+        EXPECT_NEAR(frame, total * 60, 1.5);
+        for (size_t i = 0; i < c.copies; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_NEAR(setOff[i], static_cast<double>(c.copies - 1 - i) * WaterWaveAnim::kStagger * 60 + 1,
+                        1.5);
+            EXPECT_NEAR(arrived[i] - setOff[i], c.duration * 60, 1.5);
+            EXPECT_FALSE(copies[i]->IsShown());
+        }
+        EXPECT_EQ(WinAnim::CardPool().countActive(), 0u);
+    }
 }
 
 }  // namespace

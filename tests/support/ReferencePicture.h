@@ -27,8 +27,7 @@ inline SDL_Surface* HalfSize(SDL_Surface* full) {
 }
 
 // Takes ownership of `full`, compared at half size.
-inline void ExpectMatchesReference(SDL_Surface* full, const std::filesystem::path& reference,
-                                   double maxOffShare = 0.002) {
+inline void ExpectMatchesReference(SDL_Surface* full, const std::filesystem::path& reference) {
     ASSERT_TRUE(full);
     SDL_Surface* actual = HalfSize(full);
     ASSERT_TRUE(actual);
@@ -69,7 +68,7 @@ inline void ExpectMatchesReference(SDL_Surface* full, const std::filesystem::pat
         }
     }
     const double pixels = static_cast<double>(w) * h;
-    EXPECT_LT(static_cast<double>(off) / pixels, maxOffShare) << off << " pixels differ";
+    EXPECT_LT(static_cast<double>(off) / pixels, 0.002) << off << " pixels differ";
     EXPECT_LT(total / (pixels * 3), 0.5);
     if (::testing::Test::HasFailure()) {
         const auto out = std::filesystem::temp_directory_path() / (reference.stem().string() + "-actual.png");

@@ -176,6 +176,8 @@ std::vector<UiPicture> UiPictures();
 inline constexpr const char* kWinStillFolder = "Texture/WinTexture";
 // The win animation's skip button, 200 x 110 under Texture/UI.
 inline constexpr const char* kWinSkipPicture = "UI-WinSkip";
+// The spark of a firework card's burst, 64 x 64 white under Texture/UI (the particles tint it).
+inline constexpr const char* kWinSparkPicture = "UI-WinSpark";
 std::vector<std::string> WinStillNames();
 // The win figures' card sheets, one per front style: "EndAction/Action<style>/FangKuai", the eight faces of
 // WinFigureFaces() in a 4 x 2 grid of card-sized cells, left to right, top row first.

@@ -1,5 +1,5 @@
 // The win animation's skip button: a fast-forward mark on a dark pill, no words (the tip beside it says
-// what it does in the player's language).
+// what it does in the player's language); and the spark of a firework card's burst.
 #include <cmath>
 
 #include "tools/assetgen/AssetNames.h"
@@ -15,6 +15,24 @@ void Chevron(cairo_t* cr, double x, double cy, double w, double h) {
     cairo_line_to(cr, x + w, cy);
     cairo_line_to(cr, x, cy + h / 2);
     cairo_close_path(cr);
+}
+
+// A white glint with a soft halo and four thin rays: the burst's particles tint it.
+void WriteSpark(const std::filesystem::path& out) {
+    constexpr int size = 64;
+    constexpr double c = size / 2.0;
+    Surface s = MakeSurface(size, size);
+    Context context = MakeContext(s);
+    cairo_t* cr = context.get();
+    SoftDot(cr, c, c, c - 1, Hex(0xFFFFFF), 0.8);
+    SetColor(cr, Hex(0xFFFFFF));
+    Star(cr, c, c, c - 3, 5, 4);
+    cairo_fill(cr);
+    SoftDot(cr, c, c, 18, Hex(0xFFFFFF), 1.0);
+    SetColor(cr, Hex(0xFFFFFF));
+    cairo_arc(cr, c, c, 7, 0, 2 * M_PI);
+    cairo_fill(cr);
+    WritePng(s, out / kUiFolder / (std::string(kWinSparkPicture) + ".png"));
 }
 
 }  // namespace
@@ -38,6 +56,7 @@ void WriteWinAnimPictures(const std::filesystem::path& out) {
     cairo_rectangle(cr, 140, h / 2.0 - 24, 8, 48);
     cairo_fill(cr);
     WritePng(s, out / kUiFolder / (std::string(kWinSkipPicture) + ".png"));
+    WriteSpark(out);
 }
 
 }  // namespace assetgen
