@@ -4,6 +4,7 @@
 #include "cardtable/ShareData.h"
 #include "gamescene/FireworksAnim.h"
 #include "gamescene/SettingManager.h"
+#include "gamescene/WinAnim.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
@@ -11,27 +12,14 @@
 
 namespace Tervalo {
 
-namespace {
-
-void SetShown(const platform::Handle<platform::SceneObject>& part, bool shown) {
-    if (auto* o = part.get()) o->SetActive(shown);
-}
-
-}  // namespace
-
 GameWinAnim* GameWinAnim::Create(platform::SceneObject* root) {
     if (!root) return nullptr;
     auto* object = root->AddChild("GameWinAnim");
     object->SetTag(kTag);
     auto* anim = object->AddComponent<GameWinAnim>();
-    auto part = [root](const char* name) {
-        auto* o = root->Find(name);
-        if (!o && root->parent()) o = root->parent()->Find(name);
-        return o ? o->handle() : platform::Handle<platform::SceneObject>{};
-    };
-    anim->cardAnimGo = part("CardAnimGo");
-    anim->skipButton = part("WinSkipButton");
-    anim->skipTip = part("WinSkipTip");
+    anim->cardAnimGo = WinAnim::ScenePart(*root, "CardAnimGo");
+    anim->skipButton = WinAnim::ScenePart(*root, "WinSkipButton");
+    anim->skipTip = WinAnim::ScenePart(*root, "WinSkipTip");
     if (auto* music = root->Find("card-fireworks")) {
         auto* source = music->GetComponent<platform::AudioSource>();
         if (!source) source = music->AddComponent<platform::AudioSource>();
@@ -46,8 +34,8 @@ GameWinAnim* GameWinAnim::Find() {
 }
 
 void GameWinAnim::Start() {
-    SetShown(skipButton, false);
-    SetShown(skipTip, false);
+    WinAnim::SetShown(skipButton, false);
+    WinAnim::SetShown(skipTip, false);
     SetFireworksMusicOn(false);
     if (auto* b = skipButton.get())
         if (auto* button = b->GetComponent<platform::Button>())
@@ -69,8 +57,8 @@ void GameWinAnim::SetFireworksMusicOn(bool on) {
 
 void GameWinAnim::StartWaterWaveAnim() {
     if (animStart || !CanAnim()) return;
-    SetShown(skipButton, true);
-    SetShown(skipTip, true);
+    WinAnim::SetShown(skipButton, true);
+    WinAnim::SetShown(skipTip, true);
     animStart = true;
     StartRoutine(DoStartFireworkAnim());
 }
@@ -81,7 +69,7 @@ void GameWinAnim::StartFireworkAnim() {
 
 platform::Routine GameWinAnim::DoStartFireworkAnim() {
     // The scene keeps the container hidden between animations; copies under it would fly unseen.
-    SetShown(cardAnimGo, true);
+    WinAnim::SetShown(cardAnimGo, true);
     SetFireworksMusicOn(true);
     const auto lists = GetAnimCardIds();
     for (auto list = lists.rbegin(); list != lists.rend(); ++list) {
@@ -102,8 +90,8 @@ void GameWinAnim::Skip() {
     SetFireworksMusicOn(false);
     animStart = false;
     StopAllRoutines();
-    SetShown(skipButton, false);
-    SetShown(skipTip, false);
+    WinAnim::SetShown(skipButton, false);
+    WinAnim::SetShown(skipTip, false);
     if (auto callback = winAnimCallback) callback();
     for (Card* card : ShareData::cards)
         if (card) card->Show(false);

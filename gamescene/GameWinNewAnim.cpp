@@ -26,20 +26,6 @@ namespace {
 
 constexpr const char* kSkipTipKey = "tobrin_WinAnim_SkipTip";
 
-// A part on the table root, or beside it on the table's canvas (a button under the root would lose its
-// presses to the table's controller).
-platform::Handle<platform::SceneObject> Part(platform::SceneObject& root, const char* name) {
-    if (auto* part = root.Find(name)) return part->handle();
-    if (auto* canvas = root.parent())
-        if (auto* part = canvas->Find(name)) return part->handle();
-    QVSdk::QVLog::Warning(std::string("win animation: no ") + name + " on the table");
-    return {};
-}
-
-void SetShown(const platform::Handle<platform::SceneObject>& part, bool shown) {
-    if (auto* o = part.get()) o->SetActive(shown);
-}
-
 }  // namespace
 
 GameWinNewAnim* GameWinNewAnim::Create(platform::SceneObject* root) {
@@ -49,10 +35,10 @@ GameWinNewAnim* GameWinNewAnim::Create(platform::SceneObject* root) {
     // The figure lies in the table's space, centred like the card table.
     platform::RectTransform::Of(*object).SetSizeDelta({0, 0});
     auto* anim = object->AddComponent<GameWinNewAnim>();
-    anim->cardAnimGo = Part(*root, "CardAnimGo");
-    anim->maskGO = Part(*root, "WinMask");
-    anim->skipButton = Part(*root, "WinSkipButton");
-    anim->skipTip = Part(*root, "WinSkipTip");
+    anim->cardAnimGo = WinAnim::ScenePart(*root, "CardAnimGo");
+    anim->maskGO = WinAnim::ScenePart(*root, "WinMask");
+    anim->skipButton = WinAnim::ScenePart(*root, "WinSkipButton");
+    anim->skipTip = WinAnim::ScenePart(*root, "WinSkipTip");
     if (auto* t = anim->skipTip.get()) {
         if (auto* text = t->GetComponent<platform::Text>()) {
             auto* localize = t->AddComponent<LocalizationFormatTxt>();
@@ -87,7 +73,7 @@ void GameWinNewAnim::Start() {
                     if (auto* anim = self.get()) anim->OnSkipClick();
                 });
     }
-    SetShown(maskGO, false);
+    WinAnim::SetShown(maskGO, false);
 }
 
 void GameWinNewAnim::StartGameWinAnim() {
@@ -95,8 +81,8 @@ void GameWinNewAnim::StartGameWinAnim() {
     // A start before the first frame still needs the button wired.
     if (!wired_) Start();
     ShowSkip(true);
-    SetShown(maskGO, true);
-    SetShown(cardAnimGo, true);
+    WinAnim::SetShown(maskGO, true);
+    WinAnim::SetShown(cardAnimGo, true);
     animStart = true;
     StartRoutine(HideFoundationCards());
     SoundManager::Instance().PlaySound(SoundRes::victoryAni);
@@ -160,16 +146,16 @@ void GameWinNewAnim::Skip() {
         card->Show(false);
     }
     ShowSkip(false);
-    SetShown(maskGO, false);
-    SetShown(cardAnimGo, false);
+    WinAnim::SetShown(maskGO, false);
+    WinAnim::SetShown(cardAnimGo, false);
     animStart = false;
     // A copy: the callback may replace itself.
     if (auto callback = winAnimCallback) callback();
 }
 
 void GameWinNewAnim::ShowSkip(bool shown) {
-    SetShown(skipButton, shown);
-    SetShown(skipTip, shown);
+    WinAnim::SetShown(skipButton, shown);
+    WinAnim::SetShown(skipTip, shown);
 }
 
 bool GameWinNewAnim::CanAnim() {

@@ -4,6 +4,7 @@
 #include "cardtable/CardGame.h"
 #include "cardtable/ShareData.h"
 #include "cardtable/Stack.h"
+#include "foundation/QVLog.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/templates/Template.h"
@@ -65,6 +66,18 @@ bool WinAnim::AnyShown(const std::vector<std::vector<int>>& ids) {
         for (int id : list)
             if (const Card* card = ShareData::CardAt(id); card && card->IsShown()) return true;
     return false;
+}
+
+platform::Handle<platform::SceneObject> WinAnim::ScenePart(platform::SceneObject& root, const char* name) {
+    if (auto* part = root.Find(name)) return part->handle();
+    if (auto* canvas = root.parent())
+        if (auto* part = canvas->Find(name)) return part->handle();
+    QVSdk::QVLog::Warning(std::string("win animation: no ") + name + " on the table");
+    return {};
+}
+
+void WinAnim::SetShown(const platform::Handle<platform::SceneObject>& part, bool shown) {
+    if (auto* o = part.get()) o->SetActive(shown);
 }
 
 Card* WinAnim::MakeCopy(const Card& tableCard) const {

@@ -39,6 +39,11 @@ public:
     // True when a card of the lists is still shown on the table.
     static bool AnyShown(const std::vector<std::vector<int>>& ids);
 
+    // A part of the scene's win set-up, on the table root or beside it on the table's canvas (a button under
+    // the root would lose its presses to the table's controller); empty, with a warning, when missing.
+    static platform::Handle<platform::SceneObject> ScenePart(platform::SceneObject& root, const char* name);
+    static void SetShown(const platform::Handle<platform::SceneObject>& part, bool shown);
+
 protected:
     // A face-up copy of the table card where the card lies, with its scale.
     Card* MakeCopy(const Card& tableCard) const;
