@@ -22,7 +22,8 @@ struct CardSet {
 
 // Writes the card atlases Cards_01, Cards_02All and the style pickers' Cards.
 void WriteCardAtlases(const CardSet& cards, const std::filesystem::path& out, int threads);
-// Writes the win figures' card sheets, one per front style (WinFigureSheet).
+// Writes the win figures' card sheets, one per front style (WinFigureSheet), and the picker's stills of the
+// figures (read from the figures' templates and clips under assets/).
 void WriteWinFigureSheets(const CardSet& cards, const std::filesystem::path& out);
 
 }  // namespace assetgen

@@ -453,56 +453,6 @@ void BarIcon(cairo_t* cr, const std::string& name) {
     }
 }
 
-// A still of each win animation: the cards leaving the table in that animation's way.
-Picture WinStill(int which) {
-    return Canvas(400, 300, [which](cairo_t* cr) {
-        const Rgb sky[] = {Hex(0x1E5C3A), Hex(0x1C3F73), Hex(0x5B2A6E), Hex(0x7A3B12)};
-        SetRadialGradient(cr, 200, 150, 20, 260, Lighter(sky[which], 0.3), sky[which]);
-        cairo_paint(cr);
-        Rng rng(static_cast<uint64_t>(which) + 11);
-        for (int i = 0; i < 40; ++i)
-            SoftDot(cr, rng.Range(0, 400), rng.Range(0, 300), rng.Range(2, 6), kGold, 0.8);
-        for (int i = 0; i < 7; ++i) {
-            double x = 0, y = 0, a = 0;
-            switch (which) {
-                case 0:  // a fountain of cards
-                    x = 200 + (i - 3) * 46;
-                    y = 190 - 60 * std::cos((i - 3) * 0.45);
-                    a = (i - 3) * 0.25;
-                    break;
-                case 1:  // a spiral
-                    a = i * 0.9;
-                    x = 200 + std::cos(a) * (30 + i * 16);
-                    y = 150 + std::sin(a) * (20 + i * 12);
-                    break;
-                case 2:  // a fan
-                    a = -0.9 + i * 0.3;
-                    x = 200 + std::sin(a) * 90;
-                    y = 210 - std::cos(a) * 90;
-                    break;
-                default:  // a cascade down the steps
-                    x = 60 + i * 48;
-                    y = 60 + i * 30;
-                    a = 0.15;
-                    break;
-            }
-            cairo_save(cr);
-            cairo_translate(cr, x, y);
-            cairo_rotate(cr, a);
-            RoundedRect(cr, -25, -32, 50, 64, 6);
-            SetColor(cr, Hex(0xFFFDF7));
-            cairo_fill_preserve(cr);
-            SetColor(cr, Hex(0x9AA2AD));
-            cairo_set_line_width(cr, 1.5);
-            cairo_stroke(cr);
-            FillSuit(cr, i % 4 + 1, 0, 0, 26, i % 2 == 1 ? Hex(0xD8262E) : Hex(0x20242A));
-            cairo_restore(cr);
-        }
-        SetColor(cr, kWhite, 0.9);
-        CenteredText(cr, std::to_string(which + 1), Font::SansBold, 44, 360, 40);
-    });
-}
-
 Picture DrawCardSkinPicture(const std::string& name) {
     if (name == "UI-Tab-On")
         return Canvas(200, 96, [](cairo_t* cr) { Tab(cr, Hex(0xFFC15E), Hex(0xF08A24)); }, {40, 40, 40, 40});
@@ -689,10 +639,6 @@ void WriteSidecar(const std::filesystem::path& png, const std::array<int, 4>& bo
 
 void WriteScenery(const std::filesystem::path& out, int threads) {
     auto ui = UiPictures();
-    const auto stills = WinStillNames();
-    ParallelFor(static_cast<int>(stills.size()), threads, [&](int i) {
-        WritePng(WinStill(i).surface, out / kWinStillFolder / (stills[static_cast<size_t>(i)] + ".png"));
-    });
     ParallelFor(static_cast<int>(ui.size()) + 1, threads, [&](int i) {
         if (i == static_cast<int>(ui.size())) {
             Atlas atlas(kTableAtlas);
