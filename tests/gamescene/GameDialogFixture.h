@@ -29,6 +29,8 @@ class GameDialogScene {
 public:
     explicit GameDialogScene(bool landscape = false)
         : table(landscape, landscape ? 1920 : 1080, landscape ? 1080 : 1920) {
+        // The ad and analytics services as at launch: nothing an earlier test queued on their start-up.
+        Tervalo::GameAdHelper::ResetForTests();
         platform::Screen::SetOrientation(landscape ? platform::ScreenOrientation::LandscapeLeft
                                                    : platform::ScreenOrientation::Portrait);
         Tervalo::ShareData::referenceScreenWidth = Tervalo::ShareData::referenceScreenHeight = 0;
