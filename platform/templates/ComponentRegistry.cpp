@@ -94,6 +94,13 @@ Vec3 TemplateContext::ToVec3(const Json& j, Vec3 fallback) {
             j.size() > 2 && j[2].is_number() ? j[2].get<float>() : 0.0f};
 }
 
+Rect TemplateContext::ToRect(const Json& j, Rect fallback) {
+    if (!j.is_array() || j.size() != 4) return fallback;
+    for (const Json& v : j)
+        if (!v.is_number()) return fallback;
+    return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j[3].get<float>()};
+}
+
 Color TemplateContext::ToColor(const Json& j, Color fallback) {
     if (j.is_string()) return Color::FromHex(j.get_ref<const std::string&>().c_str());
     if (j.is_array() && j.size() >= 3) {
@@ -155,12 +162,7 @@ void ComponentRegistry::RegisterPlatformTypes() {
     });
     Register<MeshPart>("MeshPart", [](MeshPart& c, const Json& j, const TemplateContext&) {
         ReadGraphic(c, j);
-        const auto it = j.find("region");
-        if (it == j.end() || !it->is_array() || it->size() != 4) return;
-        for (const Json& v : *it)
-            if (!v.is_number()) return;
-        c.region = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(),
-                    (*it)[3].get<float>()};
+        if (j.contains("region")) c.region = TemplateContext::ToRect(j["region"], c.region);
     });
     Register<Text>("Text", [](Text& c, const Json& j, const TemplateContext&) {
         ReadGraphic(c, j);
@@ -254,9 +256,7 @@ void ComponentRegistry::RegisterPlatformTypes() {
         if (j.contains("backgroundColor")) c.backgroundColor = TemplateContext::ToColor(j["backgroundColor"]);
     });
     Register<ImmediateLabel>("ImmediateLabel", [](ImmediateLabel& c, const Json& j, const TemplateContext&) {
-        if (j.contains("area") && j["area"].is_array() && j["area"].size() == 4)
-            c.area = {j["area"][0].get<float>(), j["area"][1].get<float>(), j["area"][2].get<float>(),
-                      j["area"][3].get<float>()};
+        if (j.contains("area")) c.area = TemplateContext::ToRect(j["area"], c.area);
         Set(j, "text", c.text);
         Set(j, "fontSize", c.fontSize);
         if (j.contains("color")) c.color = TemplateContext::ToColor(j["color"]);

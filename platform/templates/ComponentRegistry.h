@@ -30,6 +30,8 @@ public:
     // Value readers: a missing or wrong-typed value leaves the default.
     static Vec2 ToVec2(const Json& j, Vec2 fallback = {});
     static Vec3 ToVec3(const Json& j, Vec3 fallback = {});
+    // [x, y, w, h]: four numbers.
+    static Rect ToRect(const Json& j, Rect fallback = {});
     // "#rrggbb", "#rrggbbaa" or [r, g, b, a] from 0 to 1.
     static Color ToColor(const Json& j, Color fallback = Color::White());
     // "SpriteAtlas/Name#Sprite" from an atlas, else a single sprite by path.

@@ -376,7 +376,6 @@ TEST_F(GameCompleteTest, AWonDealShowsTheScreenAndContinueDealsAgain) {
     ShareData::gameLogic->SetGameState(GameState::Started);
     testsupport::LayOneMoveFromWon(1);
     ShareData::gameLogic->gType = GameType::Normal;
-    for (auto* card : ShareData::cards) card->ResetCardDogFood();
     posted.clear();
     testsupport::TapTheLastKing();
     ASSERT_TRUE(ShareData::gameLogic->isWin);
@@ -408,7 +407,6 @@ TEST_F(GameCompleteTest, ADailyDateWonInBothDrawModesEndsOnItsCalendar) {
         ASSERT_EQ(ShareData::gameLogic->GetGameType(), GameType::Daily);
         ASSERT_EQ(GameDates::ToText(ShareData::gameLogic->GetDateTime()), GameDates::ToText(kDate));
         testsupport::LayOneMoveFromWon(drawMode);
-        for (auto* card : ShareData::cards) card->ResetCardDogFood();
         testsupport::TapTheLastKing();
         ASSERT_TRUE(ShareData::gameLogic->isWin);
     };

@@ -122,8 +122,8 @@ protected:
         if (deal.type == GameType::Daily) Manager().iChallenge = deal.drawMode;
         Score().score = deal.score;
         Score().time = deal.seconds;
-        // No card of the deal carries food of its own: the deal's food is the test's.
-        for (auto* card : ShareData::cards) card->ResetCardDogFood();
+        // No card of the deal carries food of its own (the laid table clears the marks): the deal's food is
+        // the test's.
         Food().ResetCurrCardGameDogFoodNumber();
         Food().AddCurrCardGameDogFoodNumber(deal.food);
     }
