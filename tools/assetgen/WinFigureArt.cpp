@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/tween/Ease.h"
 #include "tools/assetgen/AssetNames.h"
 #include "tools/assetgen/CardSet.h"
 
@@ -22,16 +23,11 @@ Json ReadJson(const std::filesystem::path& file) {
     return Json::parse(in);
 }
 
-// The easings the figures' clips use; the others would draw the segment straight.
-double Eased(const std::string& ease, double t) {
-    if (ease == "InQuad") return t * t;
-    if (ease == "OutQuad") return 1 - (1 - t) * (1 - t);
-    if (ease == "OutBack") {
-        constexpr double back = 1.70158;
-        const double u = t - 1;
-        return 1 + (back + 1) * u * u * u + back * u * u;
-    }
-    return t;
+double Eased(const std::string& name, double t) {
+    if (name.empty()) return t;
+    const auto ease = platform::EaseFromName(name);
+    if (!ease) throw std::runtime_error("win figure clip: unknown easing " + name);
+    return platform::EaseValue(*ease, static_cast<float>(t));
 }
 
 // A track's value at a time, as the game's clip player gives it: a key's easing shapes the way to the next.
