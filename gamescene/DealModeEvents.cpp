@@ -17,6 +17,11 @@ const std::string& DealModeEvents::Pick(const std::string& classic, const std::s
     return TablePlayState::Current().iChallenge == 1 ? daily1 : daily3;
 }
 
+std::string DealModeEvents::Prefix(const std::string& classic) {
+    static const std::string daily1 = "Challenge_daily1_", daily3 = "Challenge_daily3_";
+    return Pick(classic, daily1, daily3);
+}
+
 void DealModeEvents::Log(const std::string& classic, const std::string& daily1, const std::string& daily3) {
     MyGameAnalytics::LogEvent(Pick(classic, daily1, daily3));
 }

@@ -15,13 +15,6 @@ namespace Tervalo {
 
 namespace {
 
-// The in-game bar refuses its commands while a card moves or the wand works.
-bool TableBusy() {
-    const GameManager* gm = GameManager::Instance;
-    if (!gm) return true;
-    return gm->isCardMoving || (gm->gameController && gm->gameController->IsMagicMoving());
-}
-
 // The keys stand for what the table view offers: only while it is open and no screen is over it.
 bool TableInView() {
     const GameManager* gm = GameManager::Instance;
@@ -60,7 +53,7 @@ void DesktopShortcuts::Run(Command command) {
         case Command::NewDeal:
             // As the start box's new-game button: the between-deals interstitial is asked first. While the
             // table deals or plays itself out the request would be refused, so no ad is asked for either.
-            if (TableBusy() || GameManager::Instance->IsAutoPlay()) break;
+            if (GameManager::TableBusy() || GameManager::Instance->IsAutoPlay()) break;
             GameAdHelper::ShowInterstitial();
             bus.PostMessage(MsgType::UI_Menu_NewGame);
             MyGameAnalytics::LogEvent("Game_New");
@@ -69,14 +62,14 @@ void DesktopShortcuts::Run(Command command) {
             // Through the bar's button while it is shown, so its guards and the undo count apply.
             if (UIMenuButtons* buttons = ShownBarButtons()) {
                 buttons->OnUndoClick();
-            } else if (!TableBusy()) {
+            } else if (!GameManager::TableBusy()) {
                 bus.PostMessage(MsgType::UI_Menu_Undo);
             }
             break;
         case Command::Hint:
             if (UIMenuButtons* buttons = ShownBarButtons()) {
                 buttons->OnHitClick();
-            } else if (!TableBusy()) {
+            } else if (!GameManager::TableBusy()) {
                 bus.PostMessage(MsgType::UI_Menu_Hit);
             }
             break;

@@ -46,14 +46,23 @@ void GameManager::Awake() {
     // Registered as the controller wakes rather than at its start, so a table its owner built (tests)
     // hears the requests from the next frame on, as the scene's own table does.
     AddListener();
+    // The next deal's start, whichever request or tool dealt it, opens it to a win of its own.
     EventManager::Instance().AddListener(
         MsgType::Game_StateChange,
         [self = handleAs<GameManager>()](const auto& m) {
             if (auto* gm = self.get();
-                gm && m.template Data<GameState>() && *m.template Data<GameState>() == GameState::Started)
+                gm && m.template Data<GameState>() && *m.template Data<GameState>() == GameState::Started) {
                 gm->winHandled = false;
+                gm->isWin = false;
+            }
         },
         true);
+}
+
+bool GameManager::TableBusy() {
+    const GameManager* gm = Instance;
+    if (!gm) return true;
+    return gm->isCardMoving || (gm->gameController && gm->gameController->IsMagicMoving());
 }
 
 void GameManager::OnDestroy() {

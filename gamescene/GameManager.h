@@ -93,8 +93,6 @@ public:
     void GetBestTenScore(int drawMode, int score);
     // Waits 0.5 s, then runs the action (the mission-score animation over the game-complete screen).
     platform::Routine DalayShowMissonPanelGetScoreAnim(std::function<void()> action);
-    // Until the request handlers clear isWin themselves, a deal's start does.
-    bool winFlagWatched = false;
 
     // Game commands (GameManager.cpp): the screens' requests, registered on the bus in a fixed order when
     // the controller wakes; undo; the checks after every move, ending in the win handling or the retry
@@ -251,8 +249,12 @@ public:
     // The table view closed as the ways home close it (table flag, menu bar, top bar, banner) and the game
     // clock stopped; no screen is shown.
     void CloseTableView();
+    // The in-game bars refuse their commands: no controller yet, a card moving or the wand working.
+    static bool TableBusy();
 
 private:
+    // What every way out of the table view does first: the table flag, its picture and the two bars.
+    void HideTableView();
     // Game commands (GameManager.cpp).
     bool RefusedWhileAutoPlay(std::string_view request);
     void NewClassicDeal(GameType type);

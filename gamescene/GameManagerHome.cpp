@@ -5,7 +5,6 @@
 #include "cardtable/ShareData.h"
 #include "foundation/EventManager.h"
 #include "foundation/MsgType.h"
-#include "foundation/UIManager.h"
 #include "gamescene/GameManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/FrameDemand.h"
@@ -29,10 +28,7 @@ void GameManager::AdvanceRewardTimer() {
 }
 
 void GameManager::CloseTableView() {
-    isGameCard = false;
-    if (auto* raw = RawImageGO.get()) raw->SetActive(false);
-    for (const char* bar : {"UIMenu", "UITop"})
-        if (auto* view = QVSdk::UIManager::GetUIView(bar); view && view->isActived) view->Hide();
+    HideTableView();
     GameAdHelper::HideBanner();
     if (gameController) gameController->StopTimer();
 }

@@ -134,11 +134,15 @@ void GameManager::OpenGameUI(bool /*flag*/) {
     GameAdHelper::ShowBanner();
 }
 
-void GameManager::CloseGameUI() {
+void GameManager::HideTableView() {
     isGameCard = false;
     if (auto* raw = RawImageGO.get()) raw->SetActive(false);
     CloseByName("UIMenu");
     CloseByName("UITop");
+}
+
+void GameManager::CloseGameUI() {
+    HideTableView();
     if (gameController) gameController->CloseGameUI();
     HomeRequest().IsShowUIEveryTaskUnLock = true;
     if (auto* ui = QVSdk::UIManager::Instance()) ui->Show<UIHomePage>(HomeRequest());

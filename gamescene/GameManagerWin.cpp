@@ -80,18 +80,6 @@ void GameManager::GameWin() {
     if (isWin) return;
     isWin = true;
     ++winCount;
-    if (!winFlagWatched) {
-        // The next deal's start clears the flag, whichever request dealt it.
-        winFlagWatched = true;
-        EventManager::Instance().AddListener(
-            MsgType::Game_StateChange,
-            [self = handleAs<GameManager>()](const auto& m) {
-                const auto* state = m.template Data<GameState>();
-                if (auto* gm = self.get(); gm && state && *state == GameState::Started) gm->isWin = false;
-            },
-            true);
-    }
-
     auto& player = PlayerManager::Instance();
     WinStep("guide and clock", [&] {
         player.UpdatePlayGuide();

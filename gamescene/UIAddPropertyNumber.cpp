@@ -11,7 +11,7 @@
 #include "foundation/UIButtonTools.h"
 #include "foundation/UIManager.h"
 #include "foundation/UIMessageBox.h"
-#include "gamescene/MenuModeEvents.h"
+#include "gamescene/DealModeEvents.h"
 #include "gamescene/UIMenu.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/scene/SceneObject.h"
@@ -113,7 +113,7 @@ void UIAddPropertyNumber::ShowAddAnim() {
     }
     static constexpr const char* kProp[] = {"magic", "hint", "cancel"};
     if (type < 0 || type > 2) return;
-    MyGameAnalytics::LogEvent(MenuModeEvents::Prefix() + "advertise_" + kProp[type]);
+    MyGameAnalytics::LogEvent(DealModeEvents::Prefix() + "advertise_" + kProp[type]);
     MyGameAnalytics::LogEvent(std::string("Total_advertise_") + kProp[type]);
 }
 

@@ -15,8 +15,8 @@
 #include "foundation/SoundRes.h"
 #include "foundation/UIButtonTools.h"
 #include "foundation/UIManager.h"
+#include "gamescene/DealModeEvents.h"
 #include "gamescene/GameManager.h"
-#include "gamescene/MenuModeEvents.h"
 #include "gamescene/UIMenu.h"
 #include "gamescene/UIMenuPortrait.h"
 #include "petrooms/DogGameDataManager.h"
@@ -47,9 +47,7 @@ DogGameDataManager& UIMenuButtons::dogGameDataManager() {
 }
 
 bool UIMenuButtons::CardOrMagicMoving() {
-    const GameManager* gm = GameManager::Instance;
-    if (!gm) return true;
-    return gm->isCardMoving || (gm->gameController && gm->gameController->IsMagicMoving());
+    return GameManager::TableBusy();
 }
 
 void UIMenuButtons::Start() {
@@ -145,11 +143,11 @@ void UIMenuButtons::OnPauseClick() {
     if (CardOrMagicMoving() || (gm && gm->isAutoComplete)) return;
     if (auto* ui = QVSdk::UIManager::Instance()) ui->Show("UIPause");
     SoundManager::Instance().PlaySound(SoundRes::button_sound);
-    if (!MenuModeEvents::IsDaily()) {
+    if (!DealModeEvents::IsDaily()) {
         LogEventManager::Instance().Game1_classic_pause();
         MyGameAnalytics::LogEvent("Classic_pause");
     } else {
-        MyGameAnalytics::LogEvent(MenuModeEvents::Prefix() + "pause");
+        MyGameAnalytics::LogEvent(DealModeEvents::Prefix() + "pause");
     }
     MyGameAnalytics::LogEvent("newtotal_pause");
 }
@@ -252,7 +250,7 @@ void UIMenuButtons::RefreshMagicData(const EventManager::Message& message) {
     const bool* refresh = message.Data<bool>();
     if (refresh && *refresh) ShowMagic();
     dogGameDataManager().missonDataController.SetMissonArchiveData(1, 1);
-    MyGameAnalytics::LogEvent(MenuModeEvents::Prefix("Classi_") + "props_magic");
+    MyGameAnalytics::LogEvent(DealModeEvents::Prefix("Classi_") + "props_magic");
     MyGameAnalytics::LogEvent("Total_props_magic");
 }
 
@@ -262,7 +260,7 @@ void UIMenuButtons::RefreshHintData() {
     p.AddHint(-1);
     ShowHint();
     dogGameDataManager().missonDataController.SetMissonArchiveData(2, 1);
-    MyGameAnalytics::LogEvent(MenuModeEvents::Prefix("Classi_") + "props_hint");
+    MyGameAnalytics::LogEvent(DealModeEvents::Prefix("Classi_") + "props_hint");
     MyGameAnalytics::LogEvent("Total_props_hint");
 }
 
@@ -273,7 +271,7 @@ void UIMenuButtons::RefreshUndoData() {
     if (p.UndoNumber > 0) p.AddCancel(-1);
     ShowUndoCount();
     dogGameDataManager().missonDataController.SetMissonArchiveData(3, 1);
-    MyGameAnalytics::LogEvent(MenuModeEvents::Prefix() + "props_cancel");
+    MyGameAnalytics::LogEvent(DealModeEvents::Prefix() + "props_cancel");
     MyGameAnalytics::LogEvent("Total_props_cancel");
 }
 

@@ -17,8 +17,8 @@
 #include "foundation/UIButtonTools.h"
 #include "foundation/UIManager.h"
 #include "foundation/WeightTools.h"
+#include "gamescene/DealModeEvents.h"
 #include "gamescene/GameManager.h"
-#include "gamescene/MenuModeEvents.h"
 #include "gamescene/SettingManager.h"
 #include "gamescene/UIMenu.h"
 #include "petrooms/DogGameDataManager.h"
@@ -116,6 +116,10 @@ void UITop::SetTitleText() {
 
 void UITop::Refresh() {
     UIView::Refresh();
+    // A language chosen while the bar was away shapes the counters again.
+    shownScore.clear();
+    shownTime.clear();
+    shownSteps.clear();
     RefreshDogFoodUI();
     RefreshPropertyIcon();
     const auto& dogData = DogGameDataManager::Instance();
@@ -202,15 +206,16 @@ void UITop::Hide() {
 
 void UITop::Update() {
     if (const GameScore* score = ShareData::gameScore.get()) {
-        const std::string s = std::to_string(score->GetScore());
-        const std::string t = score->TimeString();
-        const std::string m = std::to_string(score->GetStep());
-        SetText(pScoreText, s);
-        SetText(lScoreText, s);
-        SetText(pTimeText, t);
-        SetText(lTimeText, t);
-        SetText(pStepText, m);
-        SetText(lStepText, m);
+        const auto show = [](std::string& shown, std::string value, const platform::Handle<platform::Text>& a,
+                             const platform::Handle<platform::Text>& b) {
+            if (value == shown) return;
+            shown = std::move(value);
+            SetText(a, shown);
+            SetText(b, shown);
+        };
+        show(shownScore, std::to_string(score->GetScore()), pScoreText, lScoreText);
+        show(shownTime, score->TimeString(), pTimeText, lTimeText);
+        show(shownSteps, std::to_string(score->GetStep()), pStepText, lStepText);
     }
     dogSpineToSleepTimer.Update();
     clickDogGetPropertyCountDown.Update();
@@ -435,14 +440,11 @@ void UITop::OnSettingBtnClick() {
 }
 
 void UITop::QuitBtnClick() {
-    const GameManager* gm = GameManager::Instance;
-    if (!gm || gm->isCardMoving || gm->isAutoComplete ||
-        (gm->gameController && gm->gameController->IsMagicMoving()))
-        return;
+    if (GameManager::TableBusy() || GameManager::Instance->isAutoComplete) return;
     if (auto* ui = QVSdk::UIManager::Instance()) ui->Show("UIQuit");
     SoundManager::Instance().PlaySound(SoundRes::button_sound);
-    if (MenuModeEvents::IsDaily()) {
-        MyGameAnalytics::LogEvent(MenuModeEvents::Prefix() + "quit");
+    if (DealModeEvents::IsDaily()) {
+        MyGameAnalytics::LogEvent(DealModeEvents::Prefix() + "quit");
     } else {
         LogEventManager::Instance().Game1_classic_quit();
         MyGameAnalytics::LogEvent("Classic_quit");

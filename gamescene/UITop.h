@@ -101,6 +101,8 @@ private:
     platform::Routine EnterAnim();
 
     std::string scoreTitle, timeTitle, stepTitle;
+    // What the counters show: a text is set (and right-to-left shaped) only when its value changes.
+    std::string shownScore, shownTime, shownSteps;
     MTimer dogSpineToSleepTimer;
     bool isDogSleeping = true;
     MTimer clickDogGetPropertyCountDown;
