@@ -24,6 +24,8 @@ namespace Tervalo {
 
 void UIEveryTask::RegisterTemplateTypes() {
     using namespace TemplateRefs;
+    // Every table the tests build installs the doors again; the types are the same each time.
+    if (platform::ComponentRegistry::Find(kViewName)) return;
     platform::RegisterMotionComponents();
     platform::ComponentRegistry::Register<UIDailyDayItem>(
         UIDailyDayItem::kTypeName,

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "daily/UIEveryTask.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
@@ -37,13 +38,8 @@ public:
     static constexpr int kChestCoins = 30;
     static constexpr float kGridDesignHeight = 750.8f;
 
-    // The host's request (UIEveryTask::UIEveryTaskData).
-    struct Request {
-        int year = 0;
-        int month = 0;
-        int day = 0;
-        bool haShowAniming = false;
-    };
+    // The host's request.
+    using Request = UIEveryTask::UIEveryTaskData;
 
     platform::Handle<platform::SceneObject> calendarGrid;
     platform::Handle<platform::Button> nextMonthButton;
@@ -109,7 +105,6 @@ public:
     void OnMedalLv2Click() { ShowMedalTip(1, 20); }
     void OnMedalLv3Click();
     void OnTapedView() { HideMedalTips(); }
-    bool IsClaiming() const { return claimRoutine_ != 0; }
 
     void OnDestroy() override;
 

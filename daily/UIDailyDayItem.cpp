@@ -2,7 +2,6 @@
 
 #include "daily/HandleTools.h"
 #include "foundation/TextFormat.h"
-#include "foundation/UIButtonTools.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/tween/RectTweens.h"
 #include "platform/tween/Tweens.h"
@@ -17,18 +16,13 @@ using namespace HandleTools;
 void SetNumberColor(const platform::Handle<platform::Text>& number, platform::Color color) {
     if (auto* t = number.get()) t->color = color;
 }
-void SetNumberShown(const platform::Handle<platform::Text>& number, bool shown) {
-    if (auto* t = number.get()) t->gameObject().SetActive(shown);
-}
 void SetCrownScale(const platform::Handle<platform::SceneObject>& crown, float scale) {
     if (auto* o = crown.get()) platform::RectTransform::Of(*o).SetLocalScale({scale, scale, scale});
 }
 }  // namespace
 
 void UIDailyDayItem::Awake() {
-    QVSdk::UIButtonTools::AddClick(tapArea.get(), [self = handleAs<UIDailyDayItem>()] {
-        if (auto* cell = self.get()) cell->OnItemClick();
-    });
+    BindClick(tapArea.get(), *this, &UIDailyDayItem::OnItemClick);
 }
 
 void UIDailyDayItem::Init() {
@@ -51,7 +45,7 @@ void UIDailyDayItem::Show(bool show) {
 
 void UIDailyDayItem::Set(int y, int m, int d, bool isCrown, bool isBefore) {
     mIsBefore = isBefore;
-    SetNumberShown(uiNumber, true);
+    SetObjectActive(uiNumber, true);
     SetText(uiNumber, TextFormat::Format("{0}", d));
     SetActive(uiIconCrown_gold, isCrown);
     SetActive(uiTodayIcon, false);
@@ -81,7 +75,7 @@ void UIDailyDayItem::ShowCrown(int index, bool isShow, bool playAni) {
         SetActive(fillGo, true);
     } else if (index >= 2) {
         SetActive(uiIconCrown_gold, isShow);
-        SetNumberShown(uiNumber, !isShow);
+        SetObjectActive(uiNumber, !isShow);
         setFill(1);
         SetActive(fillGo, false);
     } else {
@@ -91,7 +85,7 @@ void UIDailyDayItem::ShowCrown(int index, bool isShow, bool playAni) {
 }
 
 void UIDailyDayItem::HideCrowns() {
-    SetNumberShown(uiNumber, true);
+    SetObjectActive(uiNumber, true);
     SetActive(fillGo, false);
     SetActive(uiIconCrown_gold, false);
 }
@@ -99,11 +93,11 @@ void UIDailyDayItem::HideCrowns() {
 void UIDailyDayItem::ResetAnimEffect() {
     SetActive(uiIconCrown_gold, true);
     SetCrownScale(uiIconCrown_gold, 0);
-    SetNumberShown(uiNumber, true);
+    SetObjectActive(uiNumber, true);
 }
 
 void UIDailyDayItem::PlayGetMedalEffect() {
-    SetNumberShown(uiNumber, false);
+    SetObjectActive(uiNumber, false);
     SetActive(EffectGo, true);
     for (auto& particles : ParticleSystems)
         if (auto* p = particles.get()) p->Play();

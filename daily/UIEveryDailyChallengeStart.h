@@ -61,7 +61,6 @@ public:
     static std::string GetMonthStr(int month);
 
     int BoxBtnState() const { return boxBtnState; }
-    GameType CurrentGameType() const { return gameType; }
     const std::optional<DailySelectDate>& SelectDate() const { return dailySelectDate; }
 
 private:

@@ -38,9 +38,8 @@ void UIEveryTask::Init() {
 
 void UIEveryTask::Refresh() {
     UIView::Refresh();
-    std::optional<UIDaily::Request> request;
-    if (const auto* d = std::any_cast<UIEveryTaskData>(&data))
-        request = UIDaily::Request{d->year, d->month, d->day, d->haShowAniming};
+    std::optional<UIEveryTaskData> request;
+    if (const auto* d = std::any_cast<UIEveryTaskData>(&data)) request = *d;
     if (HandleTools::IsShown(GetMedalEndEffectGo)) SetActive(GetMedalEndEffectGo, false);
     if (auto* calendar = UIDaily_script.get()) {
         calendar->OnShow(request);

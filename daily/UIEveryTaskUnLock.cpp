@@ -1,6 +1,7 @@
 #include "daily/UIEveryTaskUnLock.h"
 
 #include "daily/DailyScreenHost.h"
+#include "daily/HandleTools.h"
 #include "daily/UIEveryTask.h"
 #include "foundation/UIButtonTools.h"
 #include "foundation/UIManager.h"
@@ -16,9 +17,7 @@ void UIEveryTaskUnLock::Init() {
     };
     QVSdk::UIButtonTools::AddClick(closeBtn.get(), hide);
     QVSdk::UIButtonTools::AddClick(closeBtn1.get(), hide);
-    QVSdk::UIButtonTools::AddClick(startGameBtn.get(), [self] {
-        if (auto* notice = self.get()) notice->StartGameBtnClick();
-    });
+    HandleTools::BindClick(startGameBtn.get(), *this, &UIEveryTaskUnLock::StartGameBtnClick);
     LogEventManager::Instance().First_daily_unlock();
     LogEventManager::Instance().First_daily_guide();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "daily/HandleTools.h"
 #include "daily/MissonDataController.h"
 #include "daily/TemplateRefs.h"
 #include "daily/UIMissonPanel.h"
@@ -36,9 +37,7 @@ const bool kTemplateTypeRegistered = [] {
     return true;
 }();
 
-void SetActive(const platform::Handle<platform::SceneObject>& object, bool active) {
-    if (auto* o = object.get()) o->SetActive(active);
-}
+using HandleTools::SetActive;
 }  // namespace
 
 void UIMissonPanelScrollItem::Init(const MissonData& row, MissonDataController& book, UIMissonPanel& screen) {
