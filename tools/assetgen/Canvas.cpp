@@ -63,6 +63,31 @@ void SetRadialGradient(cairo_t* cr, double cx, double cy, double r0, double r1, 
     SetGradient(cr, cairo_pattern_create_radial(cx, cy, r0, cx, cy, r1), from, to);
 }
 
+Surface Draw(int w, int h, const std::function<void(cairo_t*)>& paint) {
+    Surface s = MakeSurface(w, h);
+    Context c = MakeContext(s);
+    paint(c.get());
+    return s;
+}
+
+void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, double angle) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, angle);
+    cairo_scale(cr, rx, ry);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+}
+
+void Stroke(cairo_t* cr, Rgb c, double width, double alpha) {
+    SetColor(cr, c, alpha);
+    cairo_set_line_width(cr, width);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
     r = std::min(r, std::min(w, h) / 2);
     cairo_new_sub_path(cr);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,8 @@ using Context = std::unique_ptr<cairo_t, ContextDeleter>;
 
 Surface MakeSurface(int w, int h, bool alpha = true);
 Context MakeContext(const Surface& s);
+// A transparent w x h picture painted by the function.
+Surface Draw(int w, int h, const std::function<void(cairo_t*)>& paint);
 int Width(const Surface& s);
 int Height(const Surface& s);
 
@@ -37,6 +40,10 @@ void SetColor(cairo_t* cr, Rgb c, double alpha = 1.0);
 void SetLinearGradient(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb from, Rgb to);
 void SetRadialGradient(cairo_t* cr, double cx, double cy, double r0, double r1, Rgb from, Rgb to);
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
+// An ellipse round (cx, cy), turned by angle radians, added to the path as a closed sub-path.
+void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, double angle = 0);
+// Strokes the path with round joins and caps.
+void Stroke(cairo_t* cr, Rgb c, double width, double alpha = 1.0);
 // A soft round glow: radial gradient from the colour at the centre to transparent at the radius.
 void SoftDot(cairo_t* cr, double cx, double cy, double radius, Rgb c, double alpha);
 void Star(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double rotation = 0);

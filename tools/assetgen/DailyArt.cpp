@@ -12,21 +12,6 @@ namespace {
 
 constexpr int kCell = 240;  // a day cell, 120 units at two pixels a unit
 
-Surface Draw(int w, int h, const std::function<void(cairo_t*)>& paint) {
-    Surface s = MakeSurface(w, h);
-    Context c = MakeContext(s);
-    paint(c.get());
-    return s;
-}
-
-void Stroke(cairo_t* cr, Rgb c, double width, double alpha = 1.0) {
-    SetColor(cr, c, alpha);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(cr);
-}
-
 Surface DayBackground(Rgb top, Rgb bottom, Rgb rim) {
     return Draw(kCell, kCell, [=](cairo_t* cr) {
         RoundedRect(cr, 10, 10, kCell - 20, kCell - 20, 34);

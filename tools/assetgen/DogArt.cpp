@@ -13,16 +13,6 @@ namespace {
 constexpr int kDrawn = 512, kSide = 384;
 const Rgb kFur = Hex(0xD9A066), kFurLight = Hex(0xF7E7D0), kFurDark = Hex(0x9C6A3A), kInk = Hex(0x3A2616);
 
-void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, double angle = 0) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_rotate(cr, angle);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-}
-
 void Fill(cairo_t* cr, Rgb c) {
     SetColor(cr, c);
     cairo_fill_preserve(cr);

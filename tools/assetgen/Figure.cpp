@@ -44,16 +44,6 @@ void Paint(cairo_t* cr, const Look& look, Rgb fill, double r, double alpha = 1.0
     }
 }
 
-void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, double angle = 0) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_rotate(cr, angle);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-}
-
 void Crown(cairo_t* cr, const Look& look, double r) {
     // Band across the brow, five points, a jewel on each point.
     double y0 = -0.78 * r, y1 = -1.12 * r, top = -2.05 * r, w = 0.98 * r;

@@ -14,21 +14,6 @@ namespace {
 
 const Rgb kWhite = Hex(0xFFFFFF), kInk = Hex(0x3A2616), kGold = Hex(0xF2C230);
 
-void Stroke(cairo_t* cr, Rgb c, double width, double alpha = 1.0) {
-    SetColor(cr, c, alpha);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
-}
-
-Surface Draw(int w, int h, const std::function<void(cairo_t*)>& paint) {
-    Surface s = MakeSurface(w, h);
-    Context c = MakeContext(s);
-    paint(c.get());
-    return s;
-}
-
 // A bar strip: dark wood-brown glass with a light rim, rounded at every corner (sliced).
 void BarStrip(cairo_t* cr, double side, Rgb top, Rgb bottom) {
     RoundedRect(cr, 2, 2, side - 4, side - 4, 36);
