@@ -1,6 +1,5 @@
 #include "gamescene/DesktopShortcuts.h"
 
-#include "cardtable/GameController.h"
 #include "foundation/EventManager.h"
 #include "foundation/MsgType.h"
 #include "foundation/UIManager.h"
@@ -8,6 +7,7 @@
 #include "gamescene/UIMenu.h"
 #include "gamescene/UIMenuButtons.h"
 #include "gamescene/UIOption.h"
+#include "services/AnalyticsKey.h"
 #include "services/GameAdHelper.h"
 #include "services/MyGameAnalytics.h"
 
@@ -56,7 +56,7 @@ void DesktopShortcuts::Run(Command command) {
             if (GameManager::TableBusy() || GameManager::Instance->IsAutoPlay()) break;
             GameAdHelper::ShowInterstitial();
             bus.PostMessage(MsgType::UI_Menu_NewGame);
-            MyGameAnalytics::LogEvent("Game_New");
+            MyGameAnalytics::LogEvent(std::string(AnalyticsKey::Game_New));
             break;
         case Command::Undo:
             // Through the bar's button while it is shown, so its guards and the undo count apply.

@@ -1,4 +1,5 @@
 // The options screens' components as their templates name them, with the fields a template sets.
+#include "daily/TemplateRefs.h"
 #include "foundation/ToggleGroupExtension.h"
 #include "gamescene/UIBackdrop.h"
 #include "gamescene/UIBackdropItem.h"
@@ -28,13 +29,11 @@ class Fields {
 public:
     Fields(const Json& j, const TemplateContext& ctx) : j_(j), ctx_(ctx) {}
     void Obj(const char* key, platform::Handle<platform::SceneObject>& field) const {
-        auto* o = j_.contains(key) ? ctx_.Object(j_[key]) : nullptr;
-        if (o) field = o->handle();
+        field = TemplateRefs::ObjectRef(j_, key, ctx_);
     }
     template <class T>
     void Comp(const char* key, platform::Handle<T>& field) const {
-        T* c = j_.contains(key) ? ctx_.Get<T>(j_[key]) : nullptr;
-        if (c) field = c->template handleAs<T>();
+        field = TemplateRefs::Ref<T>(j_, key, ctx_);
     }
 
 private:

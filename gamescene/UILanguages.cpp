@@ -14,20 +14,17 @@
 
 namespace Tervalo {
 
-std::vector<std::pair<int, UILanguages::UpdateLanguages>>& UILanguages::_updateLanguages() {
-    static std::vector<std::pair<int, UpdateLanguages>> handlers;
+platform::Signal<>& UILanguages::_updateLanguages() {
+    static platform::Signal<> handlers;
     return handlers;
 }
 
-int UILanguages::AddUpdateLanguages(UpdateLanguages handler) {
-    static int next = 0;
-    _updateLanguages().emplace_back(++next, std::move(handler));
-    return next;
+uint64_t UILanguages::AddUpdateLanguages(UpdateLanguages handler) {
+    return _updateLanguages().AddListener(std::move(handler));
 }
 
-void UILanguages::RemoveUpdateLanguages(int id) {
-    auto& handlers = _updateLanguages();
-    std::erase_if(handlers, [id](const auto& entry) { return entry.first == id; });
+void UILanguages::RemoveUpdateLanguages(uint64_t id) {
+    _updateLanguages().RemoveListener(id);
 }
 
 void UILanguages::Init() {
@@ -82,10 +79,8 @@ void UILanguages::Hide() {
     if (currentSelectedId != SettingManager::Instance().GetLanguage()) {
         MyGameAnalytics::LogEvent(std::string(AnalyticsKey::Setting_Language), currentSelectedId);
         I18NManager::Instance().SetLanguage(currentSelectedId);
-        // A copy: a subscriber may end its screen, and with it its subscription, while this runs.
-        const auto handlers = _updateLanguages();
-        for (const auto& [id, handler] : handlers)
-            if (handler) handler();
+        // A subscriber may end its screen, and with it its subscription, while this runs.
+        _updateLanguages().Invoke();
     }
     UIView::Hide();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -6,6 +7,7 @@
 
 #include "foundation/UIView.h"
 #include "platform/scene/Handle.h"
+#include "platform/ui/Signal.h"
 
 namespace platform {
 class SceneObject;
@@ -26,8 +28,8 @@ public:
     using UpdateLanguages = std::function<void()>;
     // Subscribers run in subscription order after a switch; each removes itself with its id when its
     // screen ends, so a destroyed screen is never called.
-    static int AddUpdateLanguages(UpdateLanguages handler);
-    static void RemoveUpdateLanguages(int id);
+    static uint64_t AddUpdateLanguages(UpdateLanguages handler);
+    static void RemoveUpdateLanguages(uint64_t id);
 
     platform::Handle<platform::SceneObject> gridTrans;
     platform::Handle<platform::SceneObject> closeBtn;
@@ -44,7 +46,7 @@ public:
     void OnCloseBtnClick();
 
 private:
-    static std::vector<std::pair<int, UpdateLanguages>>& _updateLanguages();
+    static platform::Signal<>& _updateLanguages();
 };
 
 }  // namespace Tervalo

@@ -101,7 +101,7 @@ public:
 
 private:
     EventManager::ListenerId backdropListener_{};
-    int languagesSubscription_ = 0;
+    uint64_t languagesSubscription_ = 0;
 };
 
 }  // namespace Tervalo

@@ -2,14 +2,15 @@
 
 #include "foundation/MsgType.h"
 #include "foundation/ResourcesTools.h"
+#include "foundation/SpriteAtlasTools.h"
 #include "foundation/UIButtonTools.h"
 #include "foundation/UIManager.h"
 #include "gamescene/SettingManager.h"
 #include "gamescene/UIBackdrop.h"
+#include "gamescene/UICardBackStyle.h"
 #include "gamescene/UICardSkin.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/SpriteAtlas.h"
 #include "platform/ui/Toggle.h"
 
 namespace Tervalo {
@@ -22,8 +23,7 @@ void ShowIn(const platform::Handle<platform::Image>& image, std::shared_ptr<plat
 }
 
 std::shared_ptr<platform::Sprite> CardsSprite(const std::string& name) {
-    auto atlas = ResourcesTools::Load<platform::SpriteAtlas>(UITheme::kCardsAtlas);
-    return atlas ? atlas->GetSprite(name) : nullptr;
+    return SpriteAtlasTools::GetSprite(UICardBackStyle::kAtlas, name);
 }
 
 }  // namespace

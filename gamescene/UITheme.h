@@ -17,7 +17,6 @@ namespace Tervalo {
 class UITheme : public UIDialog {
 public:
     static constexpr const char* kViewName = "UITheme";
-    static constexpr const char* kCardsAtlas = "SpriteAtlas/Cards";
     std::string TypeName() const override { return kViewName; }
 
     platform::Handle<platform::Image> backdropImage, frontStyleImage, backStyleImage;

@@ -293,7 +293,7 @@ TEST(LanguagePicker, MarkingAnotherAndClosingSwitchesOnce) {
         LocalizationManager::SetLanguage("English");
         ASSERT_TRUE(s.Show("UIOption"));
         int refreshes = 0;
-        const int id = UILanguages::AddUpdateLanguages([&] { ++refreshes; });
+        const auto id = UILanguages::AddUpdateLanguages([&] { ++refreshes; });
         ASSERT_TRUE(s.Show("UILanguages"));
         s.TakeEvents();
         s.Tap(s.In("UILanguages", "Panel/Grid/German"));
