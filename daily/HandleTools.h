@@ -5,6 +5,7 @@
 #include "foundation/UIButtonTools.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace Tervalo::HandleTools {
@@ -18,6 +19,10 @@ inline bool IsShown(const platform::Handle<platform::SceneObject>& object) {
 }
 inline void SetText(const platform::Handle<platform::Text>& text, std::string value) {
     if (auto* t = text.get()) t->SetText(std::move(value));
+}
+inline platform::Vec3 WorldPosition(const platform::Handle<platform::SceneObject>& object) {
+    auto* o = object.get();
+    return o ? platform::RectTransform::Of(*o).position() : platform::Vec3{};
 }
 template <class C>
 void SetObjectActive(const platform::Handle<C>& component, bool active) {

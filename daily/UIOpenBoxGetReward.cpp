@@ -1,5 +1,6 @@
 #include "daily/UIOpenBoxGetReward.h"
 
+#include "daily/HandleTools.h"
 #include "daily/TemplateRefs.h"
 #include "foundation/TextFormat.h"
 #include "platform/anim/Animation.h"
@@ -19,6 +20,9 @@ using platform::Json;
 using platform::TemplateContext;
 
 using namespace TemplateRefs;
+using HandleTools::SetActive;
+using HandleTools::SetText;
+using HandleTools::WorldPosition;
 
 const bool kTemplateTypeRegistered = [] {
     platform::RegisterMotionComponents();
@@ -43,16 +47,6 @@ const bool kTemplateTypeRegistered = [] {
     return true;
 }();
 
-void SetActive(const platform::Handle<platform::SceneObject>& object, bool active) {
-    if (auto* o = object.get()) o->SetActive(active);
-}
-void SetText(const platform::Handle<platform::Text>& text, std::string value) {
-    if (auto* t = text.get()) t->SetText(std::move(value));
-}
-platform::Vec3 WorldPosition(const platform::Handle<platform::SceneObject>& object) {
-    auto* o = object.get();
-    return o ? platform::RectTransform::Of(*o).position() : platform::Vec3{};
-}
 platform::SceneObject* AnimatorObject(const platform::Handle<platform::Animator>& animator) {
     auto* a = animator.get();
     return a ? &a->gameObject() : nullptr;

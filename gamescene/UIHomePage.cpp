@@ -3,6 +3,7 @@
 #include "cardtable/GameLogic.h"
 #include "cardtable/GameSaveHelper.h"
 #include "cardtable/ShareData.h"
+#include "daily/HandleTools.h"
 #include "foundation/EventManager.h"
 #include "foundation/I18NManager.h"
 #include "foundation/MsgType.h"
@@ -38,15 +39,8 @@
 namespace Tervalo {
 
 namespace {
-void SetShown(const platform::Handle<platform::SceneObject>& object, bool on) {
-    if (auto* o = object.get()) o->SetActive(on);
-}
-void SetShown(const platform::Handle<platform::Text>& text, bool on) {
-    if (auto* t = text.get()) t->gameObject().SetActive(on);
-}
-void Bind(const platform::Handle<platform::SceneObject>& object, std::function<void()> onClick) {
-    QVSdk::UIButtonTools::AddClick(object.get(), std::move(onClick));
-}
+using HandleTools::SetActive;
+using HandleTools::SetObjectActive;
 QVSdk::UIManager* Screens() {
     return QVSdk::UIManager::Instance();
 }
@@ -60,19 +54,19 @@ void UIHomePage::Init() {
     });
     bus.AddListener(MsgType::Reward_Time, [this](const EventManager::Message&) { UpdateRewardTime(); });
     coinListener_ = GameManager::_changeUpdateCoin.AddListener([this] { RefreshCoin(); });
-    Bind(SettingBtn, [this] { SettingBtnClick(); });
-    Bind(MissionBtn, [this] { MissionBtnClick(); });
-    Bind(DogFoodBtn, [this] { DogFoodBtnClick(); });
-    Bind(CardsBtn, [this] { CardsBtnClick(); });
-    Bind(DailyBtn, [this] { DailyBtnClick(); });
-    Bind(PlayBtn, [this] { PlayBtnClick(); });
-    Bind(RewardAdsButton, [this] { RewardAdsButtonClick(); });
-    Bind(reactionBtn_1, [this] { ReactionBtnClick(1); });
-    Bind(reactionBtn_2, [this] { ReactionBtnClick(2); });
-    Bind(reactionBtn_3, [this] { ReactionBtnClick(3); });
-    SetShown(AddcoinGO, false);
-    SetShown(coinAinGo, false);
-    SetShown(RewardAdsButtonTime, false);
+    HandleTools::BindClick(SettingBtn.get(), *this, &UIHomePage::SettingBtnClick);
+    HandleTools::BindClick(MissionBtn.get(), *this, &UIHomePage::MissionBtnClick);
+    HandleTools::BindClick(DogFoodBtn.get(), *this, &UIHomePage::DogFoodBtnClick);
+    HandleTools::BindClick(CardsBtn.get(), *this, &UIHomePage::CardsBtnClick);
+    HandleTools::BindClick(DailyBtn.get(), *this, &UIHomePage::DailyBtnClick);
+    HandleTools::BindClick(PlayBtn.get(), *this, &UIHomePage::PlayBtnClick);
+    HandleTools::BindClick(RewardAdsButton.get(), *this, &UIHomePage::RewardAdsButtonClick);
+    QVSdk::UIButtonTools::AddClick(reactionBtn_1.get(), [this] { ReactionBtnClick(1); });
+    QVSdk::UIButtonTools::AddClick(reactionBtn_2.get(), [this] { ReactionBtnClick(2); });
+    QVSdk::UIButtonTools::AddClick(reactionBtn_3.get(), [this] { ReactionBtnClick(3); });
+    SetActive(AddcoinGO, false);
+    SetActive(coinAinGo, false);
+    SetObjectActive(RewardAdsButtonTime, false);
     LogEventManager::Instance().First_home_load();
     if (auto* dog = SleepDogSpine.get()) dog->SetAnimation(0, "idle_1", true);
     // The entrance waits for PlayEnterAnim: only the launch plays it.
@@ -88,7 +82,7 @@ void UIHomePage::Refresh() {
     if (auto* ui = Screens()) ui->Show<UIClickEffectPanel>();
     SetMusic(SettingManager::Instance().IsMuiscOn());
     RefreshCoin();
-    SetShown(PlayGameGuidGo, false);
+    SetActive(PlayGameGuidGo, false);
     auto& pet = DogGameDataManager::Instance();
     if (pet.GetIsShowPlayGameGuid()) {
         FirstOpenEnterGame();
@@ -119,7 +113,7 @@ void UIHomePage::Hide() {
     if (coinRoutine_) {
         StopRoutine(coinRoutine_);
         coinRoutine_ = 0;
-        SetShown(coinAinGo, false);
+        SetActive(coinAinGo, false);
         const int coins = pendingCoins_;
         pendingCoins_ = 0;
         if (coins && GameManager::Instance) GameManager::Instance->AddCoin(coins);
@@ -270,7 +264,7 @@ void UIHomePage::RewardAdsButtonClick() {
 void UIHomePage::HintFromAdRewardVideoCallback() {
     MyGameAnalytics::LogEvent(std::string(AnalyticsKey::HomeRewardVideo));
     MyGameAnalytics::LogEvent("Ad_coin");
-    SetShown(RewardAdsButtonTxt, false);
+    SetObjectActive(RewardAdsButtonTxt, false);
     coinRoutine_ = StartRoutine(AddCoinAni(kRewardCoins));
     StartRoutine(AddCoinTextAni(kRewardCoins));
     if (GameManager* gm = GameManager::Instance) {
@@ -285,20 +279,20 @@ void UIHomePage::HintFromAdRewardVideoCallback() {
 }
 
 void UIHomePage::UpdateRewardTime() {
-    SetShown(RewardAdsButtonTime, false);
-    SetShown(RewardAdsButtonTxt, true);
+    SetObjectActive(RewardAdsButtonTime, false);
+    SetObjectActive(RewardAdsButtonTxt, true);
     if (auto* button = QVSdk::UIButtonTools::ButtonOf(RewardAdsButton.get())) button->interactable = true;
 }
 
 platform::Routine UIHomePage::AddCoinAni(int num) {
-    SetShown(coinAinGo, true);
+    SetActive(coinAinGo, true);
     pendingCoins_ += num;
     co_await platform::WaitSeconds{1.443};
     const int coins = pendingCoins_;
     pendingCoins_ = 0;
     coinRoutine_ = 0;
     if (GameManager::Instance) GameManager::Instance->AddCoin(coins);
-    SetShown(coinAinGo, false);
+    SetActive(coinAinGo, false);
 }
 
 platform::Routine UIHomePage::AddCoinTextAni(int num) {
@@ -309,9 +303,9 @@ platform::Routine UIHomePage::AddCoinTextAni(int num) {
         label += std::to_string(num);
         text->SetText(label);
     }
-    SetShown(AddcoinGO, true);
+    SetActive(AddcoinGO, true);
     co_await platform::WaitSeconds{0.2};
-    SetShown(AddcoinGO, false);
+    SetActive(AddcoinGO, false);
 }
 
 void UIHomePage::ReactionBtnClick(int which) {

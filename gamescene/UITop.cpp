@@ -7,6 +7,7 @@
 #include "cardtable/GameScore.h"
 #include "cardtable/ShareData.h"
 #include "cardtable/Stack.h"
+#include "daily/HandleTools.h"
 #include "foundation/ArabicTextTools.h"
 #include "foundation/BezierUtils.h"
 #include "foundation/I18NManager.h"
@@ -44,10 +45,6 @@ void SetText(const platform::Handle<platform::Text>& text, const std::string& va
         t->SetText(value);
         ArabicTextTools::FixArabicText(t);
     }
-}
-platform::Vec3 WorldOf(const platform::Handle<platform::SceneObject>& object) {
-    auto* o = object.get();
-    return o ? platform::RectTransform::Of(*o).position() : platform::Vec3{};
 }
 }  // namespace
 
@@ -352,10 +349,11 @@ void UITop::DogInteractBtnClick() {
                 EventManager::Instance().PostMessageData(MsgType::UI_Menu_RefreshAddPropertyData,
                                                          uIMenuRefreshAddPropertyData);
                 auto* menu = QVSdk::UIManager::GetTView<UIMenu>();
-                uITopDogHeadGetPropertyData.StartPointV3 = WorldOf(tweeenTargetPos);
+                uITopDogHeadGetPropertyData.StartPointV3 = HandleTools::WorldPosition(tweeenTargetPos);
                 uITopDogHeadGetPropertyData.EndPointV3 =
-                    menu && type >= 0 && type < 3 ? WorldOf(menu->UITopDogHeadGetPropertyEndPoints[type])
-                                                  : platform::Vec3{};
+                    menu && type >= 0 && type < 3
+                        ? HandleTools::WorldPosition(menu->UITopDogHeadGetPropertyEndPoints[type])
+                        : platform::Vec3{};
                 const platform::Image* img =
                     menu && type >= 0 && type < 3 ? menu->UITopDogHeadGetPropertyImgs[type].get() : nullptr;
                 uITopDogHeadGetPropertyData.ImgSprite = img ? img->sprite() : nullptr;
@@ -395,7 +393,7 @@ void UITop::DogFoodAnimGoTweenAnim(const UITopPlayGetDogFoodTweenAnimData& data)
     rect.SetLocalEulerAngles({0, 0, 0});
     platform::Tweens::Scale(rect, 3.f, dogFoddAnimDur0);
     platform::Tweens::RotateBy(rect, {0, 0, -720}, dogFoddAnimDur0);
-    const platform::Vec3 target = WorldOf(tweeenTargetPos);
+    const platform::Vec3 target = HandleTools::WorldPosition(tweeenTargetPos);
     auto& sequence = platform::Tweens::NewSequence();
     sequence.Append(platform::Tweens::Move(rect, data.tweenPos, dogFoddAnimDur0));
     if (data.stackID <= 5) {
