@@ -32,6 +32,16 @@ year_month_day Day(GameDate date) {
     return year_month_day{floor<days>(date)};
 }
 
+DayNumbers Numbers(GameDate date) {
+    const year_month_day d = Day(date);
+    return {static_cast<int>(d.year()), static_cast<int>(static_cast<unsigned>(d.month())),
+            static_cast<int>(static_cast<unsigned>(d.day()))};
+}
+
+GameDate FromDay(int y, int m, int d) {
+    return GameDate{local_days{year{y} / m / d}};
+}
+
 std::string ToText(GameDate date) {
     const auto d = Day(date);
     char buf[32];

@@ -23,6 +23,12 @@ std::string ToText(GameDate date);
 std::optional<GameDate> FromText(std::string_view text);
 
 // Calendar helpers of the day-bound records (daily challenge, missions, activity weeks).
+// A date's calendar day as the numbers the records are kept under, and 00:00 of such a day.
+struct DayNumbers {
+    int year, month, day;
+};
+DayNumbers Numbers(GameDate date);
+GameDate FromDay(int year, int month, int day);
 int DaysInMonth(int year, int month);
 // Sunday 0, Monday 1 ... Saturday 6.
 int DayOfWeek(GameDate date);

@@ -52,9 +52,6 @@ int Month(const std::chrono::year_month_day& d) {
 int Day(const std::chrono::year_month_day& d) {
     return static_cast<int>(static_cast<unsigned>(d.day()));
 }
-GameDate DateOf(int year, int month, int day) {
-    return GameDate{std::chrono::local_days{std::chrono::year{year} / month / day}.time_since_epoch()};
-}
 // The month before: December of the year before for January.
 void MonthBefore(int& year, int& month) {
     if (--month < 1) {
@@ -200,7 +197,7 @@ void UIDaily::ShowMonthCalendar(int year, int month, int day, const std::optiona
         title->SetText(LocalizationManager::Localize(GetMonthStr(month)));
         ArabicTextTools::FixArabicText(title);
     }
-    const int first = GameDates::DayOfWeek(DateOf(year, month, 1));
+    const int first = GameDates::DayOfWeek(GameDates::FromDay(year, month, 1));
     const int days = GameDates::DaysInMonth(year, month);
     const auto today = Today();
     const bool thisMonth = year == Year(today) && month == Month(today);
@@ -408,7 +405,7 @@ void UIDaily::OnPreBtnClick() {
 void UIDaily::PlayDaily(int gameType) {
     PlayButtonSound();
     if (auto* cell = selected_.get()) {
-        const GameDate date = DateOf(cell->year, cell->month, cell->day);
+        const GameDate date = GameDates::FromDay(cell->year, cell->month, cell->day);
         GameAdHelper::ShowInterstitial();
         TablePlayState::Current().iChallenge = gameType;
         EventManager::Instance().PostMessageData(MsgType::UI_Menu_DailyGame, date);
@@ -433,7 +430,7 @@ void UIDaily::OnDailyRePlayBtnClick() {
     QVSdk::QVLog::Debug(cell ? cell->ToString() : std::string("null"));
     if (cell) {
         EventManager::Instance().PostMessageData(MsgType::UI_Menu_DailyGame,
-                                                 DateOf(cell->year, cell->month, cell->day));
+                                                 GameDates::FromDay(cell->year, cell->month, cell->day));
         Hide();
         // The replayed deal was laid out on the hidden table: show it.
         DailyScreenHost::Current().OpenGameUI();

@@ -108,8 +108,7 @@ void UIEveryDailyChallengeStart::PlayGame(GameType type) {
     SoundManager::Instance().PlaySound(SoundRes::button_sound);
     if (dailySelectDate) {
         const auto& d = *dailySelectDate;
-        const GameDate date{
-            std::chrono::local_days{std::chrono::year{d.year} / d.month / d.day}.time_since_epoch()};
+        const GameDate date = GameDates::FromDay(d.year, d.month, d.day);
         GameAdHelper::ShowInterstitial();
         TablePlayState::Current().iChallenge = static_cast<int>(type);
         EventManager::Instance().PostMessageData(MsgType::UI_Menu_DailyGame, date);

@@ -167,10 +167,7 @@ void GameManager::GameWin() {
 
     if (type == GameType::Daily) {
         WinStep("daily record", [&] {
-            const auto day = GameDates::Day(result.date);
-            const int y = static_cast<int>(day.year());
-            const int m = static_cast<int>(static_cast<unsigned>(day.month()));
-            const int d = static_cast<int>(static_cast<unsigned>(day.day()));
+            const auto [y, m, d] = GameDates::Numbers(result.date);
             auto& daily = player.daily;
             // A date won again keeps its first score.
             if (!daily.Solved(y, m, d, iChallenge)) daily.SetTodayScore(y, m, d, result.score, iChallenge);

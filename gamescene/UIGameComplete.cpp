@@ -61,15 +61,6 @@ void ClickSound() {
     SoundManager::Instance().PlaySound(SoundRes::button_sound);
 }
 
-struct Ymd {
-    int year, month, day;
-};
-Ymd DayOf(const GameDate& date) {
-    const auto d = GameDates::Day(date);
-    return {static_cast<int>(d.year()), static_cast<int>(static_cast<unsigned>(d.month())),
-            static_cast<int>(static_cast<unsigned>(d.day()))};
-}
-
 void SetGameState(GameState state) {
     if (auto& logic = ShareData::gameLogic) logic->SetGameState(state);
 }
@@ -293,7 +284,7 @@ std::optional<DailyAwardStruct> UIGameComplete::BoxGetAward() {
     if (firstBox) pets.SetDailyIsGetReward_History(true);
     PrizeGrant::GrantAndShow(*prize, 2, uIOpenBoxGetRewardData);
     if (result) {
-        const Ymd d = DayOf(result->date);
+        const GameDates::DayNumbers d = GameDates::Numbers(result->date);
         PlayerManager::Instance().daily.SetTobrinGetRewards(d.year, d.month, d.day, 1);
     }
     // The prize and the first-box flag reach the disk with the claim: a restart neither pays the first
@@ -374,7 +365,7 @@ void UIGameComplete::DailyHomeBtnClick(bool haShowAniming) {
     ClickSound();
     Hide();
     GameUIClose::Run();
-    const Ymd d = DayOf(result ? result->date : GameDates::Now());
+    const GameDates::DayNumbers d = GameDates::Numbers(result ? result->date : GameDates::Now());
     uIEveryTaskData = {d.year, d.month, d.day, haShowAniming};
     if (auto* ui = QVSdk::UIManager::Instance()) ui->Show<UIEveryTask>(uIEveryTaskData);
 }
@@ -398,7 +389,7 @@ void UIGameComplete::HideMissonPanelBtn() {
 
 void UIGameComplete::SetBuff(int gameType) {
     if (!result) return;
-    const Ymd d = DayOf(result->date);
+    const GameDates::DayNumbers d = GameDates::Numbers(result->date);
     const auto seed = [&](int draw, int slot) {
         return static_cast<std::mt19937::result_type>(
             std::stoull(TextFormat::Format("{0}{1}{2}{3}{4}", d.year, d.month, d.day, draw, slot)));
