@@ -15,7 +15,6 @@
 #include "gamescene/UIMenu.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "services/GameAdHelper.h"
 #include "services/MyGameAnalytics.h"
@@ -90,20 +89,13 @@ void UIAddPropertyNumber::ShowAddAnim() {
     uiData->isRefresUI = false;
     EventManager::Instance().PostMessageData(MsgType::UI_Menu_RefreshAddPropertyData, *uiData);
 
-    auto* menu = QVSdk::UIManager::GetTView<UIMenu>();
     animData.PropertyType = type;
-    platform::SceneObject* end =
-        menu && type >= 0 && type < 3 ? menu->UITopDogHeadGetPropertyEndPoints[type].get() : nullptr;
-    animData.AnimEndPos = end ? platform::RectTransform::Of(*end).position() : platform::Vec3{};
+    animData.AnimEndPos = UIMenu::PropertyLandingPoint(type);
     animData.AnimCpmpleteCallBack = [self = handleAs<UIAddPropertyNumber>(), type] {
         auto* dialog = self.get();
         if (!dialog) return;
         dialog->animCallBackData.PropertyType = type;
-        dialog->animCallBackData.PropertyNumber = 0;
-        dialog->animCallBackData.isRefresUI = true;
-        EventManager::Instance().PostMessageData(MsgType::UI_Menu_RefreshAddPropertyData,
-                                                 dialog->animCallBackData);
-        if (auto* bar = QVSdk::UIManager::GetTView<UIMenu>()) bar->PlayGetPropertyEffect(type);
+        UIMenu::LandProperty(dialog->animCallBackData, type);
     };
     if (type == 0) {
         EventManager::Instance().PostMessageData(MsgType::UI_Menu_AddMagicNumberAfertGameingUseMagicEvent,

@@ -4,6 +4,7 @@
 
 #include "cardtable/AutoComplete.h"
 #include "cardtable/ShareData.h"
+#include "daily/HandleTools.h"
 #include "foundation/EventManager.h"
 #include "foundation/MsgType.h"
 #include "foundation/PrefsKey.h"
@@ -17,6 +18,7 @@
 #include "gamescene/UIMenuButtons.h"
 #include "gamescene/UIMenuPortrait.h"
 #include "gamescene/UITop.h"
+#include "petrooms/UIMenuRefreshAddPropertyData.h"
 #include "platform/anim/Animation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/EventTrigger.h"
@@ -170,6 +172,20 @@ void UIMenu::Hide() {
         dalayStopUndoAnimCoro = 0;
         UndoBtnAnimComplete();
     }
+}
+
+platform::Vec3 UIMenu::PropertyLandingPoint(int type) {
+    auto* menu = QVSdk::UIManager::GetTView<UIMenu>();
+    return menu && type >= 0 && type < 3
+               ? HandleTools::WorldPosition(menu->UITopDogHeadGetPropertyEndPoints[type])
+               : platform::Vec3{};
+}
+
+void UIMenu::LandProperty(UIMenuRefreshAddPropertyData& payload, int type) {
+    payload.PropertyNumber = 0;
+    payload.isRefresUI = true;
+    EventManager::Instance().PostMessageData(MsgType::UI_Menu_RefreshAddPropertyData, payload);
+    if (auto* bar = QVSdk::UIManager::GetTView<UIMenu>()) bar->PlayGetPropertyEffect(type);
 }
 
 void UIMenu::PlayGetPropertyEffect(int index) {

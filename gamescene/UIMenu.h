@@ -15,6 +15,8 @@ class SceneObject;
 
 namespace Tervalo {
 
+struct UIMenuRefreshAddPropertyData;
+
 class UIMenuButtons;
 class UIMenuPortrait;
 
@@ -58,6 +60,11 @@ public:
     void Hide() override;
 
     void PlayGetPropertyEffect(int index);
+    // Where a flying prop of the type lands on the shown bar (world space); the origin without one.
+    static platform::Vec3 PropertyLandingPoint(int type);
+    // A flown prop has landed: the sender's payload goes out again to refresh the counts, and the bar's
+    // prop-received burst plays.
+    static void LandProperty(UIMenuRefreshAddPropertyData& payload, int type);
     void RefreeButton();
     void SetAutoCompleteActive(bool active);
     void SetMusic(bool on);

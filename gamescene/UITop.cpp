@@ -350,21 +350,14 @@ void UITop::DogInteractBtnClick() {
                                                          uIMenuRefreshAddPropertyData);
                 auto* menu = QVSdk::UIManager::GetTView<UIMenu>();
                 uITopDogHeadGetPropertyData.StartPointV3 = HandleTools::WorldPosition(tweeenTargetPos);
-                uITopDogHeadGetPropertyData.EndPointV3 =
-                    menu && type >= 0 && type < 3
-                        ? HandleTools::WorldPosition(menu->UITopDogHeadGetPropertyEndPoints[type])
-                        : platform::Vec3{};
+                uITopDogHeadGetPropertyData.EndPointV3 = UIMenu::PropertyLandingPoint(type);
                 const platform::Image* img =
                     menu && type >= 0 && type < 3 ? menu->UITopDogHeadGetPropertyImgs[type].get() : nullptr;
                 uITopDogHeadGetPropertyData.ImgSprite = img ? img->sprite() : nullptr;
                 uITopDogHeadGetPropertyData.TweenAnimCallBack = [self = handleAs<UITop>(), type] {
                     auto* top = self.get();
                     if (!top) return;
-                    top->uIMenuRefreshAddPropertyData.PropertyNumber = 0;
-                    top->uIMenuRefreshAddPropertyData.isRefresUI = true;
-                    EventManager::Instance().PostMessageData(MsgType::UI_Menu_RefreshAddPropertyData,
-                                                             top->uIMenuRefreshAddPropertyData);
-                    if (auto* bar = QVSdk::UIManager::GetTView<UIMenu>()) bar->PlayGetPropertyEffect(type);
+                    UIMenu::LandProperty(top->uIMenuRefreshAddPropertyData, type);
                 };
                 if (auto* ui = QVSdk::UIManager::Instance())
                     ui->Show(UITopDogHeadGetProperty::kViewName, &uITopDogHeadGetPropertyData);
