@@ -5,6 +5,7 @@
 
 #include "cardtable/Card.h"
 #include "cardtable/CardGame.h"
+#include "cardtable/CardGameDogFood.h"
 #include "cardtable/GameController.h"
 #include "cardtable/GameLogic.h"
 #include "cardtable/GameScore.h"
@@ -12,7 +13,6 @@
 #include "cardtable/RecordList.h"
 #include "cardtable/ShareData.h"
 #include "cardtable/Stack.h"
-#include "cardtable/TablePetData.h"
 #include "cardtable/TablePlayState.h"
 #include "cardtable/TableScreens.h"
 #include "cardtable/rules/KlondikeRules.h"
@@ -107,8 +107,7 @@ void AutoComplete::Arrive(Card* card, Stack* destination, int originId) {
         if (controller) controller->CardMoveRecoveryZoneComb(SoundDalay, true);
         if (card->GetCardDogFoodState() == 1) {
             card->SetCardDogFoodAlreadyGeted();
-            TablePetData::Current().CollectCardDogFood(card->WorldPosition(), card->TweenPosWorld(),
-                                                       originId);
+            CardGameDogFood::Collect(card->WorldPosition(), card->TweenPosWorld(), originId);
         }
     }
     QVSdk::QVLog::Debug("==DoAutoAction==card.Rank==" + std::to_string(card->Rank) +

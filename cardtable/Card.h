@@ -7,6 +7,7 @@
 
 #include "platform/math/Math.h"
 #include "platform/scene/Component.h"
+#include "profile/CardStyleOwnership.h"
 
 namespace platform {
 class SceneObject;
@@ -33,8 +34,8 @@ public:
     static constexpr int FACED_UP = 1;
     static constexpr int INVISBLE = 2;
     // Front styles 0 to 8; 0 is the default.
-    static constexpr int STYLE_COUNT = 9;
-    static int ClampStyle(int style) { return style >= 0 && style < STYLE_COUNT ? style : 0; }
+    static constexpr int STYLE_COUNT = CardStyleOwnership::kFrontStyleCount;
+    static int ClampStyle(int style) { return CardStyleOwnership::ClampFrontStyle(style); }
 
     // The current card size on the table, shared by piles, the drag and the magic-wand animation.
     static inline int width = 0;

@@ -3,7 +3,11 @@
 #include <random>
 
 #include "cardtable/Card.h"
+#include "foundation/EventManager.h"
+#include "foundation/MsgType.h"
 #include "foundation/WeightTools.h"
+#include "profile/DogGameDataManager.h"
+#include "profile/UITopPlayGetDogFoodTweenAnimData.h"
 
 namespace Tervalo {
 
@@ -27,6 +31,15 @@ void CardGameDogFood::NewGameSetCardDogFood(const std::vector<Card*>& cards) {
 
 void CardGameDogFood::ClearCardGameDogFood(const std::vector<Card*>& cards) {
     for (Card* c : cards) c->ResetCardDogFood();
+}
+
+void CardGameDogFood::Collect(const platform::Vec3& startPos, const platform::Vec3& tweenPos, int stackID) {
+    DogGameDataManager::Instance().tobrinFoodDataController.AddCurrCardGameDogFoodNumber(1);
+    UITopPlayGetDogFoodTweenAnimData data;
+    data.startPos = startPos;
+    data.tweenPos = tweenPos;
+    data.stackID = stackID;
+    EventManager::Instance().PostMessageData(MsgType::UI_Top_PlayGetDogFoodTweenAnim, data);
 }
 
 }  // namespace Tervalo

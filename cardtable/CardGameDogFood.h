@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "platform/math/Math.h"
+
 namespace Tervalo {
 
 class Card;
@@ -10,6 +12,9 @@ class CardGameDogFood {
 public:
     void NewGameSetCardDogFood(const std::vector<Card*>& cards);
     void ClearCardGameDogFood(const std::vector<Card*>& cards);
+    // A card carrying food reached a foundation from pile stackID: the deal's food counts it and the top
+    // bar flies it in from startPos by way of tweenPos (world points).
+    static void Collect(const platform::Vec3& startPos, const platform::Vec3& tweenPos, int stackID);
 };
 
 }  // namespace Tervalo

@@ -3,7 +3,6 @@
 
 #include "cardtable/Card.h"
 #include "cardtable/Stack.h"
-#include "cardtable/TableSettings.h"
 #include "cardtable/UICardAnimCallback.h"
 #include "foundation/SpriteAtlasTools.h"
 #include "foundation/TextFormat.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
+#include "profile/SettingManager.h"
 
 namespace Tervalo {
 
@@ -140,7 +140,7 @@ void Card::SetCardImage() {
         front->SetSprite(SpriteAtlasTools::GetSprite(GetSpriteAtlasName(Style, Rank), GetTextureName(Style)));
     if (platform::Image* back = At(cardBackStyle, Style)) {
         // A back chosen in the picker replaces the style's own; every back is in the full atlas.
-        const std::string name = TableSettings::Current().GetCardBackInUse(Style);
+        const std::string name = SettingManager::GetCardBackInUse(Style);
         const bool own = name == GetCardBackTextureName(Style);
         back->SetSprite(
             SpriteAtlasTools::GetSprite(own ? GetCardBackSpriteAtlasName(Style) : Cards_02All, name));

@@ -19,7 +19,6 @@
 #include "cardtable/ShareData.h"
 #include "cardtable/Stack.h"
 #include "cardtable/TablePlayState.h"
-#include "cardtable/TableSettings.h"
 #include "cardtable/rules/KlondikeRules.h"
 #include "foundation/EventManager.h"
 #include "foundation/LocalizationManager.h"
@@ -33,6 +32,7 @@
 #include "platform/scene/World.h"
 #include "platform/time/FrameDemand.h"
 #include "platform/time/Time.h"
+#include "profile/SettingManager.h"
 
 namespace Tervalo {
 
@@ -194,19 +194,19 @@ void GameController::HintMainStack(Stack* destination, std::function<void()> cal
 }
 
 void GameController::HintAutoCards(const std::vector<Card*>& cards) {
-    if (autoHint || IsUpdateGamePlay() || !TableSettings::Current().IsAutoHint()) return;
+    if (autoHint || IsUpdateGamePlay() || !SettingManager::Instance().IsAutoHint()) return;
     autoHint = HintCards::Create(hintParent_);
     autoHint->Auto(cards, [this] { autoHint = nullptr; });
 }
 
 void GameController::HintAutoStack(Stack* destinationStack) {
-    if (autoHint || IsUpdateGamePlay() || !TableSettings::Current().IsAutoHint()) return;
+    if (autoHint || IsUpdateGamePlay() || !SettingManager::Instance().IsAutoHint()) return;
     autoHint = HintCards::Create(hintParent_);
     autoHint->Auto(destinationStack, [this] { autoHint = nullptr; });
 }
 
 void GameController::StartAutoHint() {
-    if (TableSettings::Current().IsAutoHint() && ShareData::hintAuto) ShareData::hintAuto->Start();
+    if (SettingManager::Instance().IsAutoHint() && ShareData::hintAuto) ShareData::hintAuto->Start();
 }
 
 void GameController::StopAutoHint() {

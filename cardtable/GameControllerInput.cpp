@@ -12,7 +12,6 @@
 #include "cardtable/MovingCards.h"
 #include "cardtable/ShareData.h"
 #include "cardtable/Stack.h"
-#include "cardtable/TableAnalytics.h"
 #include "cardtable/TablePlayState.h"
 #include "foundation/EventManager.h"
 #include "foundation/MsgType.h"
@@ -23,6 +22,7 @@
 #include "platform/ui/Camera.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
+#include "services/LogEventManager.h"
 
 namespace Tervalo {
 
@@ -49,7 +49,7 @@ void CountPlayerMove() {
     TablePlayState::Current().isCardMoving = true;
     SoundManager::Instance().PlaySound(SoundRes::place_card);
     if (ShareData::gameScore) ShareData::gameScore->AddStep();
-    TableAnalytics::Current().Game1MoveCard();
+    LogEventManager::Instance().Game1MoveCard();
 }
 
 }  // namespace
@@ -125,7 +125,7 @@ void GameController::OnPointerUp(platform::PointerEventData&) {
             moving->MoveToDestination(target, true);
             SoundManager::Instance().PlaySound(SoundRes::place_card);
             if (ShareData::gameScore) ShareData::gameScore->AddStep();
-            TableAnalytics::Current().Game1MoveCard();
+            LogEventManager::Instance().Game1MoveCard();
         } else {
             moving->ReturnToOldPosition();
         }

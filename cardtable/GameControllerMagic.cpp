@@ -12,9 +12,7 @@
 #include "cardtable/RecordList.h"
 #include "cardtable/ShareData.h"
 #include "cardtable/Stack.h"
-#include "cardtable/TableAnalytics.h"
 #include "cardtable/TablePlayState.h"
-#include "deals/PlayerProgress.h"
 #include "foundation/EventManager.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/MsgType.h"
@@ -26,6 +24,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/ui/RectTransform.h"
+#include "profile/PlayerManager.h"
+#include "services/MyGameAnalytics.h"
 
 namespace Tervalo {
 
@@ -42,8 +42,7 @@ bool AutoCompleteRunning() {
 
 // The first-game analytics event of a wand use (only during the player's first game).
 void LogFirstGameWandUse() {
-    if (PlayerProgress::Current().GetPlayTime() == 1)
-        TableAnalytics::Current().LogEvent("Game1_classic_props_magic");
+    if (PlayerManager::Instance().PlayTime == 1) MyGameAnalytics::LogEvent("Game1_classic_props_magic");
 }
 
 std::optional<GameVirtualSelectInfo> AskSolver() {

@@ -17,23 +17,25 @@
 #include "cardtable/RecordList.h"
 #include "cardtable/ShareData.h"
 #include "cardtable/Stack.h"
-#include "cardtable/TableAnalytics.h"
-#include "cardtable/TablePetData.h"
 #include "cardtable/TablePlayState.h"
-#include "cardtable/TableSettings.h"
 #include "cardtable/rules/Piles.h"
-#include "deals/DealPolicy.h"
 #include "deals/Level.h"
 #include "deals/LevelManager.h"
-#include "deals/PlayerProgress.h"
 #include "foundation/EventManager.h"
 #include "foundation/MsgType.h"
+#include "foundation/MyOrientation.h"
 #include "foundation/PrefsKey.h"
 #include "foundation/QVLog.h"
 #include "foundation/QVPlayerPrefs.h"
 #include "foundation/SoundManager.h"
 #include "foundation/SoundRes.h"
 #include "platform/scene/SceneObject.h"
+#include "profile/DogGameDataManager.h"
+#include "profile/PlayerManager.h"
+#include "profile/SettingManager.h"
+#include "services/GameAdHelper.h"
+#include "services/LogEventManager.h"
+#include "services/MyGameAnalytics.h"
 
 namespace Tervalo {
 
@@ -84,7 +86,7 @@ void GameLogic::Reset() {
     if (ShareData::gameScore) ShareData::gameScore->Reset();
     if (ShareData::recordList) ShareData::recordList->Reset();
     if (ShareData::movingCards) ShareData::movingCards->Reset();
-    TablePetData::Current().ResetOneCardGameTriggerDogGetPropertyNumber();
+    DogGameDataManager::Instance().ResetOneCardGameTriggerDogGetPropertyNumber();
     // Moves still under way belong to the old table: they must not complete (and report) on the new one.
     for (Card* c : ShareData::cards)
         if (c) c->StopMoves();
@@ -113,19 +115,19 @@ void GameLogic::ReplayGame() {
     if (state == GameState::UnStart || state == GameState::Started) return;
     if (ShareData::currentGame && ShareData::currentGame->IsAutoPlay()) return;
     if (randoms.empty()) return;
-    TableAnalytics::Current().LogLevelReplay(static_cast<int>(gType), levelCode, diffculty);
+    MyGameAnalytics::LogLevelReplay(static_cast<int>(gType), levelCode, diffculty);
     ChooseDogFood();
     StartDealAround();
     Redeal();
 }
 
 void GameLogic::StartDealAround() const {
-    TableAnalytics::Current().GameScorePlayLogEventReset();
-    auto& pet = TablePetData::Current();
+    LogEventManager::Instance().GameScorePlayLogEventReset();
+    auto& pet = DogGameDataManager::Instance();
     pet.SetIsShowUIContinueTheGame(true);
     pet.SetIsContinueClassicGame(gType != GameType::Daily);
-    pet.ResetCurrCardGameDogFoodNumber();
-    pet.ResetIgnoreDogFoodNumber();
+    pet.tobrinFoodDataController.ResetCurrCardGameDogFoodNumber();
+    pet.tobrinFoodDataController.ResetIgnoreDogFoodNumber();
     if (auto* controller = TablePlayState::Current().gameController) controller->moveRecoveryZoneCombTime = 0;
 }
 
@@ -156,7 +158,7 @@ bool GameLogic::CheckForAutoCompleteButton() {
     const bool possible =
         game && !game->IsAutoPlay() && !isWin && game->AutoCompleteStartTest() && !(play && play->isRunning);
     if (play) play->showAutoButton = possible;
-    if (possible && TableSettings::Current().IsAutoCollection()) {
+    if (possible && SettingManager::Instance().IsAutoCollection()) {
         TablePlayState::Current().isAutoComplete = true;
         EventManager::Instance().PostMessage(MsgType::Game_AutoComplete);
     } else {
@@ -184,6 +186,12 @@ namespace {
 // The repeat rule compares row ids within one draw mode: the two tables number their rows independently.
 std::string PreLevelNumKey(int drawMode) {
     return std::string(GameLogic::PreLevelNum) + "_" + std::to_string(drawMode);
+}
+
+// The layout a deal starts in, as the analytics report it; portrait before the table exists.
+MyOrientation TableOrientation() {
+    const GameController* controller = TablePlayState::Current().gameController;
+    return controller && controller->IsLandscape() ? MyOrientation::Landscape : MyOrientation::Portrait;
 }
 
 }  // namespace
@@ -217,16 +225,16 @@ void GameLogic::NewGame(GameType gameType, GameDate gameDate, int levelId) {
     if (gameType == GameType::Daily) {
         diffculty = TablePlayState::Current().iChallenge;
     } else {
-        diffculty = TableSettings::Current().GetDifficulty();
+        diffculty = SettingManager::Instance().GetDifficulty();
         GameSaveHelper::SetGameDifficulty();
     }
     const int previous = QVPlayerPrefs::GetInt(PreLevelNumKey(diffculty), 0);
 
     const bool classic = gameType == GameType::Normal || gameType == GameType::Winnable;
-    auto& player = PlayerProgress::Current();
+    auto& player = PlayerManager::Instance();
     if (classic && levelId == -1 && !player.IsPlayGuide() &&
-        player.GetClassicPlayTime() <= DealPolicy::Current().GetDefultRandomPlayTime())
-        TableAnalytics::Current().FirstSixFramesStartLogEvent();
+        player.ClassicPlayTime <= GameAdHelper::defultRandomPlayTime)
+        LogEventManager::Instance().FirstSixFramesStartLogEvent(PlayerManager::Instance().ClassicPlayTime);
 
     Choice choice = ChooseLevel(gameType, levelId);
     bool refused = false;
@@ -273,9 +281,8 @@ GameLogic::Choice GameLogic::ChooseLevel(GameType gameType, int levelId) {
         auto level = catalogue.GetTopFortyEaseLevelForID(ShareData::DIFFICULTY_1);
         return level ? level : catalogue.GetEaseLevel(ShareData::DIFFICULTY_1);
     };
-    auto& player = PlayerProgress::Current();
-    if (player.IsPlayGuide() ||
-        player.GetClassicPlayTime() <= DealPolicy::Current().GetDefultRandomPlayTime()) {
+    auto& player = PlayerManager::Instance();
+    if (player.IsPlayGuide() || player.ClassicPlayTime <= GameAdHelper::defultRandomPlayTime) {
         choice.level = firstGames();
         return choice;
     }
@@ -318,7 +325,7 @@ void GameLogic::DealShuffle() {
 }
 
 void GameLogic::LayOutNewDeal() {
-    TableAnalytics::Current().LogLevelStart(static_cast<int>(gType), levelCode, diffculty);
+    MyGameAnalytics::LogLevelStart(static_cast<int>(gType), levelCode, diffculty, TableOrientation());
     Redeal();
     StartDealAround();
     TablePlayState::Current().isCardMoving = false;
@@ -334,9 +341,8 @@ bool GameLogic::ShouldRandomLevelCardIds(GameType /*gameType*/, int /*gameDiff*/
     if (gType != GameType::Normal) return false;
     std::uniform_real_distribution<double> draw(0.0, 1.0);
     const double x = draw(random_);
-    auto& policy = DealPolicy::Current();
-    return x > policy.GetWinningDealRate() &&
-           PlayerProgress::Current().GetPlayTime() > policy.RandomDealPlayTimes();
+    return x > GameAdHelper::GetWinningDealRate() &&
+           PlayerManager::Instance().PlayTime > GameAdHelper::RandomDealPlayTimes();
 }
 
 void GameLogic::Randomize(std::vector<Card::Data>& order) {
@@ -393,7 +399,7 @@ std::vector<int> GameLogic::GetRandomCardDogFoodStates() const {
 }
 
 void GameLogic::Save() {
-    auto& pet = TablePetData::Current();
+    auto& pet = DogGameDataManager::Instance();
     if (state != GameState::Playing) {
         // Nothing of a deal being laid out or already won is kept; its collected food goes too.
         pet.Save(true);

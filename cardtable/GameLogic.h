@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "cardtable/Card.h"
-#include "cardtable/GameDate.h"
 #include "deals/Level.h"
+#include "foundation/GameDate.h"
 #include "platform/routine/Routine.h"
 
 namespace Tervalo {

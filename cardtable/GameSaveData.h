@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "cardtable/GameDate.h"
 #include "cardtable/GameLogic.h"
 #include "cardtable/RecordList.h"
+#include "foundation/GameDate.h"
 
 namespace Tervalo {
 

@@ -3,13 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "profile/CardStyleOwnership.h"
+
 namespace Tervalo {
 
 class GameSaveData;
 
-// The card table's preference routines: the stored game state and classic draw mode, the unfinished game,
-// the two best-ten lists and the owned win animations, card backs and card fronts.
-class GameSaveHelper {
+// The card table's preference routines: the stored game state and classic draw mode, the unfinished game
+// and the two best-ten lists. The owned win animations, card backs and card fronts are the player's records
+// (CardStyleOwnership), reachable under this name too.
+class GameSaveHelper : public CardStyleOwnership {
 public:
     static int GetGameState();
     // Stored and flushed.
@@ -23,23 +26,6 @@ public:
     static std::optional<GameSaveData> LoadGame();
     // The table's two best-ten lists; a failure is a debug line.
     static void SaveScoreTime();
-
-    // Owned lists of "1" and "0" by index; a missing key is written with its default first.
-    static std::vector<std::string> GetCardWinAniHave();
-    static bool SetCardWinAniHave(int index, bool isOpen);
-    static bool SetRandomCardWinAniHave(int& index);
-    static std::vector<std::string> GetCardBackHave();
-    static bool SetCardBackHave(int index, bool isOpen);
-    static bool SetRandomCardBackHave(int& index);
-    // Whether the back at that list position is owned, read without writing or logging (the cards ask on
-    // every redraw).
-    static bool IsCardBackOwned(int index);
-    // Five groups of owned card ids, one per front style.
-    static std::vector<std::vector<int>> GetCardFrontStyleHaveCount();
-    // Adds the card to the first front style that is not complete; false when it is there already.
-    static bool AddCardFrontStyleHaveCount(int num);
-
-    static std::string DefaultCardFrontStyleText();
 };
 
 }  // namespace Tervalo

@@ -5,9 +5,9 @@
 
 #include "cardtable/CardGame.h"
 #include "cardtable/ShareData.h"
-#include "cardtable/TableAnalytics.h"
 #include "foundation/QVLog.h"
 #include "platform/json/Json.h"
+#include "services/LogEventManager.h"
 
 namespace Tervalo {
 
@@ -27,7 +27,7 @@ void GameScore::Init(int newScore, int newStep, int64_t newTime) {
 void GameScore::AddScore(int num) {
     score = std::max(0, score + num);
     QVSdk::QVLog::Debug("==AddScore=num==" + std::to_string(num));
-    if (num > 0) TableAnalytics::Current().GameScorePlayLogEvent(score);
+    if (num > 0) LogEventManager::Instance().GameScorePlayLogEvent(score);
 }
 
 bool GameScore::HasEarned(const Card& card) const {
@@ -42,7 +42,7 @@ void GameScore::AddScoreCard(int num, const Card& addCard) {
     lisCards->push_back({addCard.Color, addCard.Rank});
     score = std::max(0, score + num);
     QVSdk::QVLog::Debug("===num==" + std::to_string(num) + "====score==" + std::to_string(score));
-    if (num > 0) TableAnalytics::Current().GameScorePlayLogEvent(score);
+    if (num > 0) LogEventManager::Instance().GameScorePlayLogEvent(score);
 }
 
 void GameScore::Undo() {

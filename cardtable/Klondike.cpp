@@ -13,9 +13,7 @@
 #include "cardtable/Stack.h"
 #include "cardtable/TablePlayState.h"
 #include "cardtable/TableScreens.h"
-#include "cardtable/TableSettings.h"
 #include "cardtable/rules/KlondikeRules.h"
-#include "deals/PlayerProgress.h"
 #include "foundation/EventManager.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/MsgType.h"
@@ -25,6 +23,8 @@
 #include "platform/log/HostLog.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Time.h"
+#include "profile/PlayerManager.h"
+#include "profile/SettingManager.h"
 
 namespace Tervalo {
 
@@ -96,8 +96,7 @@ platform::Routine Klondike::DealCardsAction() {
     } else {
         for (int p = kLastTableau; p >= kFirstTableau; --p) S(p)->SetAsLastSibling();
     }
-    QVSdk::QVLog::Debug("===DealCardsAction=playTime==" +
-                        std::to_string(PlayerProgress::Current().GetPlayTime()));
+    QVSdk::QVLog::Debug("===DealCardsAction=playTime==" + std::to_string(PlayerManager::Instance().PlayTime));
     Stack* stock = S(kStock);
     for (int row = kFirstTableau; row <= kLastTableau; ++row) {
         for (int p = row; p <= kLastTableau; ++p) {
@@ -112,7 +111,7 @@ platform::Routine Klondike::DealCardsAction() {
     for (int p = kFirstTableau; p <= kLastTableau; ++p)
         if (Card* top = S(p)->GetTopCard()) top->FlipUp(true);
     if (ShareData::gameLogic && ShareData::gameLogic->gType == GameType::Normal)
-        PlayerProgress::Current().SaveStatistics();
+        PlayerManager::Instance().SaveStatistics();
     co_await platform::WaitSeconds{0.3};
     ShareData::UpdateStackSpacing();
     SetAutoPlay(false);
@@ -312,7 +311,7 @@ int Klondike::DoMainStackTouch() {
 
 void Klondike::CheckMainStack11CardCantTest() {
     if (TablePlayState::Current().isAutoComplete) return;
-    if (!TableSettings::Current().IsFlopLift()) return;
+    if (!SettingManager::Instance().IsFlopLift()) return;
     Card* x = S(kSlot11)->GetTopCard();
     if (!x) return;
     for (int p = kFirstTableau; p <= kLastTableau; ++p) {

@@ -5,6 +5,7 @@
 
 #include "cardtable/AutoComplete.h"
 #include "cardtable/CardGame.h"
+#include "cardtable/CardGameDogFood.h"
 #include "cardtable/GameController.h"
 #include "cardtable/GameLogic.h"
 #include "cardtable/GameScore.h"
@@ -14,14 +15,13 @@
 #include "cardtable/MovingCards.h"
 #include "cardtable/RecordList.h"
 #include "cardtable/Stack.h"
-#include "cardtable/TablePetData.h"
 #include "cardtable/TablePlayState.h"
-#include "cardtable/TableSettings.h"
 #include "cardtable/rules/KlondikeRules.h"
 #include "foundation/EventManager.h"
 #include "foundation/MsgType.h"
 #include "foundation/MyOrientation.h"
 #include "platform/log/HostLog.h"
+#include "profile/SettingManager.h"
 
 namespace Tervalo {
 
@@ -86,15 +86,15 @@ Stack* ShareData::StackAt(int id) {
 }
 
 int ShareData::GetSettingDifficulty() {
-    return TableSettings::Current().GetDifficulty();
+    return SettingManager::Instance().GetDifficulty();
 }
 
 bool ShareData::IsLeftHand() {
-    return TableSettings::Current().IsLeftHand();
+    return SettingManager::Instance().IsLeftHand();
 }
 
 bool ShareData::IsAutoHint() {
-    return TableSettings::Current().IsAutoHint();
+    return SettingManager::Instance().IsAutoHint();
 }
 
 std::vector<Card::Data> ShareData::GetCardDataList() {
@@ -201,7 +201,7 @@ void ShareData::MoveToStack(const MoveRequest& request) {
 
         if (rules::IsFoundation(destId) && card->CardDoggFoodState == 1) {
             card->SetCardDogFoodAlreadyGeted();
-            TablePetData::Current().CollectCardDogFood(startPos, card->TweenPosWorld(), sourceId);
+            CardGameDogFood::Collect(startPos, card->TweenPosWorld(), sourceId);
         }
 
         if (isMagic && origin && !origin->IsEmpty() && !origin->GetTopCard()->isUp &&

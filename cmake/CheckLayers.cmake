@@ -5,7 +5,9 @@
 cmake_minimum_required(VERSION 3.25)
 
 # Lowest first. cardtable/rules is a layer of its own inside cardtable/.
-set(layers platform foundation cardtable/rules deals cardtable services daily petrooms gamescene app)
+set(layers platform foundation services profile cardtable/rules deals cardtable daily petrooms gamescene app)
+# The rules core stands alone: its own headers and the standard library, nothing else.
+set(standalone_layer cardtable/rules)
 # Third-party headers and the layers that may include them directly.
 set(third_party_pattern "^(SDL[^/]*\\.h|SDL2/.*|sqlite3\\.h|fribidi.*|nlohmann/.*|cairo.*|ft2build\\.h|zlib\\.h)$")
 set(third_party_layers platform app)
@@ -50,8 +52,18 @@ foreach(layer IN LISTS layers)
       if(NOT line MATCHES "#[ \t]*include[ \t]*([<\"])([^>\"]+)[>\"]")
         continue()
       endif()
+      # Kept apart: every MATCHES below overwrites the CMAKE_MATCH_ variables.
+      set(quote "${CMAKE_MATCH_1}")
       set(header "${CMAKE_MATCH_2}")
-      if(CMAKE_MATCH_1 STREQUAL "<")
+      if(layer STREQUAL standalone_layer)
+        if(quote STREQUAL "<" AND NOT header MATCHES "^[a-z_0-9]+$")
+          string(APPEND breaches "  ${file}: <${header}> (${layer} includes only the standard library)\n")
+        elseif(quote STREQUAL "\"" AND NOT header MATCHES "^${layer}/")
+          string(APPEND breaches "  ${file}: \"${header}\" (${layer} includes only its own headers)\n")
+        endif()
+        continue()
+      endif()
+      if(quote STREQUAL "<")
         if(header MATCHES "${third_party_pattern}" AND NOT layer IN_LIST third_party_layers)
           string(APPEND breaches "  ${file}: <${header}> (only ${third_party_names} include it directly)\n")
         endif()
@@ -71,7 +83,8 @@ endforeach()
 
 if(breaches)
   message(FATAL_ERROR "Layer breach: a folder reaches above its layer.\n${breaches}"
-                      "A lower layer declares a door of its own (foundation/Door.h) or posts a message instead.")
+                      "A record the lower layer needs moves down (profile/); a screen action of a higher layer it asks "
+                      "through a door of its own (foundation/Door.h) or a message.")
 endif()
 if(STAMP)
   file(TOUCH "${STAMP}")

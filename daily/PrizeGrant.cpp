@@ -1,8 +1,8 @@
 #include "daily/PrizeGrant.h"
 
-#include "daily/PrizeInventory.h"
 #include "foundation/QVLog.h"
 #include "foundation/UIManager.h"
+#include "profile/DogGameDataManager.h"
 
 namespace Tervalo {
 
@@ -14,9 +14,9 @@ void PrizeGrant::Grant(const DailyAwardStruct& prize, UIOpenBoxGetReward::UIOpen
         case AwardType::Hint:
         case AwardType::Undo:
         case AwardType::Coin: {
-            auto& inventory = PrizeInventory::Current();
-            request.Number = inventory.Count(prize.awardType);
-            inventory.Add(prize.awardType, prize.number);
+            auto& inventory = DogGameDataManager::Instance();
+            request.Number = inventory.PrizeCount(prize.awardType);
+            inventory.AddPrize(prize.awardType, prize.number);
             break;
         }
         default:

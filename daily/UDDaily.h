@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "cardtable/GameDate.h"
+#include "foundation/GameDate.h"
 
 namespace Tervalo {
 

@@ -3,12 +3,9 @@
 #include <algorithm>
 #include <chrono>
 
-#include "cardtable/GameDate.h"
 #include "cardtable/TablePlayState.h"
 #include "daily/DailyScreenHost.h"
-#include "daily/DataDaily.h"
 #include "daily/HandleTools.h"
-#include "daily/PrizeInventory.h"
 #include "daily/UIDailyDayItem.h"
 #include "daily/UIEveryTask.h"
 #include "daily/UIGetCrown.h"
@@ -16,6 +13,7 @@
 #include "daily/UIMedalTipBox.h"
 #include "foundation/ArabicTextTools.h"
 #include "foundation/EventManager.h"
+#include "foundation/GameDate.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/MsgType.h"
 #include "foundation/ParticleSystemStopAction.h"
@@ -32,6 +30,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "profile/DataDaily.h"
+#include "profile/DogGameDataManager.h"
+#include "profile/PlayerManager.h"
 #include "services/AnalyticsKey.h"
 #include "services/GameAdHelper.h"
 #include "services/MyGameAnalytics.h"
@@ -71,7 +72,7 @@ bool StartsWith(const std::string& text, std::string_view prefix) {
 }  // namespace
 
 DataDaily& UIDaily::Daily() const {
-    return DailyScreenHost::Current().Daily();
+    return PlayerManager::Instance().daily;
 }
 
 UIDailyDayItem* UIDaily::SelectedDate() const {
@@ -406,7 +407,7 @@ void UIDaily::PlayDaily(int gameType) {
     PlayButtonSound();
     if (auto* cell = selected_.get()) {
         const GameDate date = GameDates::FromDay(cell->year, cell->month, cell->day);
-        GameAdHelper::ShowInterstitial();
+        GameAdHelper::ShowInterstitial(PlayerManager::Instance().PlayTime);
         TablePlayState::Current().iChallenge = gameType;
         EventManager::Instance().PostMessageData(MsgType::UI_Menu_DailyGame, date);
         Hide();
@@ -454,7 +455,7 @@ void UIDaily::OnGetRewardsBtnClick() {
     }
     // The claim is written before the coins, so no second tap, frame or restart pays the date again.
     daily.SetRewardsData(y, m, d, 1);
-    PrizeInventory::Current().Add(AwardType::Coin, kChestCoins);
+    DogGameDataManager::Instance().AddPrize(AwardType::Coin, kChestCoins);
     if (claimRoutine_ != 0) StopRoutine(claimRoutine_);
     claimRoutine_ = StartRoutine(ClaimChest(y, m, d));
 }

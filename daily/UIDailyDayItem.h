@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "cardtable/GameDate.h"
+#include "foundation/GameDate.h"
 #include "platform/math/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"

@@ -2,16 +2,15 @@
 
 #include <chrono>
 
-#include "cardtable/GameDate.h"
 #include "cardtable/TablePlayState.h"
 #include "daily/DailyRewardBox.h"
 #include "daily/DailyScreenHost.h"
-#include "daily/DataDaily.h"
 #include "daily/HandleTools.h"
 #include "daily/PrizeGrant.h"
 #include "daily/UIDaily.h"
 #include "daily/UIEveryTask.h"
 #include "foundation/EventManager.h"
+#include "foundation/GameDate.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/MsgType.h"
 #include "foundation/QVLog.h"
@@ -23,6 +22,9 @@
 #include "foundation/WeightTools.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "profile/DataDaily.h"
+#include "profile/DogGameDataManager.h"
+#include "profile/PlayerManager.h"
 #include "services/AnalyticsKey.h"
 #include "services/GameAdHelper.h"
 #include "services/LogEventManager.h"
@@ -58,7 +60,8 @@ void UIEveryDailyChallengeStart::Init() {
     boxPopCloseGo = ChildOf(boxBtn, "Close");
     boxPopOpenGo = ChildOf(boxBtn, "Open");
     boxPopAllowOpenGo = ChildOf(boxBtn, "AllowOpenGo");
-    if (!awardList) awardList = DailyScreenHost::Current().RewardBoxWeights();
+    if (!awardList)
+        awardList = DogGameDataManager::Instance().everDailyRewardBoxDataController.GetDatasWeight();
     if (auto* frame = popFrameUI.get()) frame->SetTxts(*awardList);
 }
 
@@ -74,7 +77,7 @@ void UIEveryDailyChallengeStart::Refresh() {
         const auto& date = *dailySelectDate;
         SetText(titleTxt, TextFormat::Format(
                               "{0} {1}", LocalizationManager::Localize(GetMonthStr(date.month)), date.day));
-        auto& daily = DailyScreenHost::Current().Daily();
+        auto& daily = PlayerManager::Instance().daily;
         const int s1 = daily.GetScore(date.year, date.month, date.day, 1);
         const int s3 = daily.GetScore(date.year, date.month, date.day, 3);
         if (s3 > 0) {
@@ -109,7 +112,7 @@ void UIEveryDailyChallengeStart::PlayGame(GameType type) {
     if (dailySelectDate) {
         const auto& d = *dailySelectDate;
         const GameDate date = GameDates::FromDay(d.year, d.month, d.day);
-        GameAdHelper::ShowInterstitial();
+        GameAdHelper::ShowInterstitial(PlayerManager::Instance().PlayTime);
         TablePlayState::Current().iChallenge = static_cast<int>(type);
         EventManager::Instance().PostMessageData(MsgType::UI_Menu_DailyGame, date);
         CloseBtnClick();
@@ -139,19 +142,19 @@ void UIEveryDailyChallengeStart::BoxBtnClick() {
 
 void UIEveryDailyChallengeStart::BoxGetAward() {
     if (!dailySelectDate) return;
-    auto& host = DailyScreenHost::Current();
-    if (!awardList) awardList = host.RewardBoxWeights();
-    const bool firstBox = !host.DailyIsGetRewardHistory();
+    auto& pet = DogGameDataManager::Instance();
+    if (!awardList) awardList = pet.everDailyRewardBoxDataController.GetDatasWeight();
+    const bool firstBox = !pet.GetDailyIsGetReward_History();
     const auto prize = DailyRewardBox::Draw(firstBox, *awardList);
     if (!prize) return;
-    if (firstBox) host.SetDailyIsGetRewardHistory(true);
+    if (firstBox) pet.SetDailyIsGetReward_History(true);
     const auto d = *dailySelectDate;
     PrizeGrant::GrantAndShow(*prize, 2, uIOpenBoxGetRewardData);
-    auto& daily = host.Daily();
+    auto& daily = PlayerManager::Instance().daily;
     daily.SetTobrinGetRewards(d.year, d.month, d.day, 1);
     // The prize, the first-box flag and the claim reach the disk together: a restart neither pays the
     // first 150 coins again nor loses a prop.
-    host.FlushPetData();
+    pet.FlushSave(false);
     SetBoxBtnUI(daily.GetScore(d.year, d.month, d.day, 1));
 }
 
@@ -159,7 +162,7 @@ void UIEveryDailyChallengeStart::SetBoxBtnUI(int score1) {
     int claimed = 0;
     if (dailySelectDate) {
         const auto& d = *dailySelectDate;
-        claimed = DailyScreenHost::Current().Daily().GetTobrinGetRewards(d.year, d.month, d.day);
+        claimed = PlayerManager::Instance().daily.GetTobrinGetRewards(d.year, d.month, d.day);
     }
     const bool opened = score1 > 0 && claimed == 1;
     const bool ready = score1 > 0 && claimed == 0;

@@ -1,13 +1,12 @@
 #include "daily/UIEveryTask.h"
 
-#include "cardtable/GameDate.h"
 #include "daily/DailyScreenHost.h"
-#include "daily/DataDaily.h"
 #include "daily/HandleTools.h"
 #include "daily/UIDaily.h"
 #include "daily/UIDailyDayItem.h"
 #include "daily/UIEveryTaskHelp.h"
 #include "foundation/EventManager.h"
+#include "foundation/GameDate.h"
 #include "foundation/MsgType.h"
 #include "foundation/PrefsKey.h"
 #include "foundation/QVPlayerPrefs.h"
@@ -20,6 +19,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "profile/DataDaily.h"
+#include "profile/PlayerManager.h"
 
 namespace Tervalo {
 namespace {
@@ -91,7 +92,7 @@ void UIEveryTask::SetFillUI() {
         if (fill) fill->SetFillAmount(0);
         return;
     }
-    auto& daily = DailyScreenHost::Current().Daily();
+    auto& daily = PlayerManager::Instance().daily;
     const int count =
         daily.GetOneCardAndThreeCardAllCompleteCount(daily.showingYear, daily.showingMonth, daily.showingDay);
     const int days = GameDates::DaysInMonth(daily.showingYear, daily.showingMonth);
@@ -132,7 +133,7 @@ void UIEveryTask::OnCloseBtnClick() {
 
 void UIEveryTask::CardsBtnClick() {
     SoundManager::Instance().PlaySound(SoundRes::button_sound);
-    if (DailyScreenHost::Current().TotalWins() <= kShopWins) {
+    if (PlayerManager::Instance().statistics.GetTotalWin() <= kShopWins) {
         ShowPop(0);
         return;
     }

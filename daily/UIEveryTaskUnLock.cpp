@@ -1,11 +1,11 @@
 #include "daily/UIEveryTaskUnLock.h"
 
-#include "daily/DailyScreenHost.h"
 #include "daily/HandleTools.h"
 #include "daily/UIEveryTask.h"
 #include "foundation/UIButtonTools.h"
 #include "foundation/UIManager.h"
 #include "platform/anim/SkeletonAnimation.h"
+#include "profile/DogGameDataManager.h"
 #include "services/LogEventManager.h"
 
 namespace Tervalo {
@@ -29,7 +29,7 @@ void UIEveryTaskUnLock::Refresh() {
 
 void UIEveryTaskUnLock::Hide() {
     UIViewLeftToRightInAnim::Hide();
-    DailyScreenHost::Current().SetIsShowUIEveryTaskUnLock();
+    DogGameDataManager::Instance().SetIsShowUIEveryTaskUnLock();
 }
 
 void UIEveryTaskUnLock::StartGameBtnClick() {

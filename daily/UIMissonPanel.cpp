@@ -5,9 +5,6 @@
 
 #include "daily/MedalIconAnimGo_MissonPanel.h"
 #include "daily/MedalIconAnimPanel_MissonPanel.h"
-#include "daily/MissonActivityBoxDataController.h"
-#include "daily/MissonDataController.h"
-#include "daily/MissonPanelRecords.h"
 #include "daily/PopFrameSetNumberTxt.h"
 #include "daily/PrizeGrant.h"
 #include "daily/TemplateRefs.h"
@@ -32,6 +29,9 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "profile/DogGameDataManager.h"
+#include "profile/MissonActivityBoxDataController.h"
+#include "profile/MissonDataController.h"
 
 namespace Tervalo {
 namespace {
@@ -114,9 +114,9 @@ void UIMissonPanel::Init() {
     UIViewLeftToRightInAnim::Init();
     if (auto* digits = artNumbers.get()) digits->Init();
     if (auto* pool = medalIconAnimPanel_MissonPanel.get()) pool->InitPool();
-    auto& records = MissonPanelRecords::Current();
-    missonDataController = &records.Book();
-    missonActivityBoxDataController = &records.Ledger();
+    auto& records = DogGameDataManager::Instance();
+    missonDataController = &records.missonDataController;
+    missonActivityBoxDataController = &records.missonActivityBoxDataController;
     const auto& chests = missonActivityBoxDataController->MissonActivityBoxDatas;
     if (auto* bar = monthBoxSlider.get(); bar && chests.size() > 2)
         bar->SetRange(0, static_cast<float>(chests[2].requireActivityNumber));
@@ -399,7 +399,7 @@ void UIMissonPanel::EverDayActivityBtnClick(int index, int32_t boxType) {
         return;
     }
     if (ledger.GetEverDayActivityBoxGetRewards(index) == 1) return;
-    auto& records = MissonPanelRecords::Current();
+    auto& records = DogGameDataManager::Instance();
     const bool firstPrize = index == 0 && !records.GetMissionPanelIsGetReward_History();
     DailyAwardStruct prize{AwardType::Coin, kFirstChestCoins};
     if (!firstPrize) {
@@ -413,7 +413,8 @@ void UIMissonPanel::EverDayActivityBtnClick(int index, int32_t boxType) {
     ledger.SetEverDayActivityBoxGetRewards(index, 1);
     if (firstPrize) records.SetMissionPanelIsGetReward_History(true);
     BoxGetAward(prize, boxType);
-    records.SaveAndFlush();
+    // The deal in play keeps its food: this is no save point of the card table.
+    records.FlushSave(false);
     RefreshEverDayActivityBtns();
 }
 
@@ -433,7 +434,7 @@ void UIMissonPanel::EverWeekActivityBtnClick(int index) {
     const DailyAwardStruct prize = WeightTools::WeightedRandomChoice(row->boxRewardDatas);
     ledger.SetEverWeekActivityBoxGetRewards(index, 1);
     BoxGetAward(prize, 0);
-    MissonPanelRecords::Current().SaveAndFlush();
+    DogGameDataManager::Instance().FlushSave(false);
     RefreshEverWeekActivityBtns();
 }
 

@@ -4,7 +4,6 @@
 #include <exception>
 
 #include "daily/HandleTools.h"
-#include "daily/MissonDataController.h"
 #include "daily/TemplateRefs.h"
 #include "daily/UIMissonPanel.h"
 #include "foundation/ArtNumbers.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "profile/MissonDataController.h"
 
 namespace Tervalo {
 namespace {

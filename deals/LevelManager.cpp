@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <exception>
 
-#include "deals/DealPolicy.h"
 #include "deals/LevelDBManager.h"
-#include "deals/PlayerProgress.h"
 #include "foundation/QVLog.h"
 #include "foundation/QVPlayerPrefs.h"
 #include "platform/json/Json.h"
 #include "platform/scene/World.h"
+#include "profile/PlayerManager.h"
+#include "services/GameAdHelper.h"
 
 namespace Tervalo {
 namespace {
@@ -258,8 +258,8 @@ std::optional<Level> LevelManager::GetEaseLevel(int difficult) {
 
 std::optional<Level> LevelManager::GetTopFortyEaseLevelForID(int difficult) {
     if (!cache.contains(difficult)) return std::nullopt;
-    const int played = PlayerProgress::Current().GetClassicPlayTime();
-    const int threshold = DealPolicy::Current().GetDefultRandomPlayTime();
+    const int played = PlayerManager::Instance().ClassicPlayTime;
+    const int threshold = GameAdHelper::defultRandomPlayTime;
     int position = 0;
     if (played <= threshold) {
         QVLog::Debug("[Level] Easy Level------------>");
@@ -291,7 +291,7 @@ std::optional<Level> LevelManager::Next(int difficult) {
     if (it == cache.end() || it->second.empty()) return std::nullopt;
     const std::vector<int> codes = it->second;
     int position = 0;
-    if (PlayerProgress::Current().GetPlayTime() < 3) {
+    if (PlayerManager::Instance().PlayTime < 3) {
         QVLog::Debug("[Level] Easy Level------------>");
         position = GetEasyIndex(difficult, codes, random_);
     } else {

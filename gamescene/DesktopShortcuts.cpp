@@ -7,6 +7,7 @@
 #include "gamescene/UIMenu.h"
 #include "gamescene/UIMenuButtons.h"
 #include "gamescene/UIOption.h"
+#include "profile/PlayerManager.h"
 #include "services/AnalyticsKey.h"
 #include "services/GameAdHelper.h"
 #include "services/MyGameAnalytics.h"
@@ -54,7 +55,7 @@ void DesktopShortcuts::Run(Command command) {
             // As the start box's new-game button: the between-deals interstitial is asked first. While the
             // table deals or plays itself out the request would be refused, so no ad is asked for either.
             if (GameManager::TableBusy() || GameManager::Instance->IsAutoPlay()) break;
-            GameAdHelper::ShowInterstitial();
+            GameAdHelper::ShowInterstitial(PlayerManager::Instance().PlayTime);
             bus.PostMessage(MsgType::UI_Menu_NewGame);
             MyGameAnalytics::LogEvent(std::string(AnalyticsKey::Game_New));
             break;

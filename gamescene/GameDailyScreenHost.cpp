@@ -3,10 +3,8 @@
 #include "daily/UIEveryTask.h"
 #include "foundation/UIManager.h"
 #include "gamescene/GameManager.h"
-#include "gamescene/PlayerManager.h"
 #include "gamescene/UIHomePage.h"
 #include "gamescene/UIHomePageDown.h"
-#include "petrooms/DogGameDataManager.h"
 #include "petrooms/UITobrinCardStyle.h"
 #include "platform/scene/SceneObject.h"
 
@@ -20,40 +18,12 @@ void GameDailyScreenHost::Install() {
     UIEveryTask::RegisterTemplateTypes();
 }
 
-DataDaily& GameDailyScreenHost::Daily() {
-    return PlayerManager::Instance().daily;
-}
-
 void GameDailyScreenHost::OpenGameUI() {
     if (auto* gm = GameManager::Instance) gm->OpenGameUI(true);
 }
 
-int GameDailyScreenHost::TotalWins() {
-    return PlayerManager::Instance().statistics.GetTotalWin();
-}
-
-bool GameDailyScreenHost::DailyIsGetRewardHistory() {
-    return DogGameDataManager::Instance().GetDailyIsGetReward_History();
-}
-
-void GameDailyScreenHost::SetDailyIsGetRewardHistory(bool value) {
-    DogGameDataManager::Instance().SetDailyIsGetReward_History(value);
-}
-
-std::vector<std::pair<DailyAwardStruct, float>> GameDailyScreenHost::RewardBoxWeights() {
-    return DogGameDataManager::Instance().everDailyRewardBoxDataController.GetDatasWeight();
-}
-
-void GameDailyScreenHost::FlushPetData() {
-    DogGameDataManager::Instance().FlushSave(false);
-}
-
 void GameDailyScreenHost::ClearDailyResult() {
     if (auto* gm = GameManager::Instance) gm->curUDDaily.reset();
-}
-
-void GameDailyScreenHost::SetIsShowUIEveryTaskUnLock() {
-    DogGameDataManager::Instance().SetIsShowUIEveryTaskUnLock();
 }
 
 void GameDailyScreenHost::ShowPop(platform::SceneObject& frame, int type) {

@@ -4,7 +4,6 @@
 #include "cardtable/AutoComplete.h"
 #include "cardtable/CardGame.h"
 #include "cardtable/GameController.h"
-#include "cardtable/GameDate.h"
 #include "cardtable/GameLogic.h"
 #include "cardtable/GameSaveHelper.h"
 #include "cardtable/GameScore.h"
@@ -14,6 +13,7 @@
 #include "cardtable/ShareData.h"
 #include "cardtable/Stack.h"
 #include "cardtable/rules/Piles.h"
+#include "foundation/GameDate.h"
 #include "foundation/I18NManager.h"
 #include "foundation/LoadCompleteAni.h"
 #include "foundation/MsgType.h"
@@ -24,9 +24,9 @@
 #include "foundation/SoundRes.h"
 #include "foundation/UIToast.h"
 #include "gamescene/GameUIClose.h"
-#include "gamescene/PlayerManager.h"
-#include "gamescene/SettingManager.h"
 #include "gamescene/UIRetry.h"
+#include "profile/PlayerManager.h"
+#include "profile/SettingManager.h"
 
 namespace Tervalo {
 
@@ -36,7 +36,7 @@ void GameManager::Awake() {
     isTest = false;
     Instance = this;
     SubscribeLoadComplete();
-    iCoin = QVSdk::QVPlayerPrefs::GetInt(PrefsKey::Coin, 0);
+    PlayerAccount::Current().HoldCoin();
     LoadPlayerData();
     ShowStatusBar();
     // The dialogs' ways home close the table view through this controller.
@@ -67,7 +67,10 @@ bool GameManager::TableBusy() {
 
 void GameManager::OnDestroy() {
     LoadCompleteAni::Remove_load_Complete(loadCompleteId_);
-    if (Instance == this) Instance = nullptr;
+    if (Instance == this) {
+        Instance = nullptr;
+        PlayerAccount::Current().ReleaseCoin();
+    }
 }
 
 void GameManager::AddListener() {

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "cardtable/GameDate.h"
 #include "cardtable/TablePlayState.h"
 #include "daily/UDDaily.h"
 #include "foundation/EventManager.h"
+#include "foundation/GameDate.h"
 #include "foundation/LevelUpData.h"
 #include "foundation/MTimer.h"
 #include "foundation/MyOrientation.h"
@@ -20,6 +20,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/ui/Signal.h"
+#include "profile/PlayerAccount.h"
 
 namespace platform {
 class Canvas;
@@ -124,9 +125,7 @@ public:
     void OnApplicationQuit() override;
     void Save(bool pausing);
     // Adds a signed amount to the coin balance (never below 0), stores it and raises _changeUpdateCoin.
-    void AddCoin(int num);
-    // Points the pet game's coin door at AddCoin.
-    static void ProvidePetCoins();
+    void AddCoin(int num) { PlayerAccount::Current().AddCoin(num); }
 
     // The card table's own play state (cardtable/TablePlayState), under the names the scene gives it.
     GameController*& gameController = TablePlayState::Current().gameController;
@@ -156,11 +155,12 @@ public:
     bool IsAutoPlay();
 
     bool isTest = false;
-    int iLevel = 0;
-    int iTotleExperience = 0;
-    int iCurExperience = 0;
-    int iCurStar = 0;
-    int iTotalStar = 0;
+    // The player's records (profile/PlayerAccount), under the names the scene gives them.
+    int& iLevel = PlayerAccount::Current().iLevel;
+    int& iTotleExperience = PlayerAccount::Current().iTotleExperience;
+    int& iCurExperience = PlayerAccount::Current().iCurExperience;
+    int& iCurStar = PlayerAccount::Current().iCurStar;
+    int& iTotalStar = PlayerAccount::Current().iTotalStar;
     int todayPlayCount = 0;
     std::vector<LevelUpData> levelUpDatas;
     std::vector<int> roomopenlevel;
@@ -212,10 +212,10 @@ public:
     MyOrientation myOrientation = MyOrientation::Portrait;
     // Where the table insets come from; a desktop has none.
     PlatformKind platformKind = PlatformKind::Desktop;
-    // The coin balance, read from "Coin" when the controller wakes.
-    int iCoin = 0;
+    // The coin balance, read from "Coin" when the controller wakes and held while it lives.
+    int& iCoin = PlayerAccount::Current().iCoin;
     // Raised after every change of the coin balance.
-    static inline platform::Signal<> _changeUpdateCoin;
+    static inline platform::Signal<>& _changeUpdateCoin = PlayerAccount::changeUpdateCoin;
     // The result of a daily win parked for the calendar, which forgets it when the daily screen hides.
     std::optional<UDDaily> curUDDaily;
 

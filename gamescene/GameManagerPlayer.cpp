@@ -4,8 +4,8 @@
 
 #include "cardtable/CardGame.h"
 #include "cardtable/GameController.h"
-#include "cardtable/GameDate.h"
 #include "cardtable/ShareData.h"
+#include "foundation/GameDate.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/PrefsKey.h"
 #include "foundation/QVLog.h"

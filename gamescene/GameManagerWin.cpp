@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "cardtable/GameController.h"
-#include "cardtable/GameDate.h"
 #include "cardtable/GameLogic.h"
 #include "cardtable/GameSaveHelper.h"
 #include "cardtable/GameScore.h"
 #include "cardtable/ShareData.h"
 #include "foundation/EventManager.h"
+#include "foundation/GameDate.h"
 #include "foundation/MsgType.h"
 #include "foundation/PrefsKey.h"
 #include "foundation/QVLog.h"
@@ -24,10 +24,10 @@
 #include "gamescene/GameManager.h"
 #include "gamescene/GameWinNewAnim.h"
 #include "gamescene/MissonPanelGetScoreAnim.h"
-#include "gamescene/PlayerManager.h"
-#include "gamescene/SettingManager.h"
 #include "gamescene/UDGameScore.h"
-#include "petrooms/DogGameDataManager.h"
+#include "profile/DogGameDataManager.h"
+#include "profile/PlayerManager.h"
+#include "profile/SettingManager.h"
 #include "services/AdManager.h"
 #include "services/GameAdHelper.h"
 #include "services/LogEventManager.h"
@@ -193,7 +193,7 @@ void GameManager::GameWin() {
                 WinStep("game-complete screen", [&] {
                     owner->SetIsShowUIContinueTheGame(false);
                     owner->SetIsContinueClassicGame(false);
-                    LogEventManager::Instance().Game1_classic_settlement();
+                    LogEventManager::Instance().Game1_classic_settlement(PlayerManager::Instance().PlayTime);
                     ShowScreen("UIGameComplete", result);
                 });
                 afterOpen();
@@ -216,7 +216,7 @@ void GameManager::GameWin() {
     WinStep("missions reached", [&] { missons.CheckGameCompleteIsShowMissonPanelGetScoreAnim(reached); });
     if (!reached.empty()) {
         WinStep("missions claimed", [&] {
-            LogEventManager::Instance().Game1_classic_task();
+            LogEventManager::Instance().Game1_classic_task(PlayerManager::Instance().PlayTime);
             for (const MissonData& misson : reached)
                 missons.ClaimMisson(misson, pets.missonActivityBoxDataController);
         });
@@ -235,12 +235,12 @@ void GameManager::GameWin() {
         });
     }
 
-    WinStep("banner", [] {
+    WinStep("banner", [this] {
         const int shown = QVPlayerPrefs::GetInt(PrefsKey::Player_Win_Num_Show_Banner, 0);
         if (shown >= AdManager::Instance().GetShowBanner_After_Play()) return;
         QVPlayerPrefs::SetInt(PrefsKey::Player_Win_Num_Show_Banner, shown + 1);
         if (QVPlayerPrefs::GetInt(PrefsKey::Player_Win_Num_Show_Banner, 0) >= 1 &&
-            GameAdHelper::CanShowBanner())
+            GameAdHelper::CanShowBanner(IsLandscape()))
             GameAdHelper::ShowBanner();
     });
 
@@ -251,11 +251,13 @@ void GameManager::GameWin() {
     WinStep("first win", [&] { player.CheckFirstWin(); });
     WinStep("level events", [&] {
         MyGameAnalytics::LogLevelComplete(static_cast<int>(type), logic ? logic->levelCode : 0, drawMode,
-                                          result.steps, result.score, seconds);
+                                          result.steps, result.score, seconds,
+                                          IsLandscape() ? MyOrientation::Landscape : MyOrientation::Portrait);
         MyGameAnalytics::LogGameComplete_5(drawMode, player.statistics.GetWin(drawMode),
                                            player.statistics.Get(drawMode).WinRateText());
     });
-    if (type != GameType::Daily) WinStep("game number events", [&] { events.FirstSixFramesEndLogEvent(); });
+    if (type != GameType::Daily)
+        WinStep("game number events", [&] { events.FirstSixFramesEndLogEvent(player.ClassicPlayTime); });
     WinStep("last card", [&] { events.Last_card(); });
 }
 

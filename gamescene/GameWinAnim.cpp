@@ -3,12 +3,12 @@
 #include "cardtable/Card.h"
 #include "cardtable/ShareData.h"
 #include "gamescene/FireworksAnim.h"
-#include "gamescene/SettingManager.h"
 #include "gamescene/WinAnim.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
+#include "profile/SettingManager.h"
 
 namespace Tervalo {
 

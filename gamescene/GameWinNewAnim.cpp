@@ -9,7 +9,6 @@
 #include "foundation/QVLog.h"
 #include "foundation/SoundManager.h"
 #include "foundation/SoundRes.h"
-#include "gamescene/SettingManager.h"
 #include "gamescene/WinAnim.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/scene/SceneObject.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/MeshRenderer.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "profile/SettingManager.h"
 
 namespace Tervalo {
 

@@ -10,8 +10,9 @@
 #include "gamescene/DealModeEvents.h"
 #include "gamescene/GameUIClose.h"
 #include "gamescene/UIQuitCardGameLostDogFood.h"
-#include "petrooms/DogGameDataManager.h"
 #include "platform/anim/SkeletonAnimation.h"
+#include "profile/DogGameDataManager.h"
+#include "profile/PlayerManager.h"
 #include "services/GameAdHelper.h"
 #include "services/LogEventManager.h"
 #include "services/MyGameAnalytics.h"
@@ -60,7 +61,7 @@ void InGameDialogSteps::GoHome(UILoadSceneAni::UILoadSceneAniData& loadData,
 }
 
 void InGameDialogSteps::OpenSettings() {
-    LogEventManager::Instance().Game1_classic_set();
+    LogEventManager::Instance().Game1_classic_set(PlayerManager::Instance().PlayTime);
     ButtonSound();
     if (auto* manager = QVSdk::UIManager::Instance()) manager->Show("UIOption");
     DealModeEvents::Log("Classic_pause_setting", "Challenge_daily1_pause_setting",
@@ -73,14 +74,14 @@ void InGameDialogSteps::PostTopBarRefresh() {
 }
 
 void InGameDialogSteps::StartNextDeal(QVSdk::UIView& dialog, std::string_view message) {
-    GameAdHelper::ShowInterstitial();
+    GameAdHelper::ShowInterstitial(PlayerManager::Instance().PlayTime);
     EventManager::Instance().PostMessage(message);
     dialog.Hide();
 }
 
 void InGameDialogSteps::NewGameOrDailyReplay(QVSdk::UIView& dialog,
                                              const std::function<void()>& dailyReplay) {
-    LogEventManager::Instance().Game1_classic_newgame();
+    LogEventManager::Instance().Game1_classic_newgame(PlayerManager::Instance().PlayTime);
     if (DealModeEvents::IsDaily()) {
         dailyReplay();
         DealModeEvents::Log("", "Challenge_daily1_pause_replay", "Challenge_daily3_pause_replay");

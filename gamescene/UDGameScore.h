@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "cardtable/GameDate.h"
 #include "cardtable/GameLogic.h"
+#include "foundation/GameDate.h"
 
 namespace Tervalo {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include "foundation/UIDialog.h"
 #include "gamescene/UIAddPropertyNumber_GetAnimPanelData.h"
-#include "petrooms/UIMenuRefreshAddPropertyData.h"
 #include "platform/scene/Handle.h"
+#include "profile/UIMenuRefreshAddPropertyData.h"
 
 class ArtNumbers;
 namespace platform {

@@ -3,11 +3,11 @@
 #include "foundation/EventManager.h"
 #include "foundation/MsgType.h"
 #include "foundation/ResourcesTools.h"
-#include "gamescene/SettingManager.h"
 #include "gamescene/UIBackdropItem.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Template.h"
 #include "platform/ui/Image.h"
+#include "profile/SettingManager.h"
 #include "services/AnalyticsKey.h"
 #include "services/MyGameAnalytics.h"
 

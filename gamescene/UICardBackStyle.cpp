@@ -7,11 +7,11 @@
 #include "foundation/QVPlayerPrefs.h"
 #include "foundation/SpriteAtlasTools.h"
 #include "gamescene/CardSkinItems.h"
-#include "gamescene/SettingManager.h"
 #include "gamescene/UICardBackStyleItem.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Template.h"
 #include "platform/ui/Image.h"
+#include "profile/SettingManager.h"
 #include "services/MyGameAnalytics.h"
 
 namespace Tervalo {

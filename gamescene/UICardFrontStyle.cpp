@@ -8,10 +8,10 @@
 #include "foundation/PrefsKey.h"
 #include "foundation/QVPlayerPrefs.h"
 #include "gamescene/CardSkinItems.h"
-#include "gamescene/SettingManager.h"
 #include "gamescene/UICardFrontStyleItem.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Template.h"
+#include "profile/SettingManager.h"
 #include "services/MyGameAnalytics.h"
 
 namespace Tervalo {

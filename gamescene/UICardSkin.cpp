@@ -12,11 +12,11 @@
 #include "gamescene/UICardBackStyle.h"
 #include "gamescene/UICardFrontStyle.h"
 #include "gamescene/UICardWinAni.h"
-#include "petrooms/RedManager.h"
 #include "petrooms/UIMaps.h"
 #include "petrooms/UIRoomList.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Toggle.h"
+#include "profile/RedManager.h"
 
 namespace Tervalo {
 

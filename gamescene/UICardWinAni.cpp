@@ -4,13 +4,13 @@
 #include "foundation/PrefsKey.h"
 #include "foundation/QVPlayerPrefs.h"
 #include "gamescene/CardSkinItems.h"
-#include "gamescene/SettingManager.h"
 #include "gamescene/UICardWinAniItem.h"
-#include "petrooms/RedManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Template.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
+#include "profile/RedManager.h"
+#include "profile/SettingManager.h"
 #include "services/MyGameAnalytics.h"
 
 namespace Tervalo {

@@ -2,7 +2,7 @@
 
 #include "foundation/PrefsKey.h"
 #include "foundation/QVPlayerPrefs.h"
-#include "petrooms/RedManager.h"
+#include "profile/RedManager.h"
 
 namespace Tervalo {
 

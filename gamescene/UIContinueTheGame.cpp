@@ -8,8 +8,8 @@
 #include "foundation/UIManager.h"
 #include "gamescene/GameManager.h"
 #include "gamescene/UIHomePage.h"
-#include "petrooms/DogGameDataManager.h"
 #include "platform/anim/SkeletonAnimation.h"
+#include "profile/DogGameDataManager.h"
 #include "services/MyGameAnalytics.h"
 
 namespace Tervalo {

@@ -6,9 +6,9 @@
 #include "foundation/TextFormat.h"
 #include "foundation/ToggleGroupExtension.h"
 #include "foundation/UIButtonTools.h"
-#include "gamescene/SettingManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Text.h"
+#include "profile/SettingManager.h"
 
 namespace Tervalo {
 

@@ -5,7 +5,6 @@
 #include <random>
 #include <string>
 
-#include "cardtable/GameDate.h"
 #include "cardtable/GameLogic.h"
 #include "cardtable/ShareData.h"
 #include "cardtable/TablePlayState.h"
@@ -14,6 +13,7 @@
 #include "daily/TemplateRefs.h"
 #include "daily/UIMissonPanel.h"
 #include "foundation/EventManager.h"
+#include "foundation/GameDate.h"
 #include "foundation/MsgType.h"
 #include "foundation/QVLog.h"
 #include "foundation/SoundManager.h"
@@ -24,9 +24,7 @@
 #include "foundation/WeightTools.h"
 #include "gamescene/GameManager.h"
 #include "gamescene/GameUIClose.h"
-#include "gamescene/PlayerManager.h"
 #include "gamescene/UIGameRate.h"
-#include "petrooms/DogGameDataManager.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/ComponentRegistry.h"
@@ -37,6 +35,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "profile/DogGameDataManager.h"
+#include "profile/PlayerManager.h"
 #include "services/GameAdHelper.h"
 #include "services/LogEventManager.h"
 #include "services/MyGameAnalytics.h"
@@ -206,7 +206,8 @@ void UIGameComplete::Refresh() {
         }
         SetGroupAlpha(group.get(), 0);
         routines_.push_back(StartRoutine(DalayShowContent()));
-        if (result->score >= 1100) LogEventManager::Instance().Game1_classic_score_1100();
+        if (result->score >= 1100)
+            LogEventManager::Instance().Game1_classic_score_1100(PlayerManager::Instance().PlayTime);
         MyGameAnalytics::LogEvent("Classic_finish");
     }
 
@@ -295,7 +296,7 @@ std::optional<DailyAwardStruct> UIGameComplete::BoxGetAward() {
 
 void UIGameComplete::ContinueTheGameBtnClick() {
     MyGameAnalytics::LogEvent("Total_finish_continue");
-    LogEventManager::Instance().Game1_classic_settlement_continue();
+    LogEventManager::Instance().Game1_classic_settlement_continue(PlayerManager::Instance().PlayTime);
     Hide();
     StartNewGame(true);
 }
@@ -303,14 +304,14 @@ void UIGameComplete::ContinueTheGameBtnClick() {
 void UIGameComplete::StartNewGame(bool showInti) {
     (void)showInti;
     SetGameState(GameState::UnStart);
-    GameAdHelper::ShowInterstitial();
+    GameAdHelper::ShowInterstitial(PlayerManager::Instance().PlayTime);
     SoundManager::Instance().PlayBGMusic();
     EventManager::Instance().PostMessage(MsgType::UI_Menu_NewGame);
 }
 
 void UIGameComplete::HomeBtnClick() {
     MyGameAnalytics::LogEvent("Total_finish_return");
-    LogEventManager::Instance().Game1_classic_settlement_return();
+    LogEventManager::Instance().Game1_classic_settlement_return(PlayerManager::Instance().PlayTime);
     ClickSound();
     auto self = handleAs<UIGameComplete>();
     loadData.animInCallback = [self] {
@@ -328,7 +329,7 @@ void UIGameComplete::DailyContinueThreeCardGameBtnClick() {
 
 void UIGameComplete::PlayGame(int drawCount) {
     ClickSound();
-    GameAdHelper::ShowInterstitial();
+    GameAdHelper::ShowInterstitial(PlayerManager::Instance().PlayTime);
     TablePlayState::Current().iChallenge = drawCount;
     const GameDate date = result ? result->date : GameDates::Now();
     EventManager::Instance().PostMessageData(MsgType::UI_Menu_DailyGame, date);

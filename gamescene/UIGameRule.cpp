@@ -15,6 +15,7 @@
 #include "platform/tween/RectTweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "profile/PlayerManager.h"
 #include "services/AnalyticsKey.h"
 #include "services/GameAdHelper.h"
 #include "services/MyGameAnalytics.h"
@@ -108,7 +109,7 @@ void UIGameRule::YesBtnClick() {
 void UIGameRule::OnPlayBtnClick() {
     SoundManager::Instance().PlaySound(SoundRes::button_sound);
     loadData.animInCallback = [this] {
-        GameAdHelper::ShowInterstitial();
+        GameAdHelper::ShowInterstitial(PlayerManager::Instance().PlayTime);
         EventManager::Instance().PostMessage(MsgType::UI_Menu_NewGame);
         if (GameManager::Instance) GameManager::Instance->OpenGameUI(false);
         Hide();

@@ -16,12 +16,9 @@
 #include "foundation/UIManager.h"
 #include "foundation/UIMessageBox.h"
 #include "gamescene/GameManager.h"
-#include "gamescene/PlayerManager.h"
-#include "gamescene/SettingManager.h"
 #include "gamescene/UIContinueTheGame.h"
 #include "gamescene/UIGameRule.h"
 #include "gamescene/UIHomePageDown.h"
-#include "petrooms/DogGameDataManager.h"
 #include "petrooms/UIDogFoodCollection.h"
 #include "petrooms/UITobrinCardStyle.h"
 #include "platform/anim/Animator.h"
@@ -31,6 +28,9 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "profile/DogGameDataManager.h"
+#include "profile/PlayerManager.h"
+#include "profile/SettingManager.h"
 #include "services/AnalyticsKey.h"
 #include "services/GameAdHelper.h"
 #include "services/LogEventManager.h"
@@ -150,7 +150,7 @@ void UIHomePage::SetMusic(bool on) {
 }
 
 void UIHomePage::EnterNewGame() {
-    GameAdHelper::ShowInterstitial();
+    GameAdHelper::ShowInterstitial(PlayerManager::Instance().PlayTime);
     EventManager::Instance().PostMessage(MsgType::UI_Menu_NewGame);
     if (GameManager::Instance) GameManager::Instance->OpenGameUI(false);
     UIHomePage::Hide();

@@ -4,11 +4,11 @@
 #include "foundation/SoundManager.h"
 #include "foundation/SoundRes.h"
 #include "foundation/UIButtonTools.h"
-#include "gamescene/SettingManager.h"
 #include "gamescene/UILanguagesItem.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Template.h"
 #include "platform/ui/Text.h"
+#include "profile/SettingManager.h"
 #include "services/AnalyticsKey.h"
 #include "services/MyGameAnalytics.h"
 

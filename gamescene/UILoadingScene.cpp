@@ -11,8 +11,6 @@
 #include "foundation/SpriteAtlasTools.h"
 #include "foundation/UIManager.h"
 #include "gamescene/GameScene.h"
-#include "gamescene/PlayerManager.h"
-#include "gamescene/SettingManager.h"
 #include "gamescene/UIHomePage.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/MotionComponents.h"
@@ -23,6 +21,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Slider.h"
+#include "profile/PlayerManager.h"
+#include "profile/SettingManager.h"
 #include "services/GameAdHelper.h"
 
 namespace Tervalo {

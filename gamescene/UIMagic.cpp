@@ -8,8 +8,8 @@
 #include "foundation/UIButtonTools.h"
 #include "foundation/UIManager.h"
 #include "foundation/UIMessageBox.h"
-#include "petrooms/UIMenuRefreshAddPropertyData.h"
 #include "platform/scene/SceneObject.h"
+#include "profile/UIMenuRefreshAddPropertyData.h"
 #include "services/GameAdHelper.h"
 #include "services/MyGameAnalytics.h"
 

@@ -14,11 +14,9 @@
 #include "foundation/SoundManager.h"
 #include "foundation/UIManager.h"
 #include "gamescene/GameManager.h"
-#include "gamescene/SettingManager.h"
 #include "gamescene/UIMenuButtons.h"
 #include "gamescene/UIMenuPortrait.h"
 #include "gamescene/UITop.h"
-#include "petrooms/UIMenuRefreshAddPropertyData.h"
 #include "platform/anim/Animation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/EventTrigger.h"
@@ -27,6 +25,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "profile/SettingManager.h"
+#include "profile/UIMenuRefreshAddPropertyData.h"
 
 namespace Tervalo {
 

@@ -8,7 +8,6 @@
 #include "cardtable/GameLogic.h"
 #include "cardtable/RecordList.h"
 #include "cardtable/ShareData.h"
-#include "daily/MissonType.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/MsgType.h"
 #include "foundation/SoundManager.h"
@@ -19,13 +18,15 @@
 #include "gamescene/GameManager.h"
 #include "gamescene/UIMenu.h"
 #include "gamescene/UIMenuPortrait.h"
-#include "petrooms/DogGameDataManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "profile/DogGameDataManager.h"
+#include "profile/MissonType.h"
+#include "profile/PlayerManager.h"
 #include "services/LogEventManager.h"
 #include "services/MyGameAnalytics.h"
 
@@ -144,7 +145,7 @@ void UIMenuButtons::OnPauseClick() {
     if (auto* ui = QVSdk::UIManager::Instance()) ui->Show("UIPause");
     SoundManager::Instance().PlaySound(SoundRes::button_sound);
     if (!DealModeEvents::IsDaily()) {
-        LogEventManager::Instance().Game1_classic_pause();
+        LogEventManager::Instance().Game1_classic_pause(PlayerManager::Instance().PlayTime);
         MyGameAnalytics::LogEvent("Classic_pause");
     } else {
         MyGameAnalytics::LogEvent(DealModeEvents::Prefix() + "pause");
@@ -182,7 +183,7 @@ void UIMenuButtons::OnHitClick() {
             SoundManager::Instance().PlaySound(SoundRes::hint_sound);
             EventManager::Instance().PostMessage(MsgType::UI_Menu_Hit);
             MyGameAnalytics::LogEvent("Menu_Hint");
-            LogEventManager::Instance().Game1_classic_props_hint();
+            LogEventManager::Instance().Game1_classic_props_hint(PlayerManager::Instance().PlayTime);
             return;
         case 0: {
             StopDalayHideGoCoro();
@@ -207,7 +208,7 @@ void UIMenuButtons::OnUndoClick() {
     SoundManager::Instance().PlaySound(SoundRes::undo_sound);
     EventManager::Instance().PostMessage(MsgType::UI_Menu_Undo);
     MyGameAnalytics::LogEvent("Menu_Undo");
-    LogEventManager::Instance().Game1_classic_props_cancel();
+    LogEventManager::Instance().Game1_classic_props_cancel(PlayerManager::Instance().PlayTime);
 }
 
 void UIMenuButtons::OnStartClick() {
@@ -285,12 +286,12 @@ void UIMenuButtons::UIMenuRefreshAddPropertyData(const EventManager::Message& me
     GamePropertyData& p = dogGameDataManager().gamePropertyData;
     switch (data->PropertyType) {
         case Magic:
-            LogEventManager::Instance().Game1_classic_advertise_magic();
+            LogEventManager::Instance().Game1_classic_advertise_magic(PlayerManager::Instance().PlayTime);
             p.AddMagic(data->PropertyNumber);
             if (data->isRefresUI) ShowMagic();
             break;
         case Hint:
-            LogEventManager::Instance().Game1_classic_advertise_hint();
+            LogEventManager::Instance().Game1_classic_advertise_hint(PlayerManager::Instance().PlayTime);
             p.AddHint(data->PropertyNumber);
             if (data->isRefresUI) ShowHint();
             break;

@@ -5,10 +5,10 @@
 
 #include "foundation/EventManager.h"
 #include "gamescene/UIAddPropertyNumber_GetAnimPanelData.h"
-#include "petrooms/UIMenuRefreshAddPropertyData.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
+#include "profile/UIMenuRefreshAddPropertyData.h"
 
 namespace platform {
 class CanvasGroup;

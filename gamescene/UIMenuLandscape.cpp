@@ -5,10 +5,10 @@
 #include "foundation/MsgType.h"
 #include "foundation/UIButtonTools.h"
 #include "gamescene/GameManager.h"
-#include "gamescene/SettingManager.h"
 #include "platform/anim/Animation.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/RectTransform.h"
+#include "profile/SettingManager.h"
 
 namespace Tervalo {
 

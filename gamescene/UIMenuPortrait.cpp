@@ -9,9 +9,9 @@
 #include "foundation/SoundRes.h"
 #include "foundation/UIButtonTools.h"
 #include "gamescene/GameManager.h"
-#include "gamescene/SettingManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/RectTransform.h"
+#include "profile/SettingManager.h"
 
 namespace Tervalo {
 

@@ -4,6 +4,7 @@
 #include "foundation/MsgType.h"
 #include "foundation/UIManager.h"
 #include "foundation/UIMessageBox.h"
+#include "profile/PlayerManager.h"
 #include "services/AnalyticsKey.h"
 #include "services/GameAdHelper.h"
 #include "services/MyGameAnalytics.h"
@@ -24,7 +25,7 @@ void UINoMoreMoves::Refresh() {
 }
 
 void UINoMoreMoves::OnOkClick() {
-    GameAdHelper::ShowInterstitial();
+    GameAdHelper::ShowInterstitial(PlayerManager::Instance().PlayTime);
     EventManager::Instance().PostMessage(MsgType::UI_Menu_NewGame);
     MyGameAnalytics::LogEvent(std::string(AnalyticsKey::Game_new_NoMoreMoves));
     Hide();

@@ -12,7 +12,6 @@
 #include "foundation/UIButtonTools.h"
 #include "foundation/UIManager.h"
 #include "foundation/UIMessageBox.h"
-#include "gamescene/SettingManager.h"
 #include "gamescene/UIBackdrop.h"
 #include "gamescene/UIDeveloper.h"
 #include "gamescene/UILanguages.h"
@@ -24,6 +23,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Text.h"
+#include "profile/SettingManager.h"
 #include "services/MyGameAnalytics.h"
 
 #ifndef KLONDIKE_VERSION

@@ -6,6 +6,7 @@
 #include "foundation/UIManager.h"
 #include "gamescene/DealModeEvents.h"
 #include "gamescene/InGameDialogSteps.h"
+#include "profile/PlayerManager.h"
 #include "services/AnalyticsKey.h"
 #include "services/LogEventManager.h"
 #include "services/MyGameAnalytics.h"
@@ -46,7 +47,7 @@ void UIPause::OnCancelBtnClick() {
 }
 
 void UIPause::OnHomePageBtnClick() {
-    LogEventManager::Instance().Game1_classic_return();
+    LogEventManager::Instance().Game1_classic_return(PlayerManager::Instance().PlayTime);
     Steps::ButtonSound();
     LeaveOrWarn([this] { HomePageBtnClickAction(); });
 }

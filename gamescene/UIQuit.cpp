@@ -5,6 +5,7 @@
 #include "foundation/UIButtonTools.h"
 #include "gamescene/DealModeEvents.h"
 #include "gamescene/InGameDialogSteps.h"
+#include "profile/PlayerManager.h"
 #include "services/AnalyticsKey.h"
 #include "services/LogEventManager.h"
 #include "services/MyGameAnalytics.h"
@@ -36,7 +37,7 @@ void UIQuit::OnCancelBtnClick() {
 }
 
 void UIQuit::OnHomePageBtnClick() {
-    LogEventManager::Instance().Game1_classic_return();
+    LogEventManager::Instance().Game1_classic_return(PlayerManager::Instance().PlayTime);
     Steps::ButtonSound();
     // Only a daily deal warns here; the pause dialog's home warns for every deal.
     if (DealModeEvents::IsDaily() && Steps::DealHasFood())

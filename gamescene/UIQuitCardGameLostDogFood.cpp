@@ -3,9 +3,9 @@
 #include "foundation/ArtNumbers.h"
 #include "foundation/TextFormat.h"
 #include "foundation/UIButtonTools.h"
-#include "petrooms/DogGameDataManager.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/ui/Text.h"
+#include "profile/DogGameDataManager.h"
 
 namespace Tervalo {
 

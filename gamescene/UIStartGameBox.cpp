@@ -2,8 +2,8 @@
 
 #include <chrono>
 
-#include "cardtable/GameDate.h"
 #include "foundation/EventManager.h"
+#include "foundation/GameDate.h"
 #include "foundation/MsgType.h"
 #include "foundation/ResourcesTools.h"
 #include "foundation/SoundManager.h"
@@ -11,7 +11,6 @@
 #include "foundation/UIButtonTools.h"
 #include "foundation/UIManager.h"
 #include "gamescene/GameManager.h"
-#include "gamescene/PlayerManager.h"
 #include "gamescene/UIHomePage.h"
 #include "platform/anim/Animation.h"
 #include "platform/scene/SceneObject.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "profile/PlayerManager.h"
 #include "services/AnalyticsKey.h"
 #include "services/GameAdHelper.h"
 #include "services/MyGameAnalytics.h"
@@ -127,7 +127,7 @@ void UIStartGameBox::OnReplayGameClick() {
 
 void UIStartGameBox::StartNextDeal(std::string_view message, std::string_view event) {
     Sound();
-    GameAdHelper::ShowInterstitial();
+    GameAdHelper::ShowInterstitial(PlayerManager::Instance().PlayTime);
     EventManager::Instance().PostMessage(message);
     Hide();
     MyGameAnalytics::LogEvent(std::string(event));

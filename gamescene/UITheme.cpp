@@ -5,13 +5,13 @@
 #include "foundation/SpriteAtlasTools.h"
 #include "foundation/UIButtonTools.h"
 #include "foundation/UIManager.h"
-#include "gamescene/SettingManager.h"
 #include "gamescene/UIBackdrop.h"
 #include "gamescene/UICardBackStyle.h"
 #include "gamescene/UICardSkin.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Toggle.h"
+#include "profile/SettingManager.h"
 
 namespace Tervalo {
 

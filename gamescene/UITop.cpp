@@ -20,9 +20,7 @@
 #include "foundation/WeightTools.h"
 #include "gamescene/DealModeEvents.h"
 #include "gamescene/GameManager.h"
-#include "gamescene/SettingManager.h"
 #include "gamescene/UIMenu.h"
-#include "petrooms/DogGameDataManager.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneObject.h"
@@ -32,6 +30,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "profile/DogGameDataManager.h"
+#include "profile/PlayerManager.h"
+#include "profile/SettingManager.h"
 #include "services/LogEventManager.h"
 #include "services/MyGameAnalytics.h"
 
@@ -361,7 +362,7 @@ void UITop::DogInteractBtnClick() {
                 };
                 if (auto* ui = QVSdk::UIManager::Instance())
                     ui->Show(UITopDogHeadGetProperty::kViewName, &uITopDogHeadGetPropertyData);
-                LogEventManager::Instance().Game1_classic_props();
+                LogEventManager::Instance().Game1_classic_props(PlayerManager::Instance().PlayTime);
                 MyGameAnalytics::LogEvent(
                     "Total_get_props_" +
                     std::to_string(3 - dogData.GetOndDayGameTriggerDogGetPropertyNumber()));
@@ -437,7 +438,7 @@ void UITop::QuitBtnClick() {
     if (DealModeEvents::IsDaily()) {
         MyGameAnalytics::LogEvent(DealModeEvents::Prefix() + "quit");
     } else {
-        LogEventManager::Instance().Game1_classic_quit();
+        LogEventManager::Instance().Game1_classic_quit(PlayerManager::Instance().PlayTime);
         MyGameAnalytics::LogEvent("Classic_quit");
     }
     MyGameAnalytics::LogEvent("Total_quit");

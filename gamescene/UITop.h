@@ -9,11 +9,11 @@
 #include "foundation/MTimer.h"
 #include "foundation/UIView.h"
 #include "gamescene/UITopDogHeadGetProperty.h"
-#include "petrooms/UIMenuRefreshAddPropertyData.h"
-#include "petrooms/UITopPlayGetDogFoodTweenAnimData.h"
 #include "platform/math/Math.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Handle.h"
+#include "profile/UIMenuRefreshAddPropertyData.h"
+#include "profile/UITopPlayGetDogFoodTweenAnimData.h"
 
 namespace platform {
 class SceneObject;

@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "deals/PlayerProgress.h"
 #include "foundation/EventManager.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/QVLog.h"
@@ -10,7 +9,6 @@
 #include "platform/log/HostLog.h"
 #include "platform/routine/Routine.h"
 #include "services/AdManager.h"
-#include "services/GameFacts.h"
 #include "services/RemoteConfigManager.h"
 #include "services/ServicesSim.h"
 #include "services/WaitFirebaseInitCompleteSendEventMgr.h"
@@ -77,8 +75,8 @@ bool GameAdHelper::CheckShowInti(int playTime) {
     return playTime != 0 && playTime > threshold;
 }
 
-void GameAdHelper::ShowInterstitial() {
-    if (!CheckShowInti(PlayerProgress::Current().GetPlayTime())) {
+void GameAdHelper::ShowInterstitial(int playTime) {
+    if (!CheckShowInti(playTime)) {
         ++record_.interstitialsGated;
         return;
     }
@@ -114,8 +112,7 @@ void GameAdHelper::HideBanner() {
     AdManager::Instance().bannerShown = false;
 }
 
-bool GameAdHelper::CanShowBanner() {
-    const bool landscape = GameFacts::Current().LayoutOrientation() == MyOrientation::Landscape;
+bool GameAdHelper::CanShowBanner(bool landscape) {
     return !(landscape && AdManager::Instance().GetShowBannerAdType() == 1);
 }
 

@@ -48,8 +48,8 @@ public:
 
     // Open when playTime is above 0 and above show_interstitial_after_play (2 without configuration).
     static bool CheckShowInti(int playTime);
-    // The between-deals interstitial behind the gate on the deals started so far; never waits.
-    static void ShowInterstitial();
+    // The between-deals interstitial behind the gate on playTime, the deals started so far; never waits.
+    static void ShowInterstitial(int playTime);
     static bool IsRewardVideoReady();
     // With a video ready, the shared toast says the video is simulated and, 1 s of real time later, the
     // action runs on the frame loop (unless the simulation closes the video without a reward).
@@ -57,8 +57,8 @@ public:
     static void InitRequestBanner();
     static void ShowBanner();
     static void HideBanner();
-    // False only in landscape with a banner of ad type 1 on show.
-    static bool CanShowBanner();
+    // False only in a landscape layout with a banner of ad type 1 on show.
+    static bool CanShowBanner(bool landscape);
     // After a turn the ad layer would request its ads again 0.1 s later; logged and counted.
     static void SetOrientation();
 

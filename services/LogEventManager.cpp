@@ -4,7 +4,6 @@
 #include <span>
 #include <string>
 
-#include "deals/PlayerProgress.h"
 #include "foundation/QVPlayerPrefs.h"
 #include "platform/time/Time.h"
 #include "services/GameAdHelper.h"
@@ -22,11 +21,11 @@ void LogEventManager::GameScorePlayLogEvent(int score) {
     MyGameAnalytics::LogEvent("Score_" + std::to_string(mark));
 }
 
-void LogEventManager::FirstSixFramesStartLogEvent() {
+void LogEventManager::FirstSixFramesStartLogEvent(int classicPlayTime) {
     static constexpr std::array<const char*, 8> kNamed{
         "Second_game_start", "Third_game_start",   "Forth_game_start",  "Fifth_game_start",
         "Sixth_game_start",  "Seventh_game_start", "Eighth_game_start", "Ninth_game_start"};
-    const int n = PlayerProgress::Current().GetClassicPlayTime();
+    const int n = classicPlayTime;
     if (n < 2 || n > 40) return;
     if (n <= 9) MyGameAnalytics::LogEvent(kNamed[static_cast<size_t>(n - 2)]);
     MyGameAnalytics::LogEvent("Game_start_" + std::to_string(n));
@@ -45,8 +44,8 @@ void SendCount(const std::string& prefix, std::span<const int> table, int count)
     if (reached >= 0) MyGameAnalytics::LogEvent(prefix + std::to_string(reached));
 }
 
-bool InFirstDeal() {
-    return PlayerProgress::Current().GetPlayTime() == 1;
+bool InFirstDeal(int playTime) {
+    return playTime == 1;
 }
 
 }  // namespace
@@ -58,8 +57,8 @@ void LogEventManager::OncePerInstall(const std::string& eventName) {
     MyGameAnalytics::LogEvent(eventName);
 }
 
-void LogEventManager::FirstGame(const std::string& eventName) {
-    if (InFirstDeal()) MyGameAnalytics::LogEvent(eventName);
+void LogEventManager::FirstGame(const std::string& eventName, int playTime) {
+    if (InFirstDeal(playTime)) MyGameAnalytics::LogEvent(eventName);
 }
 
 void LogEventManager::UpdateGameTime() {
@@ -119,11 +118,11 @@ void LogEventManager::SendGameCompleteTimeLogEvent(int completeTimes) {
     SendCount("Total_finish", gameCompleteTimes, completeTimes);
 }
 
-void LogEventManager::FirstSixFramesEndLogEvent() {
+void LogEventManager::FirstSixFramesEndLogEvent(int classicPlayTime) {
     static constexpr std::array<const char*, 8> kNamed{
         "Second_game_finish", "Third_game_finish",   "Forth_game_finish",  "Fifth_game_finish",
         "Sixth_game_finish",  "Seventh_game_finish", "Eighth_game_finish", "Ninth_game_finish"};
-    const int n = PlayerProgress::Current().GetClassicPlayTime();
+    const int n = classicPlayTime;
     if (n < 2) return;
     if (n <= 9) {
         MyGameAnalytics::LogEvent(kNamed[static_cast<size_t>(n - 2)]);
@@ -153,51 +152,51 @@ void LogEventManager::First_finish() {
     OncePerInstall("First_finish");
 }
 
-void LogEventManager::Game1_classic_task() {
-    FirstGame("Game1_classic_task");
+void LogEventManager::Game1_classic_task(int playTime) {
+    FirstGame("Game1_classic_task", playTime);
 }
-void LogEventManager::Game1_classic_settlement() {
-    FirstGame("Game1_classic_settlement");
+void LogEventManager::Game1_classic_settlement(int playTime) {
+    FirstGame("Game1_classic_settlement", playTime);
 }
-void LogEventManager::Game1_classic_settlement_continue() {
-    FirstGame("Game1_classic_settlement_continue");
+void LogEventManager::Game1_classic_settlement_continue(int playTime) {
+    FirstGame("Game1_classic_settlement_continue", playTime);
 }
-void LogEventManager::Game1_classic_settlement_return() {
-    FirstGame("Game1_classic_settlement_return");
+void LogEventManager::Game1_classic_settlement_return(int playTime) {
+    FirstGame("Game1_classic_settlement_return", playTime);
 }
-void LogEventManager::Game1_classic_score_1100() {
-    FirstGame("Game1_classic_score_1100");
+void LogEventManager::Game1_classic_score_1100(int playTime) {
+    FirstGame("Game1_classic_score_1100", playTime);
 }
-void LogEventManager::Game1_classic_pause() {
-    FirstGame("Game1_classic_pause");
+void LogEventManager::Game1_classic_pause(int playTime) {
+    FirstGame("Game1_classic_pause", playTime);
 }
-void LogEventManager::Game1_classic_props_hint() {
-    FirstGame("Game1_classic_props_hint");
+void LogEventManager::Game1_classic_props_hint(int playTime) {
+    FirstGame("Game1_classic_props_hint", playTime);
 }
-void LogEventManager::Game1_classic_props_cancel() {
-    FirstGame("Game1_classic_props_cancel");
+void LogEventManager::Game1_classic_props_cancel(int playTime) {
+    FirstGame("Game1_classic_props_cancel", playTime);
 }
-void LogEventManager::Game1_classic_advertise_magic() {
-    FirstGame("Game1_classic_advertise_magic");
+void LogEventManager::Game1_classic_advertise_magic(int playTime) {
+    FirstGame("Game1_classic_advertise_magic", playTime);
 }
-void LogEventManager::Game1_classic_advertise_hint() {
-    FirstGame("Game1_classic_advertise_hint");
+void LogEventManager::Game1_classic_advertise_hint(int playTime) {
+    FirstGame("Game1_classic_advertise_hint", playTime);
 }
-void LogEventManager::Game1_classic_quit() {
-    FirstGame("Game1_classic_quit");
+void LogEventManager::Game1_classic_quit(int playTime) {
+    FirstGame("Game1_classic_quit", playTime);
 }
-void LogEventManager::Game1_classic_return() {
-    FirstGame("Game1_classic_return");
+void LogEventManager::Game1_classic_return(int playTime) {
+    FirstGame("Game1_classic_return", playTime);
 }
-void LogEventManager::Game1_classic_newgame() {
-    FirstGame("Game1_classic_newgame");
+void LogEventManager::Game1_classic_newgame(int playTime) {
+    FirstGame("Game1_classic_newgame", playTime);
 }
-void LogEventManager::Game1_classic_set() {
-    FirstGame("Game1_classic_set");
+void LogEventManager::Game1_classic_set(int playTime) {
+    FirstGame("Game1_classic_set", playTime);
 }
 
-void LogEventManager::Game1_classic_props() {
-    if (!InFirstDeal()) return;
+void LogEventManager::Game1_classic_props(int playTime) {
+    if (!InFirstDeal(playTime)) return;
     ++game1_classic_props;
     if (game1_classic_props <= 3)
         MyGameAnalytics::LogEvent("Game1_classic_props" + std::to_string(game1_classic_props));

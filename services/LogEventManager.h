@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cardtable/GameDate.h"
+#include "foundation/GameDate.h"
 
 namespace Tervalo {
 
@@ -21,7 +21,7 @@ public:
     void GameScorePlayLogEventReset() { loggedMarks_.clear(); }
     // At the start of one of the first forty classic deals (the count already raised): "Second_game_start"
     // to "Ninth_game_start" for deals 2 to 9, and "Game_start_" + the count up to 40; nothing for the first.
-    void FirstSixFramesStartLogEvent();
+    void FirstSixFramesStartLogEvent(int classicPlayTime);
     // A player's card move (drop or tap), for the first-game analytics; so far only counted.
     void Game1MoveCard() { ++game1Moves; }
     int game1Moves = 0;
@@ -41,7 +41,7 @@ public:
     void SendGameCompleteTimeLogEvent(int completeTimes);
     // At a classic win, by the classic count: "Second_game_finish" to "Ninth_game_finish" for 2 to 9,
     // "Game_finish_" + the count up to 40, nothing for the first.
-    void FirstSixFramesEndLogEvent();
+    void FirstSixFramesEndLogEvent(int classicPlayTime);
     // "Last_card" at every win, and "First_Game_last_card" once per install.
     void Last_card();
     void First_open();
@@ -49,23 +49,23 @@ public:
     void First_home_Play();
     void First_classic_load();
     void First_finish();
-    // Sent only while the first deal of the install is being played (one deal started).
-    void Game1_classic_task();
-    void Game1_classic_settlement();
-    void Game1_classic_settlement_continue();
-    void Game1_classic_settlement_return();
-    void Game1_classic_score_1100();
-    void Game1_classic_pause();
-    void Game1_classic_props_hint();
-    void Game1_classic_props_cancel();
-    void Game1_classic_advertise_magic();
-    void Game1_classic_advertise_hint();
-    void Game1_classic_quit();
-    void Game1_classic_return();
-    void Game1_classic_newgame();
-    void Game1_classic_set();
+    // Sent only while the first deal of the install is being played: playTime, the deals started, is 1.
+    void Game1_classic_task(int playTime);
+    void Game1_classic_settlement(int playTime);
+    void Game1_classic_settlement_continue(int playTime);
+    void Game1_classic_settlement_return(int playTime);
+    void Game1_classic_score_1100(int playTime);
+    void Game1_classic_pause(int playTime);
+    void Game1_classic_props_hint(int playTime);
+    void Game1_classic_props_cancel(int playTime);
+    void Game1_classic_advertise_magic(int playTime);
+    void Game1_classic_advertise_hint(int playTime);
+    void Game1_classic_quit(int playTime);
+    void Game1_classic_return(int playTime);
+    void Game1_classic_newgame(int playTime);
+    void Game1_classic_set(int playTime);
     // "Game1_classic_props1" to "Game1_classic_props3" for the first three calls in the first deal.
-    void Game1_classic_props();
+    void Game1_classic_props(int playTime);
 
     int game1_classic_props = 0;
     std::vector<int> CointTargetS{100,  200,  300,   500,   800,   1000,  1500,  2000,  3000,
@@ -130,7 +130,7 @@ private:
     void SendMilestones(const std::string& prefix, const std::vector<int>& targets, int total);
 
     void OncePerInstall(const std::string& eventName);
-    void FirstGame(const std::string& eventName);
+    void FirstGame(const std::string& eventName, int playTime);
     std::set<int> loggedMarks_;
 };
 

@@ -4,13 +4,12 @@
 #include <cstdio>
 #include <fstream>
 
-#include "cardtable/GameDate.h"
+#include "foundation/GameDate.h"
 #include "foundation/QVLog.h"
 #include "platform/json/Json.h"
 #include "services/AnalyticsKey.h"
 #include "services/AppsFlyerManager.h"
 #include "services/GameAdHelper.h"
-#include "services/GameFacts.h"
 #include "services/ServicesSim.h"
 #include "services/WaitFirebaseInitCompleteSendEventMgr.h"
 
@@ -124,10 +123,10 @@ void MyGameAnalytics::LogEvent(const std::string& name, const std::string& value
     AppsFlyerManager::Instance().Purchase(name, value);
 }
 
-void MyGameAnalytics::LogLevelStart(int type, int code, int difficulty) {
+void MyGameAnalytics::LogLevelStart(int type, int code, int difficulty, MyOrientation layout) {
     sent().push_back("Level_Start");
     ToAnalytics("Level_Start", LevelParameters(type, code, difficulty));
-    LogLevelOrientation(AnalyticsKey::Level_Start_Orientation);
+    LogLevelOrientation(AnalyticsKey::Level_Start_Orientation, layout);
 }
 
 void MyGameAnalytics::LogLevelReplay(int type, int code, int difficulty) {
@@ -135,7 +134,8 @@ void MyGameAnalytics::LogLevelReplay(int type, int code, int difficulty) {
     ToAnalytics("Level_Replay", LevelParameters(type, code, difficulty));
 }
 
-void MyGameAnalytics::LogLevelComplete(int type, int code, int difficulty, int setps, int score, long time) {
+void MyGameAnalytics::LogLevelComplete(int type, int code, int difficulty, int setps, int score, long time,
+                                       MyOrientation layout) {
     auto parameters = LevelParameters(type, code, difficulty);
     parameters.emplace_back("Steps", std::to_string(setps));
     parameters.emplace_back("Score", std::to_string(score));
@@ -143,11 +143,11 @@ void MyGameAnalytics::LogLevelComplete(int type, int code, int difficulty, int s
     sent().push_back("Level_Win");
     ToAnalytics("Level_Win", parameters);
     AppsFlyerManager::Instance().Purchase("Level_Win", parameters);
-    LogLevelOrientation(AnalyticsKey::Level_Win_Orientation);
+    LogLevelOrientation(AnalyticsKey::Level_Win_Orientation, layout);
 }
 
-void MyGameAnalytics::LogLevelOrientation(std::string_view key) {
-    ToAnalytics(key, {{"value", OrientationName(GameFacts::Current().LayoutOrientation())}});
+void MyGameAnalytics::LogLevelOrientation(std::string_view key, MyOrientation layout) {
+    ToAnalytics(key, {{"value", OrientationName(layout)}});
 }
 
 void MyGameAnalytics::LogGameComplete_5(int difficulty, int win, const std::string& rate) {

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/MyOrientation.h"
+
 namespace Tervalo {
 
 // The analytics facade every part of the game reports through. Name-only events wait in the start-up queue
@@ -25,12 +27,14 @@ public:
     static void LogEvent(const std::string& name);
     // Nothing when the name or the value is empty; the one parameter is "value". Never queued.
     static void LogEvent(const std::string& name, const std::string& value);
-    static void LogLevelStart(int type, int code, int difficulty);
+    // Each level event names the layout orientation the deal is played in.
+    static void LogLevelStart(int type, int code, int difficulty, MyOrientation layout);
     static void LogLevelReplay(int type, int code, int difficulty);
     // "Level_Win" with "Type", "Code", "Suit", "Steps", "Score", "Time", then the win's orientation event.
-    static void LogLevelComplete(int type, int code, int difficulty, int setps, int score, long time);
+    static void LogLevelComplete(int type, int code, int difficulty, int setps, int score, long time,
+                                 MyOrientation layout);
     // The key with the layout orientation's name as its value.
-    static void LogLevelOrientation(std::string_view key);
+    static void LogLevelOrientation(std::string_view key, MyOrientation layout);
     // "Game_Complete_5" with "Suit" and "Rate", only for the fifth win of a draw mode.
     static void LogGameComplete_5(int difficulty, int win, const std::string& rate);
 

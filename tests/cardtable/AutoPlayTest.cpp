@@ -3,7 +3,7 @@
 
 #include "cardtable/AutoComplete.h"
 #include "gamescene/GameManager.h"
-#include "petrooms/DogGameDataManager.h"
+#include "profile/DogGameDataManager.h"
 #include "support/CardTableDriver.h"
 #include "support/ShortCardNames.h"
 

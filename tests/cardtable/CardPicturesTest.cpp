@@ -5,11 +5,11 @@
 #include "cardtable/MagicMoveCard.h"
 #include "cardtable/UICardAnimCallback.h"
 #include "foundation/SpriteAtlasTools.h"
-#include "gamescene/SettingManager.h"
 #include "platform/anim/Animation.h"
 #include "platform/log/HostLog.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "profile/SettingManager.h"
 #include "support/CardTableDriver.h"
 
 using testsupport::CardTableDriver;

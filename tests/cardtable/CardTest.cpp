@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cardtable/AutoComplete.h"
-#include "gamescene/SettingManager.h"
+#include "profile/SettingManager.h"
 #include "support/CardTableDriver.h"
 
 using testsupport::CardTableDriver;

@@ -1,7 +1,7 @@
 // The calendar helpers of the day-bound records and their saved date-and-time text.
 #include <gtest/gtest.h>
 
-#include "cardtable/GameDate.h"
+#include "foundation/GameDate.h"
 
 using namespace std::chrono;
 using namespace Tervalo;

@@ -8,9 +8,9 @@
 
 #include "cardtable/GameSaveData.h"
 #include "cardtable/GameSaveHelper.h"
-#include "petrooms/DogGameDataManager.h"
 #include "platform/json/Json.h"
 #include "platform/log/HostLog.h"
+#include "profile/DogGameDataManager.h"
 #include "support/CardTableDriver.h"
 #include "support/LogCapture.h"
 

@@ -2,9 +2,9 @@
 
 #include "cardtable/HandleEventAfterCardMoveData.h"
 #include "foundation/MyOrientation.h"
-#include "petrooms/DogGameDataManager.h"
-#include "petrooms/UITopPlayGetDogFoodTweenAnimData.h"
 #include "platform/ui/Screen.h"
+#include "profile/DogGameDataManager.h"
+#include "profile/UITopPlayGetDogFoodTweenAnimData.h"
 #include "support/CardTableDriver.h"
 
 using testsupport::CardTableDriver;

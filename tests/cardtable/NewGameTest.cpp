@@ -6,7 +6,7 @@
 #include <numeric>
 
 #include "deals/DealSourceTest.h"
-#include "gamescene/PlayerManager.h"
+#include "profile/PlayerManager.h"
 #include "services/MyGameAnalytics.h"
 #include "support/CardTableDriver.h"
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "cardtable/TableAnalytics.h"
 #include "cardtable/TablePlayState.h"
 #include "cardtable/TableScreens.h"
 #include "gamescene/TableDoors.h"
@@ -23,32 +22,19 @@ struct RecordingScreens final : Tervalo::TableScreens {
     int retries = 0;
 };
 
-struct RecordingAnalytics final : Tervalo::TableAnalytics {
-    void LogEvent(const std::string& name) override { events.push_back(name); }
-    void LogLevelStart(int, int, int) override { events.push_back("start"); }
-    void LogLevelReplay(int, int, int) override { events.push_back("replay"); }
-    void GameScorePlayLogEvent(int score) override { events.push_back("score " + std::to_string(score)); }
-    void GameScorePlayLogEventReset() override { events.push_back("score reset"); }
-    void FirstSixFramesStartLogEvent() override { events.push_back("first games"); }
-    void Game1MoveCard() override { events.push_back("player move"); }
-    std::vector<std::string> events;
-};
-
-// The table's requests upward go to these fakes instead of the game's services and screens.
+// The table's requests for screens go to this fake instead of the game scene.
 class TableDoorsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Tervalo::MyGameAnalytics::ClearSent();
         table.emplace();
         Tervalo::TableScreens::Provide([this]() -> Tervalo::TableScreens& { return screens; });
-        Tervalo::TableAnalytics::Provide([this]() -> Tervalo::TableAnalytics& { return analytics; });
     }
     void TearDown() override {
         table.reset();
         Tervalo::TableDoors::Install();
     }
     RecordingScreens screens;
-    RecordingAnalytics analytics;
     std::optional<CardTableDriver> table;
 };
 
@@ -80,12 +66,11 @@ TEST_F(TableDoorsTest, TheStuckTableAsksItsScreensDoorAndNotTheSceneDirectly) {
     EXPECT_EQ(Tervalo::UIRetry::shownCount, 0);
 }
 
-TEST_F(TableDoorsTest, TheScoreIsReportedThroughTheAnalyticsDoor) {
+TEST_F(TableDoorsTest, TheTableReportsItsScoreMarksToTheAnalyticsItself) {
     table->Arrange({{0, {Clubs(1)}}, {1, {Hearts(2)}}});
     table->Move(C(Clubs(1)), P(7));
     table->Settle();
-    EXPECT_NE(std::find(analytics.events.begin(), analytics.events.end(), "score 1100"),
-              analytics.events.end())
+    const auto& sent = Tervalo::MyGameAnalytics::Sent();
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "Score_1100"), sent.end())
         << "the ace's +100 on a fresh 1000";
-    EXPECT_TRUE(Tervalo::MyGameAnalytics::Sent().empty()) << "nothing went round the door";
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cardtable/GameDate.h"
+#include "foundation/GameDate.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/res/Resources.h"
 #include "platform/time/LocalClock.h"

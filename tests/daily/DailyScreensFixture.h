@@ -7,27 +7,30 @@
 #include <string>
 #include <vector>
 
-#include "cardtable/GameDate.h"
 #include "cardtable/ShareData.h"
 #include "cardtable/TablePlayState.h"
 #include "daily/DailyScreenHost.h"
-#include "daily/DataDaily.h"
-#include "daily/PrizeInventory.h"
 #include "daily/UIDaily.h"
 #include "daily/UIDailyDayItem.h"
 #include "daily/UIEveryTask.h"
 #include "foundation/EventManager.h"
+#include "foundation/GameDate.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/MyOrientation.h"
 #include "foundation/ScreenFixture.h"
 #include "platform/input/EventSystem.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/res/Resources.h"
 #include "platform/time/LocalClock.h"
 #include "platform/time/Time.h"
 #include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
+#include "profile/DataDaily.h"
+#include "profile/DogGameDataManager.h"
+#include "profile/PlayerManager.h"
 #include "services/MyGameAnalytics.h"
+#include "support/TempDir.h"
 
 namespace testsupport {
 
@@ -36,22 +39,15 @@ inline Tervalo::GameDate Noon(std::chrono::year_month_day day) {
     return Tervalo::GameDate{local_days{day}} + 12h;
 }
 
-// What the screens asked of the game scene, in order ("open table", "clear result", "flush", ...).
+// What the screens asked of the game scene, in order ("open table", "clear result", "pop 0", ...).
 class FakeDailyHost final : public Tervalo::DailyScreenHost {
 public:
     FakeDailyHost() {
         Tervalo::DailyScreenHost::Provide([this]() -> Tervalo::DailyScreenHost& { return *this; });
     }
     ~FakeDailyHost() override { Tervalo::DailyScreenHost::Provide(nullptr); }
-    Tervalo::DataDaily& Daily() override { return daily; }
     void OpenGameUI() override { calls.push_back("open table"); }
-    int TotalWins() override { return totalWins; }
-    bool DailyIsGetRewardHistory() override { return history; }
-    void SetDailyIsGetRewardHistory(bool value) override { history = value; }
-    std::vector<std::pair<Tervalo::DailyAwardStruct, float>> RewardBoxWeights() override { return boxTable; }
-    void FlushPetData() override { calls.push_back("flush"); }
     void ClearDailyResult() override { calls.push_back("clear result"); }
-    void SetIsShowUIEveryTaskUnLock() override { calls.push_back("unlock seen"); }
     void ShowPop(platform::SceneObject& frame, int type) override {
         frame.SetActive(true);
         calls.push_back("pop " + std::to_string(type));
@@ -62,24 +58,20 @@ public:
     }
     void ShowCardStyleShop() override { calls.push_back("shop"); }
 
-    Tervalo::DataDaily daily;
-    int totalWins = 0;
-    bool history = false;
-    std::vector<std::pair<Tervalo::DailyAwardStruct, float>> boxTable{{{Tervalo::AwardType::Hint, 2}, 1.0f}};
     std::vector<std::string> calls;
 };
 
-// Counts held in memory; every grant noted.
-class FakePrizes final : public Tervalo::PrizeInventory {
-public:
-    FakePrizes() : previous_(PrizeInventory::Provide([this]() -> PrizeInventory& { return *this; })) {}
-    ~FakePrizes() override { PrizeInventory::Provide(std::move(previous_)); }
-    int32_t Count(Tervalo::AwardType kind) override { return counts[static_cast<int>(kind)]; }
-    void Add(Tervalo::AwardType kind, int32_t number) override { counts[static_cast<int>(kind)] += number; }
-    int32_t counts[4] = {2, 10, 10, 100};  // wands, hints, undos, coins
-
-private:
-    Provider previous_;
+// The game's tables, with the daily reward box's replaced by one row (two hints) so its draws are known.
+struct DailyTables {
+    DailyTables() {
+        platform::Resources::ClearCache();
+        platform::Resources::SetRoots(
+            {std::string(KLONDIKE_TEST_DATA) + "/daily", KLONDIKE_ASSETS_DIR, KLONDIKE_GENERATED_DIR});
+    }
+    ~DailyTables() {
+        platform::Resources::ClearCache();
+        platform::Resources::SetRoots({KLONDIKE_ASSETS_DIR, KLONDIKE_GENERATED_DIR});
+    }
 };
 
 struct ClockAt {
@@ -109,6 +101,11 @@ public:
         platform::EventSystem::Instance().AttachToWorld();
         scene.Begin();
         scene.manager->ChangeUIOrientation(landscape);
+        // A player with some props, so a grant shows as a change.
+        SetCount(Tervalo::AwardType::Magic, 2);
+        SetCount(Tervalo::AwardType::Hint, 10);
+        SetCount(Tervalo::AwardType::Undo, 10);
+        SetCount(Tervalo::AwardType::Coin, 100);
         Tervalo::EventManager::Instance().AddListener(
             "UI_Menu_DailyGame",
             [this](const Tervalo::EventManager::Message& m) {
@@ -166,9 +163,9 @@ public:
     }
     void Tap(const std::string& path) { Tap(Find(path)); }
     void Solve(std::chrono::year_month_day day, int drawMode, int score = 500) {
-        host.daily.SetTodayScore(static_cast<int>(day.year()),
-                                 static_cast<int>(static_cast<unsigned>(day.month())),
-                                 static_cast<int>(static_cast<unsigned>(day.day())), score, drawMode);
+        Daily().SetTodayScore(static_cast<int>(day.year()),
+                              static_cast<int>(static_cast<unsigned>(day.month())),
+                              static_cast<int>(static_cast<unsigned>(day.day())), score, drawMode);
     }
     int TakeSounds() {
         int n = 0;
@@ -187,15 +184,32 @@ public:
         return t ? t->text() : std::string("<no text>");
     }
 
+    // The player's daily record and prop counts, as the screens read them.
+    static Tervalo::DataDaily& Daily() { return Tervalo::PlayerManager::Instance().daily; }
+    static int32_t Count(Tervalo::AwardType kind) {
+        return Tervalo::DogGameDataManager::Instance().PrizeCount(kind);
+    }
+    static void SetCount(Tervalo::AwardType kind, int32_t n) {
+        Tervalo::DogGameDataManager::Instance().AddPrize(kind, n - Count(kind));
+    }
+    // Wins over both draw modes.
+    static void SetTotalWins(int wins) {
+        auto& stats = Tervalo::PlayerManager::Instance().statistics.statisticsDict;
+        stats[1].gameWin = wins;
+        stats[3].gameWin = 0;
+    }
+
+    // A data folder of its own, so what the screens flush can be read back.
     struct Prefs {
-        Prefs() { platform::PrefStore::Instance().Reset(); }
+        Prefs() { platform::PrefStore::Instance().Open(dir.path() / "prefs.json"); }
         ~Prefs() { platform::PrefStore::Instance().Reset(); }
+        TempDir dir;
     } prefs;
+    DailyTables tables;
     ClockAt clock;
     SoundOnSettings sound;
     LogCapture log;
     FakeDailyHost host;
-    FakePrizes prizes;
     ScreenScene scene;
 
 private:

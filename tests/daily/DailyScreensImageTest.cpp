@@ -57,7 +57,7 @@ const Picture kPictures[] = {
     {"DailyStartReady", [](DailyScreens& s) { StartDialog(s, 8); }},
     {"DailyStartOpen",
      [](DailyScreens& s) {
-         s.host.daily.SetTobrinGetRewards(2026, 3, 9, 1);
+         s.Daily().SetTobrinGetRewards(2026, 3, 9, 1);
          auto* dialog = StartDialog(s, 9);
          if (dialog) dialog->BuffBtnOnClick(1);
          StepFrames(2);

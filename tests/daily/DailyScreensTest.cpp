@@ -25,6 +25,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
+#include "profile/DogGameDataManager.h"
 #include "services/GameAdHelper.h"
 #include "services/MyGameAnalytics.h"
 
@@ -236,7 +237,7 @@ TEST(DailyCalendar, DefaultSelectionFindsTheLatestDayStillOpen) {
         if (c.selectedDay == 0) {
             EXPECT_EQ(selected, nullptr);
             EXPECT_FALSE(Shown(screen->playBtn));
-            EXPECT_EQ(s.host.daily.showingMonth, 3);
+            EXPECT_EQ(s.Daily().showingMonth, 3);
         } else {
             ASSERT_TRUE(selected);
             EXPECT_EQ(selected->month, c.selectedMonth);
@@ -264,7 +265,7 @@ TEST(DailyCalendar, NoSelectableDayLeavesPlayReplayAndChestToTheSoundAlone) {
     calendar->OnGetRewardsBtnClick();
     EXPECT_EQ(s.TakeSounds(), 2);
     EXPECT_EQ(Requests(), requests);
-    EXPECT_EQ(s.prizes.counts[3], 100);
+    EXPECT_EQ(s.Count(AwardType::Coin), 100);
     EXPECT_EQ(s.TakeCalls(), std::vector<std::string>{});
     calendar->OnDailyRePlayBtnClick();
     EXPECT_EQ(s.TakeCalls(), (std::vector<std::string>{"clear result", "clear result"})) << "only hides";
@@ -282,8 +283,8 @@ TEST(DailyCalendar, JanuaryLooksBackToDecember) {
     EXPECT_EQ(selected->day, 31);
     s.Calendar()->OnNextBtnClick();
     s.Calendar()->OnPreBtnClick();
-    EXPECT_EQ(s.host.daily.showingYear, 2026);
-    EXPECT_EQ(s.host.daily.showingMonth, 12);
+    EXPECT_EQ(s.Daily().showingYear, 2026);
+    EXPECT_EQ(s.Daily().showingMonth, 12);
 }
 
 TEST(DailyCalendar, PreviousThenNextReturnsToTheLatestOpenDay) {
@@ -294,10 +295,10 @@ TEST(DailyCalendar, PreviousThenNextReturnsToTheLatestOpenDay) {
     s.Tap(&s.Cell(5)->gameObject());
     ASSERT_EQ(s.Calendar()->SelectedDate()->day, 5);
     s.Tap("Calendar/Header/Pre");
-    EXPECT_EQ(s.host.daily.showingMonth, 2);
+    EXPECT_EQ(s.Daily().showingMonth, 2);
     EXPECT_EQ(s.Calendar()->SelectedDate()->day, 28);
     s.Tap("Calendar/Header/Next");
-    EXPECT_EQ(s.host.daily.showingMonth, 3);
+    EXPECT_EQ(s.Daily().showingMonth, 3);
     EXPECT_EQ(s.Calendar()->SelectedDate()->day, 19);
 }
 
@@ -366,7 +367,7 @@ TEST(DailyCalendar, CompletedDayChestPaysThirtyCoinsOncePerDate) {
     s.Tap("Side/Progress/Holder/Chest");
     auto* box = QVSdk::UIManager::GetUIView("UIMessageBoxOK");
     EXPECT_TRUE(box && box->isActived) << "half solved: the message";
-    EXPECT_EQ(s.prizes.counts[3], 100);
+    EXPECT_EQ(s.Count(AwardType::Coin), 100);
 
     // A fully solved day cannot be selected from the grid; the chest belongs to a day selected before it
     // was solved, as after a win.
@@ -377,14 +378,14 @@ TEST(DailyCalendar, CompletedDayChestPaysThirtyCoinsOncePerDate) {
     EXPECT_FALSE(Shown(calendar->GetSliderImages[2]));
     calendar->OnGetRewardsBtnClick();
     calendar->OnGetRewardsBtnClick();  // a quick second tap while the claim shows
-    EXPECT_EQ(s.prizes.counts[3], 130);
-    EXPECT_TRUE(s.host.daily.GetRewardsDataIsHave(2026, 3, 9));
+    EXPECT_EQ(s.Count(AwardType::Coin), 130);
+    EXPECT_TRUE(s.Daily().GetRewardsDataIsHave(2026, 3, 9));
     StepFrames(2);
     EXPECT_TRUE(Shown(calendar->openBaoXiangGO)) << "the chest opens with its burst";
     StepFrames(60);
     EXPECT_FALSE(Shown(calendar->openBaoXiangGO)) << "and the burst's end hides it";
     calendar->OnGetRewardsBtnClick();
-    EXPECT_EQ(s.prizes.counts[3], 130);
+    EXPECT_EQ(s.Count(AwardType::Coin), 130);
     EXPECT_FALSE(Shown(calendar->GetSliderImages[0]));
     EXPECT_FALSE(Shown(calendar->GetSliderImages[1]));
     EXPECT_TRUE(Shown(calendar->GetSliderImages[2]));
@@ -494,7 +495,7 @@ TEST(DailyScreen, CardStyleButtonWaitsForFiveWins) {
     DailyScreens s(Noon(2026y / March / 4));
     s.BuildUnseen();
     auto* screen = s.Open();
-    s.host.totalWins = 4;
+    s.SetTotalWins(4);
     s.TakeCalls();
     screen->CardsBtnClick();
     EXPECT_EQ(s.TakeCalls(), std::vector<std::string>{"pop 0"});
@@ -513,7 +514,7 @@ TEST(DailyScreen, CardStyleButtonWaitsForFiveWins) {
     EXPECT_FALSE(screen->IsPopRunning());
 
     s.Open();
-    s.host.totalWins = 5;
+    s.SetTotalWins(5);
     s.TakeCalls();
     screen->CardsBtnClick();
     EXPECT_FALSE(screen->isActived);
@@ -542,10 +543,9 @@ TEST(DailyScreen, UnlockNoticeIsMarkedSeenByEachOfItsButtons) {
         ASSERT_TRUE(notice);
         StepFrames(30);
         ASSERT_TRUE(notice->dogSpine);
-        s.TakeCalls();
+        ASSERT_TRUE(DogGameDataManager::Instance().GetIsShowUIEveryTaskUnLock());
         s.Tap(notice->gameObject().Find(button));
-        const auto calls = s.TakeCalls();
-        EXPECT_NE(std::find(calls.begin(), calls.end(), "unlock seen"), calls.end());
+        EXPECT_FALSE(DogGameDataManager::Instance().GetIsShowUIEveryTaskUnLock());
         EXPECT_EQ(s.Screen() && s.Screen()->isActived, std::string(button) == "Panel/GoButton");
     }
 }
@@ -590,10 +590,10 @@ TEST_F(StartDialogTest, FourStatesOfADate) {
         ++day;
         if (c.one) s.Solve(2026y / March / day, 1);
         if (c.three) s.Solve(2026y / March / day, 3);
-        if (c.claimed) s.host.daily.SetTobrinGetRewards(2026, 3, day, 1);
+        if (c.claimed) s.Daily().SetTobrinGetRewards(2026, 3, day, 1);
         // A fully solved date cannot be picked: select it while half done, then solve it.
         const bool both = c.one && c.three;
-        if (both) s.host.daily.SetTodayScore(2026, 3, day, 0, 3);
+        if (both) s.Daily().SetTodayScore(2026, 3, day, 0, 3);
         auto* dialog = Dialog(day);
         if (both) {
             s.Solve(2026y / March / day, 3);
@@ -616,7 +616,7 @@ TEST_F(StartDialogTest, FourStatesOfADate) {
             EXPECT_TRUE(Shown(dialog->boxPopGo)) << "a box that can't open toggles its pop-up";
             s.Tap(dialog->boxBtn.get());
             EXPECT_FALSE(Shown(dialog->boxPopGo));
-            EXPECT_EQ(s.prizes.counts[1], 10) << "and grants nothing";
+            EXPECT_EQ(s.Count(AwardType::Hint), 10) << "and grants nothing";
         }
         dialog->CloseBtnClick();
         StepFrames(20);
@@ -631,19 +631,20 @@ TEST_F(StartDialogTest, FirstBoxPaysOneHundredFiftyCoinsInTheWoodChestThenTheTab
     ASSERT_TRUE(dialog);
     s.TakeCalls();
     s.Tap(dialog->boxBtn.get());
-    EXPECT_EQ(s.prizes.counts[3], 250);
-    EXPECT_TRUE(s.host.history);
+    EXPECT_EQ(s.Count(AwardType::Coin), 250);
+    EXPECT_TRUE(Tervalo::DogGameDataManager::Instance().GetDailyIsGetReward_History());
     auto* prize = QVSdk::UIManager::GetTView<UIOpenBoxGetReward>();
     ASSERT_TRUE(prize && prize->isActived);
     ASSERT_TRUE(prize->shownData());
     EXPECT_EQ(prize->shownData()->BoxType, 2);
     EXPECT_EQ(prize->shownData()->AddNumber, 150);
-    EXPECT_EQ(s.TakeCalls(), std::vector<std::string>{"flush"}) << "paid and flushed before anything else";
-    EXPECT_EQ(s.host.daily.GetTobrinGetRewards(2026, 3, 5), 1);
+    EXPECT_EQ(s.TakeCalls(), std::vector<std::string>{}) << "the box opens no other screen";
+    EXPECT_EQ(s.Daily().GetTobrinGetRewards(2026, 3, 5), 1);
+    EXPECT_FALSE(platform::PrefStore::Instance().dirty()) << "the prize and the claim are on disk";
     EXPECT_TRUE(Look(dialog, "Open"));
     EXPECT_EQ(dialog->BoxBtnState(), 0);
     s.Tap(dialog->boxBtn.get());
-    EXPECT_EQ(s.prizes.counts[3], 250) << "an opened box pays once";
+    EXPECT_EQ(s.Count(AwardType::Coin), 250) << "an opened box pays once";
 
     StepFrames(200);
     dialog->CloseBtnClick();
@@ -651,8 +652,8 @@ TEST_F(StartDialogTest, FirstBoxPaysOneHundredFiftyCoinsInTheWoodChestThenTheTab
     s.Screen()->Hide();
     dialog = Dialog(6);
     s.Tap(dialog->boxBtn.get());
-    EXPECT_EQ(s.prizes.counts[1], 12) << "later boxes draw from the table";
-    EXPECT_EQ(s.prizes.counts[3], 250);
+    EXPECT_EQ(s.Count(AwardType::Hint), 12) << "later boxes draw from the table";
+    EXPECT_EQ(s.Count(AwardType::Coin), 250);
 }
 
 TEST_F(StartDialogTest, WithoutADateOnlyTheErrorLineAndTheKeptModesEvents) {

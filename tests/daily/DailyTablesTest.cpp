@@ -4,12 +4,12 @@
 #include <set>
 
 #include "DailyFixture.h"
-#include "daily/EverDailyRewardBoxDataController.h"
-#include "daily/MissonActivityBoxDataController.h"
-#include "daily/MissonDataController.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/WeightTools.h"
 #include "platform/log/HostLog.h"
+#include "profile/EverDailyRewardBoxDataController.h"
+#include "profile/MissonActivityBoxDataController.h"
+#include "profile/MissonDataController.h"
 #include "support/LogCapture.h"
 
 using namespace Tervalo;

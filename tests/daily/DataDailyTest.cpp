@@ -5,9 +5,9 @@
 #include <map>
 
 #include "DailyFixture.h"
-#include "daily/DataDaily.h"
 #include "foundation/QVPlayerPrefs.h"
 #include "platform/log/HostLog.h"
+#include "profile/DataDaily.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 

@@ -1,9 +1,9 @@
 // The activity-point ledger: the week test, chests at their needs, milestone events, and the daily and
 // weekly records across midnight, a new week and the store.
 #include "DailyFixture.h"
-#include "daily/MissonActivityBoxDataController.h"
 #include "foundation/QVPlayerPrefs.h"
 #include "platform/log/HostLog.h"
+#include "profile/MissonActivityBoxDataController.h"
 #include "support/LogCapture.h"
 
 using namespace std::chrono;

@@ -1,10 +1,10 @@
 // The daily mission book: counters by mission type, completion events, play minutes, the scan after a win,
 // claims, and the record's life across midnight and through the store.
 #include "DailyFixture.h"
-#include "daily/MissonActivityBoxDataController.h"
-#include "daily/MissonDataController.h"
 #include "foundation/QVPlayerPrefs.h"
 #include "platform/log/HostLog.h"
+#include "profile/MissonActivityBoxDataController.h"
+#include "profile/MissonDataController.h"
 #include "support/LogCapture.h"
 
 using namespace std::chrono;

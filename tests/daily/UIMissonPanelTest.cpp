@@ -9,11 +9,7 @@
 #include "cardtable/ShareData.h"
 #include "daily/MedalIconAnimGo_MissonPanel.h"
 #include "daily/MedalIconAnimPanel_MissonPanel.h"
-#include "daily/MissonActivityBoxDataController.h"
-#include "daily/MissonDataController.h"
-#include "daily/MissonPanelRecords.h"
 #include "daily/PopFrameSetNumberTxt.h"
-#include "daily/PrizeInventory.h"
 #include "daily/UIMissonPanel.h"
 #include "daily/UIMissonPanelScrollItem.h"
 #include "daily/UIOpenBoxGetReward.h"
@@ -26,6 +22,7 @@
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/Input.h"
+#include "platform/prefs/PrefStore.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -35,8 +32,12 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "profile/DogGameDataManager.h"
+#include "profile/MissonActivityBoxDataController.h"
+#include "profile/MissonDataController.h"
 #include "support/PhoneScreen.h"
 #include "support/ReferencePicture.h"
+#include "support/TempDir.h"
 
 using namespace Tervalo;
 
@@ -46,40 +47,6 @@ int FramesFor(double seconds) {
     return static_cast<int>(std::ceil(seconds * 60 - 1e-6));
 }
 
-// The book and the ledger of the test tables, the first-chest flag and every durable save counted.
-class FakeRecords final : public MissonPanelRecords {
-public:
-    FakeRecords() {
-        book.Load();
-        ledger.Load();
-        MissonPanelRecords::Provide([this]() -> MissonPanelRecords& { return *this; });
-    }
-    ~FakeRecords() override { MissonPanelRecords::Provide(nullptr); }
-    MissonDataController& Book() override { return book; }
-    MissonActivityBoxDataController& Ledger() override { return ledger; }
-    bool GetMissionPanelIsGetReward_History() override { return paid; }
-    void SetMissionPanelIsGetReward_History(bool b) override { paid = b; }
-    void SaveAndFlush() override { ++saves; }
-
-    MissonDataController book;
-    MissonActivityBoxDataController ledger;
-    bool paid = false;
-    int saves = 0;
-};
-
-// Counts held in memory: wands, hints, undos, coins.
-class CountingInventory final : public PrizeInventory {
-public:
-    CountingInventory() : previous_(PrizeInventory::Provide([this]() -> PrizeInventory& { return *this; })) {}
-    ~CountingInventory() override { PrizeInventory::Provide(std::move(previous_)); }
-    int32_t Count(AwardType kind) override { return counts[static_cast<int>(kind)]; }
-    void Add(AwardType kind, int32_t number) override { counts[static_cast<int>(kind)] += number; }
-    int32_t counts[4] = {1, 2, 3, 20};
-
-private:
-    Provider previous_;
-};
-
 // The missions screen under a real screen manager on a phone-sized screen, tapped through the pointer
 // routing, with the daily test tables (8 missions; chests need 20, 40, 100 today and 200, 400 this week).
 class MissonPanelTest : public testsupport::DailyFixture {
@@ -87,6 +54,10 @@ protected:
     explicit MissonPanelTest(bool landscape = false) : phone(scene, landscape) {
         // The test tables first, then the game's templates and pictures.
         platform::Resources::SetRoots({kTables, KLONDIKE_ASSETS_DIR, KLONDIKE_GENERATED_DIR});
+        // A data folder of its own, so a flush shows.
+        platform::PrefStore::Instance().Open(dir / "prefs.json");
+        const int32_t start[4] = {1, 2, 3, 20};  // wands, hints, undos, coins
+        for (int k = 0; k < 4; ++k) Pets().AddPrize(static_cast<AwardType>(k), start[k] - Count(k));
     }
     ~MissonPanelTest() override { DeveloperMode::Set(false); }
 
@@ -98,11 +69,17 @@ protected:
         testsupport::StepFrames(FramesFor(0.3) + 1);
         return v;
     }
+    // The player's records the screen works on: the pet data with its mission book and chest ledger.
+    static DogGameDataManager& Pets() { return DogGameDataManager::Instance(); }
+    static MissonDataController& Book() { return Pets().missonDataController; }
+    static MissonActivityBoxDataController& Ledger() { return Pets().missonActivityBoxDataController; }
+    static int32_t Count(int kind) { return Pets().PrizeCount(static_cast<AwardType>(kind)); }
+    static bool Flushed() { return !platform::PrefStore::Instance().dirty(); }
     void Finish(int row) {
-        const MissonData& m = records.book.MissonDatas[static_cast<size_t>(row)];
-        records.book.SetMissonArchiveData(m.missonType, m.missonRequireCount);
+        const MissonData& m = Book().MissonDatas[static_cast<size_t>(row)];
+        Book().SetMissonArchiveData(m.missonType, m.missonRequireCount);
     }
-    int Claimed(int row) { return records.book.GetMissionGetRewardState(row); }
+    int Claimed(int row) { return Book().GetMissionGetRewardState(row); }
     static size_t Flying(UIMissonPanel& v) {
         return v.medalIconAnimPanel_MissonPanel->ShowingAnimParent->childCount();
     }
@@ -121,8 +98,7 @@ protected:
     }
     static void Tap(platform::SceneObject* object) { testsupport::PhoneScreen::Tap(object); }
 
-    FakeRecords records;
-    CountingInventory inventory;
+    testsupport::TempDir dir;
     testsupport::LogCapture log;
     testsupport::ScreenScene scene;
     testsupport::PhoneScreen phone;
@@ -138,10 +114,10 @@ TEST(MissonPanelBar, PositionOfAPointsTotal) {
 }
 
 TEST_F(MissonPanelTest, BuildsOneRowPerMissionAndShowsTheTotalsTheNeedsAndTheDog) {
-    records.ledger.AddActivity(40);
+    Ledger().AddActivity(40);
     auto* v = Open();
     ASSERT_TRUE(v);
-    ASSERT_EQ(v->uIMissonPanelScrollItems.size(), records.book.MissonDatas.size());
+    ASSERT_EQ(v->uIMissonPanelScrollItems.size(), Book().MissonDatas.size());
     EXPECT_FLOAT_EQ(v->monthBoxSlider->maxValue(), 100);
     EXPECT_NEAR(v->monthBoxSlider->value(), 66.67, 1e-2);
     EXPECT_EQ(Digits(*v), "40");
@@ -172,7 +148,7 @@ TEST_F(MissonPanelTest, FinishedRowsAreClaimedOneByOneWithAFlightEachAndCountUps
     // The auto-claim begins as the slide-in ends: row 2 at once, scrolled to, its medal in the air.
     EXPECT_EQ(Claimed(2), 1);
     EXPECT_EQ(Claimed(5), 0);
-    EXPECT_EQ(records.ledger.EverDayActivity(), 10);
+    EXPECT_EQ(Ledger().EverDayActivity(), 10);
     auto* row2 = v->uIMissonPanelScrollItems[2].get();
     const float h = platform::RectTransform::Of(row2->gameObject()).rect().h;
     testsupport::StepFrames(1);
@@ -185,7 +161,7 @@ TEST_F(MissonPanelTest, FinishedRowsAreClaimedOneByOneWithAFlightEachAndCountUps
     // 0.5 s later row 5 follows; both count-ups end at the total with both missions.
     testsupport::StepFrames(FramesFor(0.5));
     EXPECT_EQ(Claimed(5), 1);
-    EXPECT_EQ(records.ledger.EverDayActivity(), 20);
+    EXPECT_EQ(Ledger().EverDayActivity(), 20);
     testsupport::StepFrames(1);
     EXPECT_EQ(Flying(*v), 2u);
     EXPECT_EQ(v->curEverDayActivity, 0) << "nothing counted before the first landing";
@@ -204,14 +180,14 @@ TEST_F(MissonPanelTest, FinishedRowsAreClaimedOneByOneWithAFlightEachAndCountUps
 
 TEST_F(MissonPanelTest, NothingFinishedNothingScrollsOrFliesAndAClaimOfTheWinHandlingShowsClaimed) {
     Finish(1);
-    records.book.ClaimMisson(records.book.MissonDatas[1], records.ledger);
+    Book().ClaimMisson(Book().MissonDatas[1], Ledger());
     auto* v = Open();
     ASSERT_TRUE(v);
     testsupport::StepFrames(FramesFor(1.5));
     EXPECT_EQ(Flying(*v), 0u);
     EXPECT_EQ(Idle(*v), 5u);
     EXPECT_FLOAT_EQ(v->MissonScrollRect->verticalNormalizedPosition(), 1.0f);
-    EXPECT_EQ(records.ledger.EverDayActivity(), 10) << "not claimed again";
+    EXPECT_EQ(Ledger().EverDayActivity(), 10) << "not claimed again";
     auto* row1 = v->uIMissonPanelScrollItems[1].get();
     EXPECT_TRUE(Shown(row1->completeGo.get()));
     EXPECT_FALSE(Shown(row1->medalIconGo.get()));
@@ -256,11 +232,11 @@ TEST_F(MissonPanelTest, ARowsClaimButtonStartsTheSameCountUp) {
     EXPECT_EQ(v->everWeekActivityNumberTxt->text(), "10");
     // A second tap claims nothing.
     v->uIMissonPanelScrollItems[4]->GetBtnClick();
-    EXPECT_EQ(records.ledger.EverDayActivity(), 10);
+    EXPECT_EQ(Ledger().EverDayActivity(), 10);
 }
 
 TEST_F(MissonPanelTest, AMissingTextKeyGivesAnEmptyDescriptionAndOneErrorLine) {
-    auto& row = const_cast<MissonData&>(records.book.MissonDatas[0]);
+    auto& row = const_cast<MissonData&>(Book().MissonDatas[0]);
     row.locaKey = "no_such_key";
     auto* v = Open();
     ASSERT_TRUE(v);
@@ -285,15 +261,15 @@ TEST_F(MissonPanelTest, TheDevelopersVKeyReplaysRowFivesFlightOnlyInDeveloperMod
 }
 
 TEST_F(MissonPanelTest, FirstOpeningOfDailyChestZeroPaysTwoHundredCoinsThenItDrawsAndStaysOpen) {
-    records.ledger.AddActivity(20);
+    Ledger().AddActivity(20);
     auto* v = Open();
     ASSERT_TRUE(v);
     auto* closedPicture = ChestPicture(*v, 0);
     Tap(v->everDayActivityBtns[0].get());
-    EXPECT_EQ(inventory.counts[3], 220);
-    EXPECT_TRUE(records.paid);
-    EXPECT_EQ(records.saves, 1) << "a paid chest reaches the disk";
-    EXPECT_EQ(records.ledger.GetEverDayActivityBoxGetRewards(0), 1);
+    EXPECT_EQ(Count(3), 220);
+    EXPECT_TRUE(Pets().GetMissionPanelIsGetReward_History());
+    EXPECT_TRUE(Flushed()) << "a paid chest reaches the disk";
+    EXPECT_EQ(Ledger().GetEverDayActivityBoxGetRewards(0), 1);
     auto* prize = QVSdk::UIManager::GetTView<UIOpenBoxGetReward>();
     ASSERT_TRUE(prize);
     EXPECT_TRUE(prize->gameObject().activeSelf());
@@ -304,40 +280,39 @@ TEST_F(MissonPanelTest, FirstOpeningOfDailyChestZeroPaysTwoHundredCoinsThenItDra
     EXPECT_NE(ChestPicture(*v, 0), closedPicture);
     EXPECT_EQ(ChestPicture(*v, 0), v->openStateSprite[0].get());
     v->EverDayActivityBtnClick(0, 2);
-    EXPECT_EQ(inventory.counts[3], 220) << "an opened chest never pays twice";
+    EXPECT_EQ(Count(3), 220) << "an opened chest never pays twice";
 
     // The next day's record closes it again; now it draws from its row (50 coins).
     SetClock(testsupport::At(std::chrono::year{2026} / 3 / 5, std::chrono::hours{9}));
-    records.ledger.AddActivity(20);
+    Ledger().AddActivity(20);
     v->RefreshEverDayActivityBtns();
     EXPECT_EQ(ChestPicture(*v, 0), v->closeStateSprite[0].get());
     v->EverDayActivityBtnClick(0, 2);
-    EXPECT_EQ(inventory.counts[3], 270);
+    EXPECT_EQ(Count(3), 270);
 }
 
 TEST_F(MissonPanelTest, AChestThatCannotPayStaysClosedWithOneErrorLine) {
-    auto& row = const_cast<MissonActivityBoxData&>(records.ledger.MissonActivityBoxDatas[1]);
+    auto& row = const_cast<MissonActivityBoxData&>(Ledger().MissonActivityBoxDatas[1]);
     row.boxRewardDatas.clear();
-    records.ledger.AddActivity(40);
+    Ledger().AddActivity(40);
     auto* v = Open();
     ASSERT_TRUE(v);
     v->EverDayActivityBtnClick(1, 1);
-    EXPECT_EQ(records.ledger.GetEverDayActivityBoxGetRewards(1), 0);
-    EXPECT_EQ(records.saves, 0);
+    EXPECT_EQ(Ledger().GetEverDayActivityBoxGetRewards(1), 0);
     EXPECT_TRUE(log.Contains("UIMissonPanel: daily chest 1 has no prizes"));
     EXPECT_TRUE(Shown(v->everDayActivityCanOpenGos[1].get())) << "still waiting to be opened";
 }
 
 TEST_F(MissonPanelTest, WeeklyChestsOpenWithTheGoldLookAndDrawFromTheirRow) {
-    records.ledger.AddWeekActivity(400);
+    Ledger().AddWeekActivity(400);
     auto* v = Open();
     ASSERT_TRUE(v);
     v->EverWeekActivityBtnClick(0);
     auto* prize = QVSdk::UIManager::GetTView<UIOpenBoxGetReward>();
     ASSERT_TRUE(prize && prize->shownData());
     EXPECT_EQ(prize->shownData()->BoxType, 0);
-    EXPECT_EQ(inventory.counts[2], 3 + 3) << "row 3: 3 undos";
-    EXPECT_EQ(records.saves, 1);
+    EXPECT_EQ(Count(2), 3 + 3) << "row 3: 3 undos";
+    EXPECT_TRUE(Flushed());
     EXPECT_EQ(v->everWeekActivityBtnBoxImgs[0]->sprite().get(), v->openStateSprite[2].get());
     EXPECT_EQ(v->everWeekActivityBtnBoxImgs[1]->sprite().get(), v->closeStateSprite[2].get());
 }
@@ -367,7 +342,7 @@ TEST_F(MissonPanelTest, ChestsWithoutTheirPointsToggleTheirPrizeFramesWhichRepla
     EXPECT_EQ(weekly->texts[0]->text(), "x300");
     EXPECT_EQ(weekly->texts[1]->text(), "x2");
     EXPECT_FALSE(weekly->texts[2]->gameObject().activeSelf());
-    EXPECT_EQ(inventory.counts[3], 20) << "no chest paid";
+    EXPECT_EQ(Count(3), 20) << "no chest paid";
 }
 
 // ---- how it looks ----
@@ -382,12 +357,12 @@ TEST_P(MissonPanelImageTest, RowsClaimedAndNotAReadyChestAndAnOpenPrizeFrame) {
     auto renderer = testsupport::PhoneScreen::PictureOnFelt(scene, landscape);
     ASSERT_TRUE(renderer);
     Finish(0);
-    records.book.ClaimMisson(records.book.MissonDatas[0], records.ledger);
+    Book().ClaimMisson(Book().MissonDatas[0], Ledger());
     Finish(4);
-    records.book.ClaimMisson(records.book.MissonDatas[4], records.ledger);
-    records.book.SetMissonArchiveData(MissonType::UseMagicPropertyTime, 1);
-    records.book.SetMissonArchiveData(MissonType::PlayingGameTime, 12);
-    records.ledger.AddActivity(5);
+    Book().ClaimMisson(Book().MissonDatas[4], Ledger());
+    Book().SetMissonArchiveData(MissonType::UseMagicPropertyTime, 1);
+    Book().SetMissonArchiveData(MissonType::PlayingGameTime, 12);
+    Ledger().AddActivity(5);
     auto* v = Open();
     ASSERT_TRUE(v);
     v->EverDayActivityBtnClick(1, 1);

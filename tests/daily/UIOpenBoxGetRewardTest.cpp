@@ -7,7 +7,6 @@
 
 #include "cardtable/ShareData.h"
 #include "daily/PrizeGrant.h"
-#include "daily/PrizeInventory.h"
 #include "daily/UIOpenBoxGetReward.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/MyOrientation.h"
@@ -23,6 +22,8 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "profile/DogGameDataManager.h"
+#include "support/Frames.h"
 #include "support/ReferencePicture.h"
 
 using namespace Tervalo;
@@ -30,22 +31,19 @@ using Request = UIOpenBoxGetReward::UIOpenBoxGetRewardData;
 
 namespace {
 
-// Counts held in memory; every grant noted.
-class FakeInventory final : public PrizeInventory {
-public:
-    FakeInventory() : previous_(PrizeInventory::Provide([this]() -> PrizeInventory& { return *this; })) {}
-    ~FakeInventory() override { PrizeInventory::Provide(std::move(previous_)); }
-    int32_t Count(AwardType kind) override { return counts[static_cast<int>(kind)]; }
-    void Add(AwardType kind, int32_t number) override {
-        counts[static_cast<int>(kind)] += number;
-        grants.push_back(DailyAwardStruct{kind, number});
-    }
+// The player's prop counts set to known values in the running world's records.
+struct StartingProps {
     static constexpr int32_t kStart[4] = {5, 7, 9, 20};  // wands, hints, undos, coins
-    int32_t counts[4] = {kStart[0], kStart[1], kStart[2], kStart[3]};
-    std::vector<DailyAwardStruct> grants;
-
-private:
-    Provider previous_;
+    StartingProps() {
+        for (int k = 0; k < 4; ++k) DogGameDataManager::Instance().AddPrize(Kind(k), kStart[k] - count(k));
+    }
+    static AwardType Kind(int k) { return static_cast<AwardType>(k); }
+    static int32_t count(int k) { return DogGameDataManager::Instance().PrizeCount(Kind(k)); }
+    static bool Unchanged() {
+        for (int k = 0; k < 4; ++k)
+            if (count(k) != kStart[k]) return false;
+        return true;
+    }
 };
 
 // ---- the grant step ----
@@ -62,7 +60,9 @@ class PrizeGrantTest : public ::testing::TestWithParam<GrantCase> {};
 
 TEST_P(PrizeGrantTest, PaysThePrizeAndFillsTheRequestWithTheCountBefore) {
     const GrantCase c = GetParam();
-    FakeInventory inventory;
+    testsupport::WorldFixtureGuard world;
+    platform::PrefStore::Instance().Reset();
+    StartingProps inventory;
     Request request{.RewardType = 9, .AddNumber = 9, .Number = 99, .BoxType = 1};
     PrizeGrant::Grant(c.prize, request);
     EXPECT_EQ(request.RewardType, static_cast<int32_t>(c.prize.awardType));
@@ -70,8 +70,7 @@ TEST_P(PrizeGrantTest, PaysThePrizeAndFillsTheRequestWithTheCountBefore) {
     EXPECT_EQ(request.Number, c.numberShown);
     EXPECT_EQ(request.BoxType, 1) << "the look is the opener's";
     for (int k = 0; k < 4; ++k)
-        EXPECT_EQ(inventory.counts[k], k == c.kind ? c.after : FakeInventory::kStart[k]) << "count " << k;
-    EXPECT_EQ(inventory.grants.size(), c.kind < 0 ? 0u : 1u);
+        EXPECT_EQ(inventory.count(k), k == c.kind ? c.after : StartingProps::kStart[k]) << "count " << k;
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PrizeGrantTest,
@@ -82,16 +81,6 @@ INSTANTIATE_TEST_SUITE_P(Kinds, PrizeGrantTest,
                                            GrantCase{"None", {AwardType::None, 4}, 99, -1, 0},
                                            GrantCase{"Unknown", {static_cast<AwardType>(7), 4}, 99, -1, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
-
-TEST(PrizeGrantDoorTest, WithoutAnInventoryTheMissingGrantIsAnErrorLine) {
-    auto installed = PrizeInventory::Provide(nullptr);
-    testsupport::LogCapture log;
-    Request request;
-    PrizeGrant::Grant({AwardType::Coin, 150}, request);
-    PrizeInventory::Provide(std::move(installed));
-    EXPECT_EQ(request.AddNumber, 150);
-    EXPECT_TRUE(log.Contains("no prize inventory provided; not granted: awardType:Coin number:150"));
-}
 
 // ---- the prize screen on the fixed clock ----
 
@@ -108,6 +97,7 @@ protected:
         scene.canvas->referenceResolution = {1080, 1920};
         scene.canvas->UpdateLayout();
         scene.Begin();
+        StartingProps{};  // after the store's reset, which would drop the coins
     }
     ~PrizeScreenTest() override { platform::PrefStore::Instance().Reset(); }
 
@@ -132,7 +122,6 @@ protected:
     static double Distance(platform::Vec3 a, platform::Vec3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
     testsupport::ScreenScene scene;
-    FakeInventory inventory;
     Request request;  // the opener's, reused for every show
 };
 
@@ -234,7 +223,7 @@ TEST_F(PrizeScreenTest, AKindOutsideThePicturesShowsNoneButTheNumbers) {
     EXPECT_EQ(TextOf(v->AddNumberTxt), "+3");
     testsupport::StepFrames(FramesFor(0.7));
     EXPECT_EQ(TextOf(v->NumberTxt), "43");
-    EXPECT_TRUE(inventory.grants.empty());
+    EXPECT_TRUE(StartingProps::Unchanged());
 }
 
 TEST_F(PrizeScreenTest, HiddenMidFlightStopsWhereItIsAndTheNextShowStartsFromTheChest) {
@@ -326,8 +315,8 @@ TEST_P(PrizeScreenImageTest, MidFlightMatchesItsReferencePicture) {
     LocalizationManager::SetLanguage("English");
     platform::Time::Reset();
     {
-        FakeInventory inventory;
         testsupport::ScreenScene scene;
+        StartingProps inventory;
         scene.canvas->referenceResolution =
             landscape ? platform::Vec2{1920, 1080} : platform::Vec2{1080, 1920};
         scene.canvas->UpdateLayout();

@@ -6,7 +6,6 @@
 #include "foundation/QVPlayerPrefs.h"
 #include "foundation/UIMessageBox.h"
 #include "gamescene/CardSkinFixture.h"
-#include "gamescene/SettingManager.h"
 #include "gamescene/UICardBackStyle.h"
 #include "gamescene/UICardBackStyleItem.h"
 #include "gamescene/UICardFrontStyle.h"
@@ -18,6 +17,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "profile/SettingManager.h"
 
 using namespace Tervalo;
 using QVSdk::QVPlayerPrefs;

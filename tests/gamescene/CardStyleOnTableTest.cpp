@@ -6,8 +6,8 @@
 #include "foundation/EventManager.h"
 #include "foundation/MsgType.h"
 #include "foundation/QVPlayerPrefs.h"
-#include "gamescene/SettingManager.h"
 #include "platform/ui/Sprite.h"
+#include "profile/SettingManager.h"
 #include "support/GameSceneDriver.h"
 
 using namespace Tervalo;

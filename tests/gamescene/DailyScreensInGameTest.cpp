@@ -2,7 +2,6 @@
 
 #include <chrono>
 
-#include "cardtable/GameDate.h"
 #include "cardtable/GameLogic.h"
 #include "cardtable/ShareData.h"
 #include "daily/UIDaily.h"
@@ -10,16 +9,17 @@
 #include "daily/UIEveryDailyChallengeStart.h"
 #include "daily/UIEveryTask.h"
 #include "daily/UIOpenBoxGetReward.h"
+#include "foundation/GameDate.h"
 #include "foundation/PrefsKey.h"
 #include "foundation/QVPlayerPrefs.h"
 #include "foundation/UIManager.h"
 #include "gamescene/GameManager.h"
-#include "gamescene/PlayerManager.h"
-#include "petrooms/DogGameDataManager.h"
 #include "platform/time/LocalClock.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/Text.h"
+#include "profile/DogGameDataManager.h"
+#include "profile/PlayerManager.h"
 #include "services/GameAdHelper.h"
 #include "support/GameSceneDriver.h"
 

@@ -3,9 +3,9 @@
 #include "foundation/PrefsKey.h"
 #include "foundation/QVPlayerPrefs.h"
 #include "gamescene/GameManager.h"
-#include "petrooms/PetCoins.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/scene/World.h"
+#include "profile/PlayerAccount.h"
 #include "support/Frames.h"
 #include "support/TempDir.h"
 
@@ -54,13 +54,12 @@ TEST_F(Coins, TheBalanceNeverGoesBelowZeroAndEveryChangeIsStoredAndRaised) {
     }
 }
 
-TEST_F(Coins, ThePetGamePaysIntoTheSceneControllerAndElseIntoTheStoredBalance) {
-    GameManager::ProvidePetCoins();  // as the table's doors install it at start-up
+TEST_F(Coins, APaymentGoesToTheSceneControllersBalanceAndElseIntoTheStoredOne) {
     QVPlayerPrefs::SetInt(PrefsKey::Coin, 10);
-    PetCoins::AddCoin(5);
+    PlayerAccount::Current().AddCoin(5);
     EXPECT_EQ(QVPlayerPrefs::GetInt(PrefsKey::Coin), 15) << "no scene loaded";
     GameManager* gm = MakeManager();
-    PetCoins::AddCoin(-20);
+    PlayerAccount::Current().AddCoin(-20);
     EXPECT_EQ(gm->iCoin, 0);
     EXPECT_EQ(QVPlayerPrefs::GetInt(PrefsKey::Coin), 0);
 }

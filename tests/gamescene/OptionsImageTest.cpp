@@ -9,10 +9,10 @@
 #include "foundation/LocalizationManager.h"
 #include "gamescene/OptionsFixture.h"
 #include "gamescene/PhoneShot.h"
-#include "gamescene/PlayerManager.h"
-#include "gamescene/SettingManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
+#include "profile/PlayerManager.h"
+#include "profile/SettingManager.h"
 
 using namespace Tervalo;
 using testsupport::OptionsScene;

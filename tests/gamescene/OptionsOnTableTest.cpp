@@ -8,7 +8,6 @@
 #include "foundation/UIManager.h"
 #include "gamescene/DesktopShortcuts.h"
 #include "gamescene/GameManager.h"
-#include "gamescene/SettingManager.h"
 #include "gamescene/UIDeveloper.h"
 #include "gamescene/UIOption.h"
 #include "platform/log/HostLog.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/Sprite.h"
+#include "profile/SettingManager.h"
 #include "services/MyGameAnalytics.h"
 #include "support/GameSceneDriver.h"
 

@@ -13,8 +13,6 @@
 #include "foundation/QVPlayerPrefs.h"
 #include "foundation/ToggleGroupExtension.h"
 #include "gamescene/OptionsFixture.h"
-#include "gamescene/PlayerManager.h"
-#include "gamescene/SettingManager.h"
 #include "gamescene/UIBackdrop.h"
 #include "gamescene/UIDeveloper.h"
 #include "gamescene/UILanguages.h"
@@ -27,6 +25,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "profile/PlayerManager.h"
+#include "profile/SettingManager.h"
 
 using namespace Tervalo;
 using QVSdk::QVPlayerPrefs;

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "cardtable/GameDate.h"
+#include "foundation/GameDate.h"
 #include "foundation/PrefsKey.h"
 #include "foundation/QVPlayerPrefs.h"
 #include "gamescene/GameManager.h"
-#include "gamescene/PlayerManager.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/scene/World.h"
+#include "profile/PlayerManager.h"
 #include "services/AppsFlyerManager.h"
 #include "services/GameAdHelper.h"
 #include "services/LogEventManager.h"

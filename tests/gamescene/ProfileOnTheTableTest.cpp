@@ -4,9 +4,9 @@
 
 #include "foundation/PrefsKey.h"
 #include "foundation/QVPlayerPrefs.h"
-#include "gamescene/PlayerManager.h"
 #include "platform/log/HostLog.h"
 #include "platform/prefs/PrefStore.h"
+#include "profile/PlayerManager.h"
 #include "services/GameAdHelper.h"
 #include "services/MyGameAnalytics.h"
 #include "support/CardTableDriver.h"

@@ -5,10 +5,10 @@
 
 #include "foundation/PrefsKey.h"
 #include "foundation/QVPlayerPrefs.h"
-#include "gamescene/DataGameScore.h"
-#include "gamescene/DataStatistics.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/time/LocalClock.h"
+#include "profile/DataGameScore.h"
+#include "profile/DataStatistics.h"
 #include "support/TempDir.h"
 
 using namespace Tervalo;

@@ -3,8 +3,8 @@
 #include "PetFixture.h"
 #include "foundation/PrefsKey.h"
 #include "foundation/QVPlayerPrefs.h"
-#include "petrooms/PetCoins.h"
-#include "petrooms/TobrinSettingDataController.h"
+#include "profile/PlayerAccount.h"
+#include "profile/TobrinSettingDataController.h"
 #include "support/LogCapture.h"
 
 using namespace Tervalo;
@@ -82,7 +82,7 @@ TEST_F(CardStyles, APurchaseSurvivesARestartWithTheCoinsItTook) {
     QVPlayerPrefs::SaveInt(PrefsKey::Coin, 350);
     TobrinSettingDataController styles;
     styles.Load();
-    PetCoins::AddCoin(-styles.DogCardStyleUnlockCoinDatas[1].requireCoinNumber);
+    PlayerAccount::Current().AddCoin(-styles.DogCardStyleUnlockCoinDatas[1].requireCoinNumber);
     styles.SetCardStyleState(styles.DogCardStyleUnlockCoinDatas[1].iD + 1, 1);
     Restart();
     EXPECT_EQ(QVPlayerPrefs::GetInt(PrefsKey::Coin), 150);

@@ -3,7 +3,7 @@
 
 #include "daily/DailyFixture.h"
 #include "foundation/QVPlayerPrefs.h"
-#include "petrooms/DogGameDataManager.h"
+#include "profile/DogGameDataManager.h"
 #include "support/Frames.h"
 
 using namespace std::chrono;

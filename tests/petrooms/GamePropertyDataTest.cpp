@@ -6,7 +6,7 @@
 #include "PetFixture.h"
 #include "foundation/PrefsKey.h"
 #include "foundation/QVPlayerPrefs.h"
-#include "petrooms/GamePropertyData.h"
+#include "profile/GamePropertyData.h"
 #include "support/LogCapture.h"
 
 using namespace Tervalo;

@@ -5,8 +5,8 @@
 #include "daily/PrizeGrant.h"
 #include "foundation/PrefsKey.h"
 #include "foundation/QVPlayerPrefs.h"
-#include "petrooms/DogGameDataManager.h"
 #include "petrooms/PetFixture.h"
+#include "profile/DogGameDataManager.h"
 
 using namespace Tervalo;
 using Request = UIOpenBoxGetReward::UIOpenBoxGetRewardData;

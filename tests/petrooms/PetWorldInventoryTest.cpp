@@ -5,7 +5,7 @@
 #include "PetFixture.h"
 #include "foundation/PrefsKey.h"
 #include "foundation/QVPlayerPrefs.h"
-#include "petrooms/DataControlManager.h"
+#include "profile/DataControlManager.h"
 #include "support/LogCapture.h"
 
 using namespace Tervalo;

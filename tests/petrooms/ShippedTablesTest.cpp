@@ -6,9 +6,9 @@
 #include "foundation/ConfigTableCsv.h"
 #include "foundation/ConfigurationDataReader.h"
 #include "foundation/LocalizationManager.h"
-#include "petrooms/DataControlManager.h"
-#include "petrooms/TobrinConst.h"
 #include "platform/res/Resources.h"
+#include "profile/DataControlManager.h"
+#include "profile/TobrinConst.h"
 #include "support/Frames.h"
 
 using namespace Tervalo;

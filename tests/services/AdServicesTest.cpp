@@ -55,7 +55,7 @@ TEST_F(AdServicesTest, TheInterstitialGateOpensAboveTheThresholdAndCountsEveryDe
         else
             ServicesSim::Reload();
         Game().playTime = c.playTime;
-        GameAdHelper::ShowInterstitial();
+        GameAdHelper::ShowInterstitial(Game().playTime);
         EXPECT_EQ(GameAdHelper::Record().interstitialsShown, c.shown ? 1 : 0);
         EXPECT_EQ(GameAdHelper::Record().interstitialsGated, c.shown ? 0 : 1);
     }
@@ -208,9 +208,10 @@ TEST_F(AdServicesTest, TheBannerIsHiddenOnlyInLandscapeForBannerTypeOne) {
         GameAdHelper::InitRequestBanner();
         GameAdHelper::ShowBanner();
         EXPECT_TRUE(GameAdHelper::Record().bannerRequested);
-        EXPECT_EQ(GameAdHelper::CanShowBanner(), c.canShow);
+        EXPECT_EQ(GameAdHelper::CanShowBanner(Game().orientation == MyOrientation::Landscape), c.canShow);
         GameAdHelper::HideBanner();
-        EXPECT_TRUE(GameAdHelper::CanShowBanner()) << "no banner on show";
+        EXPECT_TRUE(GameAdHelper::CanShowBanner(Game().orientation == MyOrientation::Landscape))
+            << "no banner on show";
     }
     GameAdHelper::isShow_banner = false;
     GameAdHelper::ShowBanner();

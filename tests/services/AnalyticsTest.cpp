@@ -70,7 +70,7 @@ TEST_F(AnalyticsTest, EachDeliveredEventIsOneJsonLineWithTimeChannelNameAndParam
     Game().orientation = MyOrientation::Landscape;
     MyGameAnalytics::LogEvent("Plain");
     MyGameAnalytics::LogEvent("Setting_BackDrop", "GameBg_2");
-    MyGameAnalytics::LogLevelComplete(0, 4711, 1, 98, 2365, 182);
+    MyGameAnalytics::LogLevelComplete(0, 4711, 1, 98, 2365, 182, Game().orientation);
     MyGameAnalytics::LogGameComplete_5(3, 5, "62.5%");
     const auto lines = FileLines();
     const auto& delivered = MyGameAnalytics::Delivered();

@@ -97,20 +97,21 @@ TEST_F(LogEventManagerTest, FirstGameEventsGoOnlyDuringTheFirstDeal) {
         const char* event;
     };
     const Case cases[] = {
-        {[] { Log().Game1_classic_task(); }, "Game1_classic_task"},
-        {[] { Log().Game1_classic_settlement(); }, "Game1_classic_settlement"},
-        {[] { Log().Game1_classic_settlement_continue(); }, "Game1_classic_settlement_continue"},
-        {[] { Log().Game1_classic_settlement_return(); }, "Game1_classic_settlement_return"},
-        {[] { Log().Game1_classic_score_1100(); }, "Game1_classic_score_1100"},
-        {[] { Log().Game1_classic_pause(); }, "Game1_classic_pause"},
-        {[] { Log().Game1_classic_props_hint(); }, "Game1_classic_props_hint"},
-        {[] { Log().Game1_classic_props_cancel(); }, "Game1_classic_props_cancel"},
-        {[] { Log().Game1_classic_advertise_magic(); }, "Game1_classic_advertise_magic"},
-        {[] { Log().Game1_classic_advertise_hint(); }, "Game1_classic_advertise_hint"},
-        {[] { Log().Game1_classic_quit(); }, "Game1_classic_quit"},
-        {[] { Log().Game1_classic_return(); }, "Game1_classic_return"},
-        {[] { Log().Game1_classic_newgame(); }, "Game1_classic_newgame"},
-        {[] { Log().Game1_classic_set(); }, "Game1_classic_set"},
+        {[] { Log().Game1_classic_task(Game().playTime); }, "Game1_classic_task"},
+        {[] { Log().Game1_classic_settlement(Game().playTime); }, "Game1_classic_settlement"},
+        {[] { Log().Game1_classic_settlement_continue(Game().playTime); },
+         "Game1_classic_settlement_continue"},
+        {[] { Log().Game1_classic_settlement_return(Game().playTime); }, "Game1_classic_settlement_return"},
+        {[] { Log().Game1_classic_score_1100(Game().playTime); }, "Game1_classic_score_1100"},
+        {[] { Log().Game1_classic_pause(Game().playTime); }, "Game1_classic_pause"},
+        {[] { Log().Game1_classic_props_hint(Game().playTime); }, "Game1_classic_props_hint"},
+        {[] { Log().Game1_classic_props_cancel(Game().playTime); }, "Game1_classic_props_cancel"},
+        {[] { Log().Game1_classic_advertise_magic(Game().playTime); }, "Game1_classic_advertise_magic"},
+        {[] { Log().Game1_classic_advertise_hint(Game().playTime); }, "Game1_classic_advertise_hint"},
+        {[] { Log().Game1_classic_quit(Game().playTime); }, "Game1_classic_quit"},
+        {[] { Log().Game1_classic_return(Game().playTime); }, "Game1_classic_return"},
+        {[] { Log().Game1_classic_newgame(Game().playTime); }, "Game1_classic_newgame"},
+        {[] { Log().Game1_classic_set(Game().playTime); }, "Game1_classic_set"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.event);
@@ -124,7 +125,7 @@ TEST_F(LogEventManagerTest, FirstGameEventsGoOnlyDuringTheFirstDeal) {
     }
     Game().playTime = 1;
     EXPECT_EQ(SentBy([] {
-                  for (int i = 0; i < 5; ++i) Log().Game1_classic_props();
+                  for (int i = 0; i < 5; ++i) Log().Game1_classic_props(Game().playTime);
               }),
               (Names{"Game1_classic_props1", "Game1_classic_props2", "Game1_classic_props3"}));
 }
@@ -142,7 +143,7 @@ TEST_F(LogEventManagerTest, GameNumbersAtAWinFollowTheClassicCountUpToForty) {
     for (const auto& [count, sent] : cases) {
         SCOPED_TRACE(count);
         Game().classicPlayTime = count;
-        EXPECT_EQ(SentBy([] { Log().FirstSixFramesEndLogEvent(); }), sent);
+        EXPECT_EQ(SentBy([] { Log().FirstSixFramesEndLogEvent(Game().classicPlayTime); }), sent);
     }
 }
 

@@ -5,12 +5,11 @@
 #include <fstream>
 #include <string>
 
-#include "deals/PlayerProgress.h"
+#include "foundation/MyOrientation.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/time/LocalClock.h"
 #include "services/AppsFlyerManager.h"
 #include "services/GameAdHelper.h"
-#include "services/GameFacts.h"
 #include "services/LogEventManager.h"
 #include "services/MyGameAnalytics.h"
 #include "services/ServicesSim.h"
@@ -19,17 +18,11 @@
 
 namespace servicestest {
 
-// The game as the services see it, set by each test.
-class FakeGame final : public Tervalo::GameFacts, public Tervalo::PlayerProgress {
-public:
+// What the game hands the services (its deal counters, its layout), set by each test.
+struct FakeGame {
     int playTime = 0;
     int classicPlayTime = 0;
     Tervalo::MyOrientation orientation = Tervalo::MyOrientation::Portrait;
-    int GetPlayTime() override { return playTime; }
-    int GetClassicPlayTime() override { return classicPlayTime; }
-    bool IsPlayGuide() override { return true; }
-    void SaveStatistics() override {}
-    Tervalo::MyOrientation LayoutOrientation() override { return orientation; }
 };
 
 inline FakeGame& Game() {
@@ -45,8 +38,6 @@ protected:
         platform::LocalClock::Set(std::chrono::local_days{std::chrono::year{2024} / 3 / 7} +
                                   std::chrono::hours{10});
         Game() = FakeGame{};
-        Tervalo::GameFacts::Provide([]() -> Tervalo::GameFacts& { return Game(); });
-        Tervalo::PlayerProgress::Provide([]() -> Tervalo::PlayerProgress& { return Game(); });
         Fresh();
     }
     void TearDown() override {
