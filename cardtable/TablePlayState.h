@@ -10,7 +10,7 @@ struct TablePlayState {
     GameController* gameController = nullptr;  // the controller of the table in play
     bool isCardMoving = false;                 // a card move is on its way
     bool isAutoComplete = false;               // the automatic play-out of the deal was started
-    int iChallenge = 1;                        // draw count of the daily deal offered or played: 1 or 3
+    int iChallenge = 1;                        // draw count of the daily deal in play or last played: 1 or 3
 
     static TablePlayState& Current() {
         static TablePlayState state;

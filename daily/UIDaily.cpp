@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "cardtable/DailyDealRequest.h"
 #include "cardtable/TablePlayState.h"
 #include "daily/DailyScreenHost.h"
 #include "daily/HandleTools.h"
@@ -408,8 +409,8 @@ void UIDaily::PlayDaily(int gameType) {
     if (auto* cell = selected_.get()) {
         const GameDate date = GameDates::FromDay(cell->year, cell->month, cell->day);
         GameAdHelper::ShowInterstitial(PlayerManager::Instance().PlayTime);
-        TablePlayState::Current().iChallenge = gameType;
-        EventManager::Instance().PostMessageData(MsgType::UI_Menu_DailyGame, date);
+        EventManager::Instance().PostMessageData(MsgType::UI_Menu_DailyGame,
+                                                 DailyDealRequest{date, gameType});
         Hide();
         DailyScreenHost::Current().OpenGameUI();
     }
@@ -430,8 +431,11 @@ void UIDaily::OnDailyRePlayBtnClick() {
     auto* cell = selected_.get();
     QVSdk::QVLog::Debug(cell ? cell->ToString() : std::string("null"));
     if (cell) {
-        EventManager::Instance().PostMessageData(MsgType::UI_Menu_DailyGame,
-                                                 GameDates::FromDay(cell->year, cell->month, cell->day));
+        // The date again in the draw count the calendar shows: the one of the deal last played.
+        EventManager::Instance().PostMessageData(
+            MsgType::UI_Menu_DailyGame,
+            DailyDealRequest{GameDates::FromDay(cell->year, cell->month, cell->day),
+                             TablePlayState::Current().iChallenge});
         Hide();
         // The replayed deal was laid out on the hidden table: show it.
         DailyScreenHost::Current().OpenGameUI();

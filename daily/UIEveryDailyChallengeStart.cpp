@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "cardtable/TablePlayState.h"
+#include "cardtable/DailyDealRequest.h"
 #include "daily/DailyRewardBox.h"
 #include "daily/DailyScreenHost.h"
 #include "daily/HandleTools.h"
@@ -113,8 +113,8 @@ void UIEveryDailyChallengeStart::PlayGame(GameType type) {
         const auto& d = *dailySelectDate;
         const GameDate date = GameDates::FromDay(d.year, d.month, d.day);
         GameAdHelper::ShowInterstitial(PlayerManager::Instance().PlayTime);
-        TablePlayState::Current().iChallenge = static_cast<int>(type);
-        EventManager::Instance().PostMessageData(MsgType::UI_Menu_DailyGame, date);
+        EventManager::Instance().PostMessageData(MsgType::UI_Menu_DailyGame,
+                                                 DailyDealRequest{date, static_cast<int>(type)});
         CloseBtnClick();
         if (auto* ui = QVSdk::UIManager::Instance()) ui->Close<UIEveryTask>();
         DailyScreenHost::Current().OpenGameUI();

@@ -1,8 +1,11 @@
 // The scene controller's game commands: the requests of the screens, undo and the checks after every move.
 #include "gamescene/GameManager.h"
 
+#include <string>
+
 #include "cardtable/AutoComplete.h"
 #include "cardtable/CardGame.h"
+#include "cardtable/DailyDealRequest.h"
 #include "cardtable/GameController.h"
 #include "cardtable/GameLogic.h"
 #include "cardtable/GameSaveHelper.h"
@@ -145,12 +148,19 @@ void GameManager::HandleEventNewWinableGame() {
 }
 
 void GameManager::HandleEventDailyGame(const EventManager::Message& message) {
-    const auto* date = message.Data<GameDate>();
-    if (!date) {
+    const auto* request = message.Data<DailyDealRequest>();
+    if (!request) {
         QVLog::Error("UI_Menu_DailyGame without a date: no daily deal");
         return;
     }
+    if (request->drawCount != 1 && request->drawCount != 3) {
+        QVLog::Error("UI_Menu_DailyGame with draw count " + std::to_string(request->drawCount) +
+                     ": no daily deal");
+        return;
+    }
     if (RefusedWhileAutoPlay("UI_Menu_DailyGame")) return;
+    // Recorded only for a deal that starts: a refused request leaves the running deal its own count.
+    iChallenge = request->drawCount;
     if (gameController) gameController->StopAllHint();
     UpdateStatistics();
     auto& player = PlayerManager::Instance();
@@ -161,7 +171,7 @@ void GameManager::HandleEventDailyGame(const EventManager::Message& message) {
         player.SaveDaily3PlayTime();
     isAutoComplete = false;
     isWin = false;
-    if (ShareData::gameLogic) ShareData::gameLogic->NewGame(GameType::Daily, *date, -1);
+    if (ShareData::gameLogic) ShareData::gameLogic->NewGame(GameType::Daily, request->date, -1);
 }
 
 void GameManager::HandleEventReplayGame() {

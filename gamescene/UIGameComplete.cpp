@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 
+#include "cardtable/DailyDealRequest.h"
 #include "cardtable/GameLogic.h"
 #include "cardtable/ShareData.h"
 #include "cardtable/TablePlayState.h"
@@ -330,9 +331,8 @@ void UIGameComplete::DailyContinueThreeCardGameBtnClick() {
 void UIGameComplete::PlayGame(int drawCount) {
     ClickSound();
     GameAdHelper::ShowInterstitial(PlayerManager::Instance().PlayTime);
-    TablePlayState::Current().iChallenge = drawCount;
     const GameDate date = result ? result->date : GameDates::Now();
-    EventManager::Instance().PostMessageData(MsgType::UI_Menu_DailyGame, date);
+    EventManager::Instance().PostMessageData(MsgType::UI_Menu_DailyGame, DailyDealRequest{date, drawCount});
     Hide();
     if (auto* gm = GameManager::Instance) gm->OpenGameUI(true);
     SoundManager::Instance().PlayBGMusic();

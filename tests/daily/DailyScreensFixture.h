@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cardtable/DailyDealRequest.h"
 #include "cardtable/ShareData.h"
 #include "cardtable/TablePlayState.h"
 #include "daily/DailyScreenHost.h"
@@ -109,9 +110,10 @@ public:
         Tervalo::EventManager::Instance().AddListener(
             "UI_Menu_DailyGame",
             [this](const Tervalo::EventManager::Message& m) {
-                const auto* date = m.Data<Tervalo::GameDate>();
-                host.calls.push_back("daily " +
-                                     (date ? Tervalo::GameDates::ToText(*date) : std::string("none")));
+                const auto* request = m.Data<Tervalo::DailyDealRequest>();
+                host.calls.push_back(request ? "daily " + Tervalo::GameDates::ToText(request->date) +
+                                                   " draw " + std::to_string(request->drawCount)
+                                             : std::string("daily none"));
             },
             true);
         Tervalo::EventManager::Instance().AddListener(

@@ -400,21 +400,24 @@ TEST(DailyCalendar, PlayAndReplayStartTheSelectedDate) {
     int requests = Requests();
     s.Tap("Side/Buttons/Play3");
     EXPECT_EQ(Requests(), requests + 1);
-    EXPECT_EQ(TablePlayState::Current().iChallenge, 3);
-    EXPECT_EQ(s.TakeCalls(),
-              (std::vector<std::string>{"daily 03/06/2026", "clear result", "clear result", "open table"}));
+    EXPECT_EQ(s.TakeCalls(), (std::vector<std::string>{"daily 03/06/2026 draw 3", "clear result",
+                                                       "clear result", "open table"}));
+    EXPECT_EQ(TablePlayState::Current().iChallenge, 1)
+        << "the table records the draw count, not the calendar";
     EXPECT_FALSE(s.Screen()->isActived);
     EXPECT_EQ(MyGameAnalytics::Sent().back(), "DailyPlay3BtnClick");
 
+    // The table dealt it in draw three (no table here to do it).
+    TablePlayState::Current().iChallenge = 3;
     s.Open();
     s.Tap(&s.Cell(6)->gameObject());
     s.TakeCalls();
     requests = Requests();
     s.Calendar()->OnDailyRePlayBtnClick();
     EXPECT_EQ(Requests(), requests) << "a replay asks for no interstitial";
-    EXPECT_EQ(TablePlayState::Current().iChallenge, 3) << "and keeps the draw count";
-    EXPECT_EQ(s.TakeCalls(),
-              (std::vector<std::string>{"daily 03/06/2026", "clear result", "clear result", "open table"}));
+    EXPECT_EQ(s.TakeCalls(), (std::vector<std::string>{"daily 03/06/2026 draw 3", "clear result",
+                                                       "clear result", "open table"}))
+        << "and keeps the draw count of the deal in play";
 }
 
 // ---- the daily screen ----
@@ -668,18 +671,32 @@ TEST_F(StartDialogTest, WithoutADateOnlyTheErrorLineAndTheKeptModesEvents) {
 }
 
 TEST_F(StartDialogTest, PlayingRequestsTheInterstitialThenStartsTheDateAndClosesBothScreens) {
-    auto* dialog = Dialog(7);
-    ASSERT_TRUE(dialog);
-    const int requests = Requests();
-    s.TakeCalls();
-    s.Tap(dialog->playBtn.get());
-    EXPECT_EQ(Requests(), requests + 1);
-    EXPECT_EQ(TablePlayState::Current().iChallenge, 1);
-    EXPECT_EQ(s.TakeCalls(), (std::vector<std::string>{"daily 03/07/2026", "clear result", "open table"}));
-    EXPECT_FALSE(s.Screen()->isActived);
-    StepFrames(20);
-    EXPECT_FALSE(dialog->gameObject().activeSelf());
-    EXPECT_EQ(MyGameAnalytics::Sent().back(), "DailyPlay1BtnClick");
+    struct Case {
+        const char* name;
+        int day;
+        bool drawOneSolved;
+        const char* request;
+        const char* event;
+    };
+    const Case cases[] = {
+        {"unsolved: draw one", 7, false, "daily 03/07/2026 draw 1", "DailyPlay1BtnClick"},
+        {"draw one solved: draw three", 8, true, "daily 03/08/2026 draw 3", "DailyPlay3BtnClick"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.drawOneSolved) s.Solve(2026y / March / c.day, 1);
+        auto* dialog = Dialog(c.day);
+        ASSERT_TRUE(dialog);
+        const int requests = Requests();
+        s.TakeCalls();
+        s.Tap(dialog->playBtn.get());
+        EXPECT_EQ(Requests(), requests + 1);
+        EXPECT_EQ(s.TakeCalls(), (std::vector<std::string>{c.request, "clear result", "open table"}));
+        EXPECT_FALSE(s.Screen()->isActived);
+        StepFrames(20);
+        EXPECT_FALSE(dialog->gameObject().activeSelf());
+        EXPECT_EQ(MyGameAnalytics::Sent().back(), c.event);
+    }
 }
 
 // ---- the small widgets ----

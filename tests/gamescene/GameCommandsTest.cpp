@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cardtable/AutoComplete.h"
+#include "cardtable/DailyDealRequest.h"
 #include "cardtable/GameScore.h"
 #include "cardtable/HandleEventAfterCardMoveData.h"
 #include "cardtable/RecordList.h"
@@ -182,8 +183,10 @@ TEST_F(GameCommandsTest, ANewDealRequestDuringThePlayOutIsRefusedWhole) {
         EXPECT_EQ(PlayerManager::Instance().PlayTime, plays) << "no play counter";
         EXPECT_TRUE(Gm().isAutoComplete) << "flags untouched";
     }
-    EventManager::Instance().PostMessageData(MsgType::UI_Menu_DailyGame, Tervalo::GameDates::Now());
-    EXPECT_EQ(PlayerManager::Instance().Daily1PlayTime, 0);
+    EventManager::Instance().PostMessageData(MsgType::UI_Menu_DailyGame,
+                                             Tervalo::DailyDealRequest{Tervalo::GameDates::Now(), 3});
+    EXPECT_EQ(PlayerManager::Instance().Daily3PlayTime, 0);
+    EXPECT_EQ(Gm().iChallenge, 1) << "the deal in play keeps its draw count";
     for (int i = 0; i < 900 && Gm().IsAutoPlay(); ++i) testsupport::StepFrames(1);
     GameSceneDriver::Settle();
     EXPECT_EQ(PileOf("5C"), 7) << "the play-out ran on";
@@ -202,7 +205,8 @@ TEST_F(GameCommandsTest, RequestsWhileTheCardsAreDealtCountNothingAndAReplayOnly
     Gm().isWin = true;
     for (auto request : {MsgType::UI_Menu_NewGame, MsgType::UI_Menu_NewWinableGame})
         EventManager::Instance().PostMessage(request);
-    EventManager::Instance().PostMessageData(MsgType::UI_Menu_DailyGame, Tervalo::GameDates::Now());
+    EventManager::Instance().PostMessageData(MsgType::UI_Menu_DailyGame,
+                                             Tervalo::DailyDealRequest{Tervalo::GameDates::Now(), 1});
     EXPECT_EQ(PlayerManager::Instance().PlayTime, plays);
     EXPECT_EQ(Stats(1).gamePlayed, before.gamePlayed);
     EXPECT_TRUE(Gm().isWin) << "flags untouched";
@@ -236,8 +240,8 @@ TEST_F(GameCommandsTest, AnAbandonedDealCountsALossUnderItsOwnDrawMode) {
 
     // A daily draw-three deal left for a classic one: its loss counts in draw three, not in the classic
     // draw mode stored for the next deal.
-    Gm().iChallenge = 3;
-    EventManager::Instance().PostMessageData(MsgType::UI_Menu_DailyGame, Tervalo::GameDates::Now());
+    EventManager::Instance().PostMessageData(MsgType::UI_Menu_DailyGame,
+                                             Tervalo::DailyDealRequest{Tervalo::GameDates::Now(), 3});
     GameSceneDriver::WaitForPlay();
     ASSERT_EQ(ShareData::gameLogic->GetGameType(), Tervalo::GameType::Daily);
     ASSERT_EQ(ShareData::gameLogic->GetCurrentDiffculty(), 3);
@@ -250,25 +254,55 @@ TEST_F(GameCommandsTest, AnAbandonedDealCountsALossUnderItsOwnDrawMode) {
     EXPECT_EQ(PlayerManager::Instance().Daily3PlayTime, 1);
 }
 
-TEST_F(GameCommandsTest, ADailyRequestWithoutADateIsOneErrorLineAndChangesNothing) {
+TEST_F(GameCommandsTest, ADailyRequestWithoutADateOrABadDrawCountIsOneErrorLineAndChangesNothing) {
+    const Tervalo::GameDate date = Tervalo::GameDates::Now();
+    struct Case {
+        const char* name;
+        std::function<void()> post;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"no payload", [] { EventManager::Instance().PostMessage(MsgType::UI_Menu_DailyGame); },
+         "UI_Menu_DailyGame without a date: no daily deal"},
+        {"a text", [] { EventManager::Instance().PostMessageData(MsgType::UI_Menu_DailyGame, "2026-12-29"); },
+         "UI_Menu_DailyGame without a date: no daily deal"},
+        {"a bare date", [&] { EventManager::Instance().PostMessageData(MsgType::UI_Menu_DailyGame, date); },
+         "UI_Menu_DailyGame without a date: no daily deal"},
+        {"draw zero",
+         [&] {
+             EventManager::Instance().PostMessageData(MsgType::UI_Menu_DailyGame,
+                                                      Tervalo::DailyDealRequest{date, 0});
+         },
+         "UI_Menu_DailyGame with draw count 0: no daily deal"},
+        {"draw two",
+         [&] {
+             EventManager::Instance().PostMessageData(MsgType::UI_Menu_DailyGame,
+                                                      Tervalo::DailyDealRequest{date, 2});
+         },
+         "UI_Menu_DailyGame with draw count 2: no daily deal"},
+        {"draw minus three",
+         [&] {
+             EventManager::Instance().PostMessageData(MsgType::UI_Menu_DailyGame,
+                                                      Tervalo::DailyDealRequest{date, -3});
+         },
+         "UI_Menu_DailyGame with draw count -3: no daily deal"},
+    };
     Gm().isAutoComplete = true;
     const int plays = PlayerManager::Instance().PlayTime;
     const auto state = ShareData::gameLogic->GetGameState();
-    testsupport::LogCapture log;
-    for (bool textPayload : {false, true}) {
-        if (textPayload)
-            EXPECT_NO_THROW(
-                EventManager::Instance().PostMessageData(MsgType::UI_Menu_DailyGame, "2026-12-29"));
-        else
-            EXPECT_NO_THROW(EventManager::Instance().PostMessage(MsgType::UI_Menu_DailyGame));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::LogCapture log;
+        EXPECT_NO_THROW(c.post());
+        EXPECT_EQ(log.Count(platform::LogLevel::Error), 1u);
+        EXPECT_TRUE(log.Contains(c.line));
+        EXPECT_EQ(PlayerManager::Instance().PlayTime, plays);
+        EXPECT_EQ(Stats(1).gamePlayed, 0);
+        EXPECT_EQ(ShareData::gameLogic->GetGameState(), state);
+        EXPECT_EQ(ShareData::gameLogic->GetGameType(), Tervalo::GameType::Normal);
+        EXPECT_TRUE(Gm().isAutoComplete);
+        EXPECT_EQ(Gm().iChallenge, 1) << "the draw count stays the deal's";
     }
-    EXPECT_EQ(log.Count(platform::LogLevel::Error), 2u);
-    EXPECT_TRUE(log.Contains("UI_Menu_DailyGame without a date: no daily deal"));
-    EXPECT_EQ(PlayerManager::Instance().PlayTime, plays);
-    EXPECT_EQ(Stats(1).gamePlayed, 0);
-    EXPECT_EQ(ShareData::gameLogic->GetGameState(), state);
-    EXPECT_EQ(ShareData::gameLogic->GetGameType(), Tervalo::GameType::Normal);
-    EXPECT_TRUE(Gm().isAutoComplete);
 }
 
 TEST_F(GameCommandsTest, UndoOfAMoveReportsItselfAndAnEmptyHistoryGivesNothing) {

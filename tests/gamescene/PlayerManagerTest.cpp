@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "cardtable/DailyDealRequest.h"
 #include "foundation/GameDate.h"
 #include "foundation/PrefsKey.h"
 #include "foundation/QVPlayerPrefs.h"
@@ -93,9 +94,8 @@ TEST_F(PlayerManagerTest, DealsAreCountedInTheProfilesOrderWithTheirEvents) {
     EXPECT_TRUE(player.IsPlayGuide()) << "the guide holds through the first deal";
 
     MyGameAnalytics::ClearSent();
-    Scene().iChallenge = 1;
-    Scene().HandleEventDailyGame(
-        EventManager::Message("UI_Menu_DailyGame", std::any(Tervalo::GameDates::Now())));
+    Scene().HandleEventDailyGame(EventManager::Message(
+        "UI_Menu_DailyGame", std::any(Tervalo::DailyDealRequest{Tervalo::GameDates::Now(), 1})));
     EXPECT_EQ(Sent(), (Names{"Total_start_2", "Total_newgame", "Challenge_daily1_start",
                              "Challenge_daily1_start_1"}));
     EXPECT_EQ(player.PlayTime, 2);
@@ -117,9 +117,8 @@ TEST_F(PlayerManagerTest, DealsAreCountedInTheProfilesOrderWithTheirEvents) {
 }
 
 TEST_F(PlayerManagerTest, ADailyDealCountsItsDrawModeWithoutAFirstStart) {
-    Scene().iChallenge = 3;
-    Scene().HandleEventDailyGame(
-        EventManager::Message("UI_Menu_DailyGame", std::any(Tervalo::GameDates::Now())));
+    Scene().HandleEventDailyGame(EventManager::Message(
+        "UI_Menu_DailyGame", std::any(Tervalo::DailyDealRequest{Tervalo::GameDates::Now(), 3})));
     auto& player = PlayerManager::Instance();
     EXPECT_EQ(Sent(), (Names{"Total_start_1", "Total_newgame", "Challenge_daily3_start",
                              "Challenge_daily3_start_1"}));

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cardtable/DailyDealRequest.h"
 #include "cardtable/ShareData.h"
 #include "cardtable/TablePlayState.h"
 #include "daily/UIEveryTask.h"
@@ -291,25 +292,23 @@ TEST_F(GameCompleteTest, AnEmptyBoxTableGivesNoBoxAndLeavesTheDateUnclaimed) {
     EXPECT_EQ(TablePlayState::Current().iChallenge, 3);
 }
 
-TEST_F(GameCompleteTest, DrawThreeSetsTheDrawCountBeforeTheDateIsRequested) {
+TEST_F(GameCompleteTest, DrawThreeAsksForTheSameDateInDrawThree) {
     DogGameDataManager::Instance().SetDailyIsGetReward_History(true);
     auto* s = Show(GameType::Daily, 1);
     if (auto* box = QVSdk::UIManager::GetTView<UIOpenBoxGetReward>()) box->Hide();
-    int drawAtRequest = 0;
-    std::optional<GameDate> requested;
+    std::optional<DailyDealRequest> requested;
     EventManager::Instance().AddListener(
         MsgType::UI_Menu_DailyGame,
         [&](const auto& m) {
-            drawAtRequest = TablePlayState::Current().iChallenge;
-            if (const auto* d = m.template Data<GameDate>()) requested = *d;
+            if (const auto* r = m.template Data<DailyDealRequest>()) requested = *r;
         },
         true);
     StepFrames(Frames(0.9));
     const int ads = Interstitials();
     TapObject(s->dailyContinueThreeCardGameBtn.get());
-    EXPECT_EQ(drawAtRequest, 3);
     ASSERT_TRUE(requested);
-    EXPECT_EQ(GameDates::ToText(*requested), GameDates::ToText(kDate));
+    EXPECT_EQ(requested->drawCount, 3);
+    EXPECT_EQ(GameDates::ToText(requested->date), GameDates::ToText(kDate));
     EXPECT_EQ(Interstitials(), ads + 1);
     EXPECT_FALSE(s->isActived);
     EXPECT_TRUE(Sent("Total_finish_continue"));
@@ -410,8 +409,7 @@ TEST_F(GameCompleteTest, ADailyDateWonInBothDrawModesEndsOnItsCalendar) {
         testsupport::TapTheLastKing();
         ASSERT_TRUE(ShareData::gameLogic->isWin);
     };
-    TablePlayState::Current().iChallenge = 1;
-    EventManager::Instance().PostMessageData(MsgType::UI_Menu_DailyGame, kDate);
+    EventManager::Instance().PostMessageData(MsgType::UI_Menu_DailyGame, DailyDealRequest{kDate, 1});
     winTheDate(1);
     auto* s = QVSdk::UIManager::GetTView<UIGameComplete>();
     ASSERT_TRUE(s && s->isActived && s->result);
