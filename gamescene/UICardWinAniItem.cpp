@@ -3,8 +3,13 @@
 #include "foundation/PrefsKey.h"
 #include "foundation/QVPlayerPrefs.h"
 #include "petrooms/RedManager.h"
+#include "platform/templates/ComponentRegistry.h"
 
 namespace Tervalo {
+
+void UICardWinAniItem::RegisterTemplateType() {
+    platform::ComponentRegistry::Register<UICardWinAniItem>("UICardWinAniItem", ReadTemplateFields);
+}
 
 void UICardWinAniItem::OnSelectedButtonClick() {
     if (!selectedCallback) return;
