@@ -5,6 +5,7 @@
 #include "cardtable/Stack.h"
 #include "cardtable/UICardAnimCallback.h"
 #include "foundation/SpriteAtlasTools.h"
+#include "foundation/TemplateRefs.h"
 #include "foundation/TextFormat.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/MotionComponents.h"
@@ -22,24 +23,6 @@ namespace Tervalo {
 namespace {
 
 template <class T>
-std::vector<T*> RefList(const platform::Json& j, const char* key, const platform::TemplateContext& ctx) {
-    std::vector<T*> out;
-    auto it = j.find(key);
-    if (it == j.end() || !it->is_array()) return out;
-    for (const auto& ref : *it) out.push_back(ctx.Get<T>(ref));
-    return out;
-}
-
-std::vector<platform::SceneObject*> ObjectList(const platform::Json& j, const char* key,
-                                               const platform::TemplateContext& ctx) {
-    std::vector<platform::SceneObject*> out;
-    auto it = j.find(key);
-    if (it == j.end() || !it->is_array()) return out;
-    for (const auto& ref : *it) out.push_back(ctx.Object(ref));
-    return out;
-}
-
-template <class T>
 T* At(const std::vector<T*>& list, int index) {
     return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<size_t>(index)] : nullptr;
 }
@@ -52,14 +35,15 @@ void Card::RegisterTemplateType() {
     platform::ComponentRegistry::Register<UICardAnimCallback>("UICardAnimCallback");
     platform::ComponentRegistry::Register<Card>(
         "Card", [](Card& c, const platform::Json& j, const platform::TemplateContext& ctx) {
-            c.styleList = ObjectList(j, "styleList", ctx);
-            c.cardImageList = RefList<platform::Image>(j, "cardImageList", ctx);
-            c.cardBackStyle = RefList<platform::Image>(j, "cardBackStyle", ctx);
-            c.animations = RefList<platform::Animation>(j, "animations", ctx);
-            c.animCallbackList = RefList<UICardAnimCallback>(j, "animCallbackList", ctx);
-            c.dogFoodGos = ObjectList(j, "dogFoodGos", ctx);
-            c.lockImageList = RefList<platform::Image>(j, "lockImageList", ctx);
-            c.tweenPos = ctx.Object(j.value("tweenPos", platform::Json()));
+            const TemplateRefs::Fields f(j, ctx);
+            f.Objs("styleList", c.styleList);
+            f.Comps("cardImageList", c.cardImageList);
+            f.Comps("cardBackStyle", c.cardBackStyle);
+            f.Comps("animations", c.animations);
+            f.Comps("animCallbackList", c.animCallbackList);
+            f.Objs("dogFoodGos", c.dogFoodGos);
+            f.Comps("lockImageList", c.lockImageList);
+            f.Obj("tweenPos", c.tweenPos);
         });
 }
 

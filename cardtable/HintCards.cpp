@@ -2,6 +2,7 @@
 
 #include "cardtable/Card.h"
 #include "cardtable/Stack.h"
+#include "foundation/TemplateRefs.h"
 #include "platform/json/Json.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
@@ -36,9 +37,10 @@ void HintCards::RegisterTemplateType() {
     if (platform::ComponentRegistry::Find("HintCards")) return;
     platform::ComponentRegistry::Register<HintCards>(
         "HintCards", [](HintCards& c, const platform::Json& j, const platform::TemplateContext& ctx) {
-            c.cardsTrans = ctx.Get<platform::RectTransform>(j.value("cardsTrans", platform::Json()));
-            c.hintTrans = ctx.Get<platform::RectTransform>(j.value("hintTrans", platform::Json()));
-            c.hintImage = ctx.Get<platform::Image>(j.value("hintImage", platform::Json()));
+            const TemplateRefs::Fields f(j, ctx);
+            f.Comp("cardsTrans", c.cardsTrans);
+            f.Comp("hintTrans", c.hintTrans);
+            f.Comp("hintImage", c.hintImage);
         });
 }
 

@@ -12,6 +12,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/MsgType.h"
 #include "foundation/QVLog.h"
+#include "foundation/TemplateRefs.h"
 #include "foundation/TextFormat.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/Animator.h"
@@ -36,16 +37,6 @@ platform::Vec3 TableScale(float s) {
     return {s, s, 1};
 }
 
-template <class T>
-std::vector<T*> GetList(const platform::Json& j, const char* key, const platform::TemplateContext& ctx) {
-    std::vector<T*> out;
-    auto it = j.find(key);
-    if (it == j.end() || !it->is_array()) return out;
-    for (const auto& ref : *it)
-        if (T* t = ctx.Get<T>(ref)) out.push_back(t);
-    return out;
-}
-
 }  // namespace
 
 void MagicMoveAnim::RegisterTemplateTypes() {
@@ -55,20 +46,22 @@ void MagicMoveAnim::RegisterTemplateTypes() {
     platform::ComponentRegistry::Register<UICardAnimCallback>("UICardAnimCallback");
     platform::ComponentRegistry::Register<MagicMoveCard>(
         "MagicMoveCard", [](MagicMoveCard& c, const Json& j, const TemplateContext& ctx) {
-            c.MAnimation = ctx.Get<platform::Animation>(j.value("MAnimation", Json()));
-            c.CardImage = ctx.Get<platform::Image>(j.value("CardImage", Json()));
-            c.CardBackImage = ctx.Get<platform::Image>(j.value("CardBackImage", Json()));
-            c.AnimCallback = ctx.Get<UICardAnimCallback>(j.value("AnimCallback", Json()));
+            const TemplateRefs::Fields f(j, ctx);
+            f.Comp("MAnimation", c.MAnimation);
+            f.Comp("CardImage", c.CardImage);
+            f.Comp("CardBackImage", c.CardBackImage);
+            f.Comp("AnimCallback", c.AnimCallback);
         });
     platform::ComponentRegistry::Register<MagicMoveAnim>(
         "MagicMoveAnim", [](MagicMoveAnim& c, const Json& j, const TemplateContext& ctx) {
-            c.MagicStickGo = ctx.Object(j.value("MagicStickGo", Json()));
-            c.Animator = ctx.Get<platform::Animator>(j.value("Animator", Json()));
-            c.BgImage = ctx.Get<platform::Image>(j.value("BgImage", Json()));
-            c.CardsParent = ctx.Get<platform::RectTransform>(j.value("CardsParent", Json()));
-            c.CardPosList = GetList<platform::RectTransform>(j, "CardPosList", ctx);
-            c.MagicMoveCards = GetList<MagicMoveCard>(j, "MagicMoveCards", ctx);
-            c.TopPosRt = ctx.Get<platform::RectTransform>(j.value("TopPosRt", Json()));
+            const TemplateRefs::Fields f(j, ctx);
+            f.Obj("MagicStickGo", c.MagicStickGo);
+            f.Comp("Animator", c.Animator);
+            f.Comp("BgImage", c.BgImage);
+            f.Comp("CardsParent", c.CardsParent);
+            f.Comps("CardPosList", c.CardPosList, TemplateRefs::DropMissing);
+            f.Comps("MagicMoveCards", c.MagicMoveCards, TemplateRefs::DropMissing);
+            f.Comp("TopPosRt", c.TopPosRt);
         });
 }
 

@@ -5,6 +5,7 @@
 #include "cardtable/Stack.h"
 #include "foundation/SoundManager.h"
 #include "foundation/SoundRes.h"
+#include "foundation/TemplateRefs.h"
 #include "platform/anim/MotionComponents.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/json/Json.h"
@@ -22,15 +23,14 @@ void Stack::RegisterTemplateType() {
     platform::RegisterMotionComponents();
     platform::ComponentRegistry::Register<Stack>(
         "Stack", [](Stack& c, const platform::Json& j, const platform::TemplateContext& ctx) {
-            c.bgGo = ctx.Object(j.value("bgGo", platform::Json()));
-            c.holder_ = ctx.Object(j.value("cardHolder", platform::Json()));
-            c.tableauStyle = ctx.Object(j.value("tableauStyle", platform::Json()));
-            c.foundationStyle = ctx.Object(j.value("foundationStyle", platform::Json()));
-            c.mainStyle = ctx.Object(j.value("mainStyle", platform::Json()));
-            c.overGo = ctx.Object(j.value("overGo", platform::Json()));
-            c.particleLists.clear();
-            if (auto it = j.find("particleLists"); it != j.end() && it->is_array())
-                for (const auto& ref : *it) c.particleLists.push_back(ctx.Object(ref));
+            const TemplateRefs::Fields f(j, ctx);
+            f.Obj("bgGo", c.bgGo);
+            f.Obj("cardHolder", c.holder_);
+            f.Obj("tableauStyle", c.tableauStyle);
+            f.Obj("foundationStyle", c.foundationStyle);
+            f.Obj("mainStyle", c.mainStyle);
+            f.Obj("overGo", c.overGo);
+            f.Objs("particleLists", c.particleLists);
             // The touch target is the image on the pile object itself.
             c.touchImage = c.gameObject().GetComponent<platform::Image>();
         });

@@ -1,7 +1,7 @@
 #include "daily/MedalIconAnimGo_MissonPanel.h"
 
-#include "daily/TemplateRefs.h"
 #include "foundation/ArtNumbers.h"
+#include "foundation/TemplateRefs.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/RectTweens.h"
 #include "platform/tween/Sequence.h"
@@ -13,8 +13,9 @@ const bool kTemplateTypeRegistered = [] {
     platform::ComponentRegistry::Register<MedalIconAnimGo_MissonPanel>(
         MedalIconAnimGo_MissonPanel::kTypeName,
         [](MedalIconAnimGo_MissonPanel& c, const platform::Json& j, const platform::TemplateContext& ctx) {
-            c.ArtNumbers = TemplateRefs::Ref<::ArtNumbers>(j, "ArtNumbers", ctx);
-            c.poolParent = TemplateRefs::ObjectRef(j, "poolParent", ctx);
+            const TemplateRefs::Fields f(j, ctx);
+            f.Comp("ArtNumbers", c.ArtNumbers);
+            f.Obj("poolParent", c.poolParent, TemplateRefs::Optional);
         });
     return true;
 }();

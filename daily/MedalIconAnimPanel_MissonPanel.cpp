@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "daily/MedalIconAnimGo_MissonPanel.h"
-#include "daily/TemplateRefs.h"
 #include "foundation/QVLog.h"
 #include "foundation/ScreenTemplates.h"
+#include "foundation/TemplateRefs.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Tervalo {
@@ -14,8 +14,9 @@ const bool kTemplateTypeRegistered = [] {
     platform::ComponentRegistry::Register<MedalIconAnimPanel_MissonPanel>(
         MedalIconAnimPanel_MissonPanel::kTypeName,
         [](MedalIconAnimPanel_MissonPanel& c, const platform::Json& j, const platform::TemplateContext& ctx) {
-            c.PoolParent = TemplateRefs::ObjectRef(j, "PoolParent", ctx);
-            c.ShowingAnimParent = TemplateRefs::ObjectRef(j, "ShowingAnimParent", ctx);
+            const TemplateRefs::Fields f(j, ctx);
+            f.Obj("PoolParent", c.PoolParent);
+            f.Obj("ShowingAnimParent", c.ShowingAnimParent);
             c.PrefabGo = j.value("PrefabGo", c.PrefabGo);
         });
     return true;

@@ -1,7 +1,7 @@
 #include "daily/PopFrameSetNumberTxt.h"
 
 #include "daily/PopFrameSetNumberTxt_ForTypeAndNumber.h"
-#include "daily/TemplateRefs.h"
+#include "foundation/TemplateRefs.h"
 #include "foundation/TextFormat.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
@@ -15,8 +15,9 @@ template <class Frame>
 void Register(const char* name) {
     platform::ComponentRegistry::Register<Frame>(
         name, [](Frame& c, const platform::Json& j, const platform::TemplateContext& ctx) {
-            c.texts = TemplateRefs::Refs<platform::Text>(j, "texts", ctx);
-            c.iconImgs = TemplateRefs::Refs<platform::Image>(j, "iconImgs", ctx);
+            const TemplateRefs::Fields f(j, ctx);
+            f.Comps("texts", c.texts);
+            f.Comps("iconImgs", c.iconImgs);
             for (const auto& sprite : j.value("rewartTypeIcons", platform::Json::array()))
                 c.rewartTypeIcons.push_back(platform::TemplateContext::ToSprite(sprite));
         });

@@ -6,7 +6,6 @@
 #include "cardtable/DailyDealRequest.h"
 #include "cardtable/TablePlayState.h"
 #include "daily/DailyScreenHost.h"
-#include "daily/HandleTools.h"
 #include "daily/UIDailyDayItem.h"
 #include "daily/UIEveryTask.h"
 #include "daily/UIGetCrown.h"
@@ -15,6 +14,7 @@
 #include "foundation/ArabicTextTools.h"
 #include "foundation/EventManager.h"
 #include "foundation/GameDate.h"
+#include "foundation/HandleTools.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/MsgType.h"
 #include "foundation/ParticleSystemStopAction.h"
@@ -22,9 +22,11 @@
 #include "foundation/RectTransTools.h"
 #include "foundation/SoundManager.h"
 #include "foundation/SoundRes.h"
+#include "foundation/TemplateRefs.h"
 #include "foundation/TextFormat.h"
 #include "foundation/UIMessageBox.h"
 #include "foundation/UITooltip.h"
+#include "platform/templates/ComponentRegistry.h"
 #include "platform/templates/Template.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutGroup.h"
@@ -71,6 +73,41 @@ bool StartsWith(const std::string& text, std::string_view prefix) {
     return text.compare(0, prefix.size(), prefix) == 0;
 }
 }  // namespace
+
+void UIDaily::RegisterTemplateType() {
+    platform::ComponentRegistry::Register<UIDaily>(
+        UIDaily::kTypeName, [](UIDaily& c, const platform::Json& j, const platform::TemplateContext& ctx) {
+            const TemplateRefs::Fields f(j, ctx);
+            f.Obj("calendarGrid", c.calendarGrid);
+            f.Comp("nextMonthButton", c.nextMonthButton);
+            f.Comp("preMonthButton", c.preMonthButton);
+            f.Comp("monthTitleText", c.monthTitleText);
+            f.Comp("statisticsTitleText", c.statisticsTitleText);
+            f.Comp("statisticsStateText", c.statisticsStateText);
+            f.Comp("statisticsTotalText", c.statisticsTotalText);
+            f.Objs("statisticsStateImages", c.statisticsStateImages);
+            f.Comp("replayButton", c.replayButton);
+            f.Comp("play1Button", c.play1Button);
+            f.Comp("play1Text", c.play1Text);
+            f.Comp("play3Button", c.play3Button);
+            f.Comp("play3Text", c.play3Text);
+            f.Comp("medalDaysText", c.medalDaysText);
+            f.Comp("medalSlider", c.medalSlider);
+            f.Objs("GetSliderImages", c.GetSliderImages);
+            f.Comp("GetRewardsBtn", c.GetRewardsBtn);
+            f.Comp("getCrownAnim", c.getCrownAnim);
+            f.Comp("getMetalAnim", c.getMetalAnim);
+            f.Comps("medalTipBoxList", c.medalTipBoxList);
+            f.Objs("medalTipBgList", c.medalTipBgList);
+            f.Comp("_uiEveryTask", c._uiEveryTask);
+            f.Obj("openBaoXiangGO", c.openBaoXiangGO);
+            f.Obj("PassBtn", c.PassBtn);
+            f.Obj("DataGridRt", c.DataGridRt);
+            f.Comp("gridLayout", c.gridLayout);
+            f.Objs("medalButtons", c.medalButtons);
+            f.Obj("tapView", c.tapView);
+        });
+}
 
 DataDaily& UIDaily::Daily() const {
     return PlayerManager::Instance().daily;

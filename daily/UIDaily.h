@@ -33,6 +33,8 @@ class UIDaily : public platform::Component {
 public:
     static constexpr const char* kTypeName = "UIDaily";
     std::string TypeName() const override { return kTypeName; }
+    // Called by UIEveryTask::RegisterTemplateTypes.
+    static void RegisterTemplateType();
     static constexpr const char* kDayItemPath = "Prefabs/UIDailyDayItem";
     static constexpr int kCells = 42;
     static constexpr int kChestCoins = 30;

@@ -1,8 +1,10 @@
 #include "daily/UIDailyDayItem.h"
 
-#include "daily/HandleTools.h"
+#include "foundation/HandleTools.h"
+#include "foundation/TemplateRefs.h"
 #include "foundation/TextFormat.h"
 #include "platform/anim/ParticleSystem.h"
+#include "platform/templates/ComponentRegistry.h"
 #include "platform/tween/RectTweens.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
@@ -20,6 +22,28 @@ void SetCrownScale(const platform::Handle<platform::SceneObject>& crown, float s
     if (auto* o = crown.get()) platform::RectTransform::Of(*o).SetLocalScale({scale, scale, scale});
 }
 }  // namespace
+
+void UIDailyDayItem::RegisterTemplateType() {
+    platform::ComponentRegistry::Register<UIDailyDayItem>(
+        UIDailyDayItem::kTypeName,
+        [](UIDailyDayItem& c, const platform::Json& j, const platform::TemplateContext& ctx) {
+            const TemplateRefs::Fields f(j, ctx);
+            f.Comp("uiNumber", c.uiNumber);
+            f.Obj("uiIconCrown_gold", c.uiIconCrown_gold);
+            f.Obj("uiTodayIcon", c.uiTodayIcon);
+            f.Obj("uiBefore", c.uiBefore);
+            f.Obj("uiAfter", c.uiAfter);
+            f.Obj("uiLayout", c.uiLayout);
+            f.Obj("noneImgGo", c.noneImgGo);
+            f.Obj("fillGo", c.fillGo);
+            f.Comp("fillImg", c.fillImg);
+            f.Obj("EffectGo", c.EffectGo);
+            f.Comps("ParticleSystems", c.ParticleSystems);
+            f.Obj("SpineTrans", c.SpineTrans);
+            f.Obj("isget", c.isget);
+            f.Obj("tapArea", c.tapArea);
+        });
+}
 
 void UIDailyDayItem::Awake() {
     BindClick(tapArea.get(), *this, &UIDailyDayItem::OnItemClick);

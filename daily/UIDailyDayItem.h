@@ -25,6 +25,8 @@ class UIDailyDayItem : public platform::Component {
 public:
     static constexpr const char* kTypeName = "UIDailyDayItem";
     std::string TypeName() const override { return kTypeName; }
+    // Called by UIEveryTask::RegisterTemplateTypes.
+    static void RegisterTemplateType();
     static constexpr float kLandingTime = 0.7f;
     // The number colour of a day after the limit once a selection recolours the grid.
     static constexpr platform::Color kAfterColor{198 / 255.0f, 171 / 255.0f, 127 / 255.0f, 1};

@@ -5,21 +5,23 @@
 #include "cardtable/DailyDealRequest.h"
 #include "daily/DailyRewardBox.h"
 #include "daily/DailyScreenHost.h"
-#include "daily/HandleTools.h"
 #include "daily/PrizeGrant.h"
 #include "daily/UIDaily.h"
 #include "daily/UIEveryTask.h"
 #include "foundation/EventManager.h"
 #include "foundation/GameDate.h"
+#include "foundation/HandleTools.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/MsgType.h"
 #include "foundation/QVLog.h"
 #include "foundation/SoundManager.h"
 #include "foundation/SoundRes.h"
+#include "foundation/TemplateRefs.h"
 #include "foundation/TextFormat.h"
 #include "foundation/UIButtonTools.h"
 #include "foundation/UIManager.h"
 #include "foundation/WeightTools.h"
+#include "platform/templates/ComponentRegistry.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "profile/DataDaily.h"
@@ -45,6 +47,25 @@ void SetProgress(const platform::Handle<platform::Slider>& bar, float value) {
     if (auto* s = bar.get()) s->SetValueWithoutNotify(value);
 }
 }  // namespace
+
+void UIEveryDailyChallengeStart::RegisterTemplateType() {
+    platform::ComponentRegistry::Register<UIEveryDailyChallengeStart>(
+        UIEveryDailyChallengeStart::kViewName,
+        [](UIEveryDailyChallengeStart& c, const platform::Json& j, const platform::TemplateContext& ctx) {
+            const TemplateRefs::Fields f(j, ctx);
+            f.Obj("playBtn", c.playBtn);
+            f.Comp("playBtnText", c.playBtnText);
+            f.Obj("closeBtn", c.closeBtn);
+            f.Obj("closeBtn1", c.closeBtn1);
+            f.Obj("boxBtn", c.boxBtn);
+            f.Obj("boxPopGo", c.boxPopGo);
+            f.Comp("progressBar", c.progressBar);
+            f.Objs("buffBtns", c.buffBtns);
+            f.Objs("buffPopGos", c.buffPopGos);
+            f.Comp("titleTxt", c.titleTxt);
+            f.Comp("popFrameUI", c.popFrameUI);
+        });
+}
 
 void UIEveryDailyChallengeStart::Init() {
     UIViewLeftToRightInAnim::Init();

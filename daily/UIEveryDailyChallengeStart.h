@@ -24,6 +24,8 @@ class UIEveryDailyChallengeStart : public UIViewLeftToRightInAnim {
 public:
     static constexpr const char* kViewName = "UIEveryDailyChallengeStart";
     std::string TypeName() const override { return kViewName; }
+    // Called by UIEveryTask::RegisterTemplateTypes.
+    static void RegisterTemplateType();
     static constexpr int kFirstBoxCoins = DailyRewardBox::kFirstBoxCoins;
 
     using DailyAwardStruct = Tervalo::DailyAwardStruct;

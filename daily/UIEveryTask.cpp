@@ -1,21 +1,29 @@
 #include "daily/UIEveryTask.h"
 
 #include "daily/DailyScreenHost.h"
-#include "daily/HandleTools.h"
 #include "daily/UIDaily.h"
 #include "daily/UIDailyDayItem.h"
+#include "daily/UIEveryDailyChallengeStart.h"
 #include "daily/UIEveryTaskHelp.h"
+#include "daily/UIEveryTaskUnLock.h"
+#include "daily/UIGetCrown.h"
+#include "daily/UIGetMedal.h"
+#include "daily/UIMedalTipBox.h"
 #include "foundation/EventManager.h"
 #include "foundation/GameDate.h"
+#include "foundation/HandleTools.h"
 #include "foundation/MsgType.h"
 #include "foundation/PrefsKey.h"
 #include "foundation/QVPlayerPrefs.h"
 #include "foundation/SoundManager.h"
 #include "foundation/SoundRes.h"
 #include "foundation/SpriteAtlasTools.h"
+#include "foundation/TemplateRefs.h"
 #include "foundation/TextFormat.h"
 #include "foundation/UIManager.h"
+#include "platform/anim/MotionComponents.h"
 #include "platform/anim/ParticleSystem.h"
+#include "platform/templates/ComponentRegistry.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -25,8 +33,40 @@
 namespace Tervalo {
 namespace {
 using namespace HandleTools;
-
 }  // namespace
+
+void UIEveryTask::RegisterTemplateTypes() {
+    using platform::ComponentRegistry;
+    // Every table the tests build installs the doors again; the types are the same each time.
+    if (ComponentRegistry::Find(kViewName)) return;
+    platform::RegisterMotionComponents();
+    UIDailyDayItem::RegisterTemplateType();
+    UIMedalTipBox::RegisterTemplateType();
+    UIGetCrown::RegisterTemplateType();
+    UIGetMedal::RegisterTemplateType();
+    UIDaily::RegisterTemplateType();
+    ComponentRegistry::Register<UIEveryTask>(
+        kViewName, [](UIEveryTask& c, const platform::Json& j, const platform::TemplateContext& ctx) {
+            const TemplateRefs::Fields f(j, ctx);
+            f.Obj("hlepBtn", c.hlepBtn);
+            f.Comp("monthFillImg", c.monthFillImg);
+            f.Comp("totalMedalTxt", c.totalMedalTxt);
+            f.Comp("goldMedalTxt", c.goldMedalTxt);
+            f.Obj("playBtn", c.playBtn);
+            f.Obj("closeBtn", c.closeBtn);
+            f.Obj("cardsBtn", c.cardsBtn);
+            f.Obj("popGo", c.popGo);
+            f.Comp("UIDaily_script", c.UIDaily_script);
+            f.Objs("medealGos", c.medealGos);
+            f.Objs("unGetMedalGos", c.unGetMedalGos);
+            f.Obj("GetMedalEndTrans", c.GetMedalEndTrans);
+            f.Obj("GetMedalEndEffectGo", c.GetMedalEndEffectGo);
+            f.Comps("GetMedalEndEffects", c.GetMedalEndEffects);
+        });
+    UIEveryTaskHelp::RegisterTemplateType();
+    UIEveryTaskUnLock::RegisterTemplateType();
+    UIEveryDailyChallengeStart::RegisterTemplateType();
+}
 
 void UIEveryTask::Init() {
     UIView::Init();

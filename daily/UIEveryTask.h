@@ -28,7 +28,7 @@ public:
     std::string TypeName() const override { return kViewName; }
     static constexpr double kPopTime = 5.0;
     static constexpr int kShopWins = 4;
-    // The daily screens' template types (DailyTemplateTypes.cpp): called once at start-up.
+    // The daily screens' template types, each read in its screen's .cpp: called once at start-up.
     static void RegisterTemplateTypes();
 
     // The request: the date to show and whether a medal flies in from the game-complete screen.

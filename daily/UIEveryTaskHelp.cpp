@@ -1,8 +1,20 @@
 #include "daily/UIEveryTaskHelp.h"
 
+#include "foundation/TemplateRefs.h"
 #include "foundation/UIButtonTools.h"
+#include "platform/templates/ComponentRegistry.h"
 
 namespace Tervalo {
+void UIEveryTaskHelp::RegisterTemplateType() {
+    platform::ComponentRegistry::Register<UIEveryTaskHelp>(
+        UIEveryTaskHelp::kViewName,
+        [](UIEveryTaskHelp& c, const platform::Json& j, const platform::TemplateContext& ctx) {
+            const TemplateRefs::Fields f(j, ctx);
+            f.Obj("closeBtn0", c.closeBtn0);
+            f.Obj("closeBtn1", c.closeBtn1);
+        });
+}
+
 void UIEveryTaskHelp::Init() {
     UIViewScaleZeroOneInAnim::Init();
     auto hide = [self = handleAs<UIEveryTaskHelp>()] {

@@ -9,6 +9,8 @@ class UIEveryTaskHelp : public UIViewScaleZeroOneInAnim {
 public:
     static constexpr const char* kViewName = "UIEveryTaskHelp";
     std::string TypeName() const override { return kViewName; }
+    // Called by UIEveryTask::RegisterTemplateTypes.
+    static void RegisterTemplateType();
     platform::Handle<platform::SceneObject> closeBtn0;
     platform::Handle<platform::SceneObject> closeBtn1;
 

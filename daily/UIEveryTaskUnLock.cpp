@@ -1,14 +1,28 @@
 #include "daily/UIEveryTaskUnLock.h"
 
-#include "daily/HandleTools.h"
 #include "daily/UIEveryTask.h"
+#include "foundation/HandleTools.h"
+#include "foundation/TemplateRefs.h"
 #include "foundation/UIButtonTools.h"
 #include "foundation/UIManager.h"
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/templates/ComponentRegistry.h"
 #include "profile/DogGameDataManager.h"
 #include "services/LogEventManager.h"
 
 namespace Tervalo {
+void UIEveryTaskUnLock::RegisterTemplateType() {
+    platform::ComponentRegistry::Register<UIEveryTaskUnLock>(
+        UIEveryTaskUnLock::kViewName,
+        [](UIEveryTaskUnLock& c, const platform::Json& j, const platform::TemplateContext& ctx) {
+            const TemplateRefs::Fields f(j, ctx);
+            f.Obj("closeBtn", c.closeBtn);
+            f.Obj("closeBtn1", c.closeBtn1);
+            f.Obj("startGameBtn", c.startGameBtn);
+            f.Comp("dogSpine", c.dogSpine);
+        });
+}
+
 void UIEveryTaskUnLock::Init() {
     UIViewLeftToRightInAnim::Init();
     auto self = handleAs<UIEveryTaskUnLock>();

@@ -14,6 +14,8 @@ class UIEveryTaskUnLock : public UIViewLeftToRightInAnim {
 public:
     static constexpr const char* kViewName = "UIEveryTaskUnLock";
     std::string TypeName() const override { return kViewName; }
+    // Called by UIEveryTask::RegisterTemplateTypes.
+    static void RegisterTemplateType();
     static constexpr const char* kDogPose = "B_worry";
     platform::Handle<platform::SceneObject> closeBtn;
     platform::Handle<platform::SceneObject> closeBtn1;

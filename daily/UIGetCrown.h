@@ -15,6 +15,8 @@ class UIGetCrown : public platform::Component {
 public:
     static constexpr const char* kTypeName = "UIGetCrown";
     std::string TypeName() const override { return kTypeName; }
+    // Called by UIEveryTask::RegisterTemplateTypes.
+    static void RegisterTemplateType();
     platform::Handle<platform::Animation> ani;
 
     void Show();

@@ -17,6 +17,8 @@ class UIGetMedal : public platform::Component {
 public:
     static constexpr const char* kTypeName = "UIGetMedal";
     std::string TypeName() const override { return kTypeName; }
+    // Called by UIEveryTask::RegisterTemplateTypes.
+    static void RegisterTemplateType();
     platform::Handle<platform::Animation> ani;
     std::vector<platform::Handle<platform::SceneObject>> medalList;
 

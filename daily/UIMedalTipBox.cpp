@@ -1,12 +1,26 @@
 #include "daily/UIMedalTipBox.h"
 
-#include "daily/HandleTools.h"
 #include "foundation/ArabicTextTools.h"
+#include "foundation/HandleTools.h"
+#include "foundation/TemplateRefs.h"
 #include "platform/anim/Animation.h"
+#include "platform/templates/ComponentRegistry.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace Tervalo {
+
+void UIMedalTipBox::RegisterTemplateType() {
+    platform::ComponentRegistry::Register<UIMedalTipBox>(
+        UIMedalTipBox::kTypeName,
+        [](UIMedalTipBox& c, const platform::Json& j, const platform::TemplateContext& ctx) {
+            const TemplateRefs::Fields f(j, ctx);
+            f.Comp("medalImage", c.medalImage);
+            f.Comp("progressText", c.progressText);
+            f.Comp("stateText", c.stateText);
+            f.Comp("ani", c.ani);
+        });
+}
 
 void UIMedalTipBox::Show(const std::string& state, const std::string& progress, bool isSolved) {
     HandleTools::SetText(progressText, progress);

@@ -17,6 +17,8 @@ class UIMedalTipBox : public platform::Component {
 public:
     static constexpr const char* kTypeName = "UIMedalTipBox";
     std::string TypeName() const override { return kTypeName; }
+    // Called by UIEveryTask::RegisterTemplateTypes.
+    static void RegisterTemplateType();
     static constexpr const char* kOpenClip = "AM_MedalTipBox_OP";
     static constexpr const char* kCloseClip = "AM_MedalTipBox_Close";
     static constexpr const char* kSolvedColor = "<color=#17b146>";

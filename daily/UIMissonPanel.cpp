@@ -7,12 +7,12 @@
 #include "daily/MedalIconAnimPanel_MissonPanel.h"
 #include "daily/PopFrameSetNumberTxt.h"
 #include "daily/PrizeGrant.h"
-#include "daily/TemplateRefs.h"
 #include "daily/UIMissonPanelScrollItem.h"
 #include "foundation/ArtNumbers.h"
 #include "foundation/DeveloperMode.h"
 #include "foundation/QVLog.h"
 #include "foundation/ScreenTemplates.h"
+#include "foundation/TemplateRefs.h"
 #include "foundation/TextFormat.h"
 #include "foundation/UIButtonTools.h"
 #include "foundation/WeightTools.h"
@@ -37,7 +37,6 @@ namespace Tervalo {
 namespace {
 using platform::Json;
 using platform::TemplateContext;
-using namespace TemplateRefs;
 
 std::vector<std::shared_ptr<platform::Sprite>> Sprites(const Json& j, const char* key) {
     std::vector<std::shared_ptr<platform::Sprite>> out;
@@ -75,33 +74,33 @@ void UIMissonPanel::RegisterTemplateTypes() {
     platform::RegisterMotionComponents();
     ComponentRegistry::Register<UIMissonPanel>(
         kViewName, [](UIMissonPanel& c, const Json& j, const TemplateContext& ctx) {
-            c.closeBtn = ObjectRef(j, "closeBtn", ctx);
-            c.closeBtn1 = ObjectRef(j, "closeBtn1", ctx);
-            c.monthBoxSlider = Ref<platform::Slider>(j, "monthBoxSlider", ctx);
-            c.artNumbers = Ref<::ArtNumbers>(j, "artNumbers", ctx);
-            c.uIMissonPanelScrollItemParent = ObjectRef(j, "uIMissonPanelScrollItemParent", ctx);
+            const TemplateRefs::Fields f(j, ctx);
+            f.Obj("closeBtn", c.closeBtn);
+            f.Obj("closeBtn1", c.closeBtn1);
+            f.Comp("monthBoxSlider", c.monthBoxSlider);
+            f.Comp("artNumbers", c.artNumbers);
+            f.Obj("uIMissonPanelScrollItemParent", c.uIMissonPanelScrollItemParent);
             c.uIMissonPanelScrollItemPrefab =
                 j.value("uIMissonPanelScrollItemPrefab", c.uIMissonPanelScrollItemPrefab);
-            c.everDayActivityPopGos = Refs<PopFrameSetNumberTxt>(j, "everDayActivityPopGos", ctx);
-            c.everDayActivityCanOpenGos = ObjectRefs(j, "everDayActivityCanOpenGos", ctx);
-            c.everDayActivityBtns = ObjectRefs(j, "everDayActivityBtns", ctx);
-            c.everDayActivityBtnsRequireActivityNumberTxts =
-                Refs<platform::Text>(j, "everDayActivityBtnsRequireActivityNumberTxts", ctx);
+            f.Comps("everDayActivityPopGos", c.everDayActivityPopGos);
+            f.Objs("everDayActivityCanOpenGos", c.everDayActivityCanOpenGos);
+            f.Objs("everDayActivityBtns", c.everDayActivityBtns);
+            f.Comps("everDayActivityBtnsRequireActivityNumberTxts",
+                    c.everDayActivityBtnsRequireActivityNumberTxts);
             c.closeStateSprite = Sprites(j, "closeStateSprite");
             c.openStateSprite = Sprites(j, "openStateSprite");
-            c.everWeekActivityPopGos = Refs<PopFrameSetNumberTxt>(j, "everWeekActivityPopGos", ctx);
-            c.everWeekActivityCanOpenGos = ObjectRefs(j, "everWeekActivityCanOpenGos", ctx);
-            c.everWeekActivityBtns = ObjectRefs(j, "everWeekActivityBtns", ctx);
-            c.everWeekActivityBtnsRequireActivityNumberTxts =
-                Refs<platform::Text>(j, "everWeekActivityBtnsRequireActivityNumberTxts", ctx);
-            c.everWeekActivityBtnBoxImgs = Refs<platform::Image>(j, "everWeekActivityBtnBoxImgs", ctx);
-            c.everWeekActivityNumberTxt = Ref<platform::Text>(j, "everWeekActivityNumberTxt", ctx);
-            c.dogSpine = Ref<platform::SkeletonAnimation>(j, "dogSpine", ctx);
-            c.medalIconAnimPanel_MissonPanel =
-                Ref<MedalIconAnimPanel_MissonPanel>(j, "medalIconAnimPanel_MissonPanel", ctx);
-            c.MissonScrollRect = Ref<platform::ScrollRect>(j, "MissonScrollRect", ctx);
-            c.MissonVerticalLayout = Ref<platform::VerticalLayoutGroup>(j, "MissonVerticalLayout", ctx);
-            c.ClosePopBtn = ObjectRef(j, "ClosePopBtn", ctx);
+            f.Comps("everWeekActivityPopGos", c.everWeekActivityPopGos);
+            f.Objs("everWeekActivityCanOpenGos", c.everWeekActivityCanOpenGos);
+            f.Objs("everWeekActivityBtns", c.everWeekActivityBtns);
+            f.Comps("everWeekActivityBtnsRequireActivityNumberTxts",
+                    c.everWeekActivityBtnsRequireActivityNumberTxts);
+            f.Comps("everWeekActivityBtnBoxImgs", c.everWeekActivityBtnBoxImgs);
+            f.Comp("everWeekActivityNumberTxt", c.everWeekActivityNumberTxt);
+            f.Comp("dogSpine", c.dogSpine);
+            f.Comp("medalIconAnimPanel_MissonPanel", c.medalIconAnimPanel_MissonPanel);
+            f.Comp("MissonScrollRect", c.MissonScrollRect);
+            f.Comp("MissonVerticalLayout", c.MissonVerticalLayout);
+            f.Obj("ClosePopBtn", c.ClosePopBtn);
         });
 }
 

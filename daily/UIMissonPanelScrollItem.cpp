@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <exception>
 
-#include "daily/HandleTools.h"
-#include "daily/TemplateRefs.h"
 #include "daily/UIMissonPanel.h"
 #include "foundation/ArtNumbers.h"
+#include "foundation/HandleTools.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/QVLog.h"
+#include "foundation/TemplateRefs.h"
 #include "foundation/TextFormat.h"
 #include "foundation/UIButtonTools.h"
 #include "platform/scene/SceneObject.h"
@@ -19,20 +19,20 @@
 
 namespace Tervalo {
 namespace {
-using namespace TemplateRefs;
 
 const bool kTemplateTypeRegistered = [] {
     platform::ComponentRegistry::Register<UIMissonPanelScrollItem>(
         UIMissonPanelScrollItem::kTypeName,
         [](UIMissonPanelScrollItem& c, const platform::Json& j, const platform::TemplateContext& ctx) {
-            c.artNumbers = Ref<::ArtNumbers>(j, "artNumbers", ctx);
-            c.slider = Ref<platform::Slider>(j, "slider", ctx);
-            c.numberTxt = Ref<platform::Text>(j, "numberTxt", ctx);
-            c.descText = Ref<platform::Text>(j, "descText", ctx);
-            c.medalIconGo = ObjectRef(j, "medalIconGo", ctx);
-            c.completeGo = ObjectRef(j, "completeGo", ctx);
-            c.GetBtn = ObjectRef(j, "GetBtn", ctx);
-            c.points = ObjectRefs(j, "points", ctx);
+            const TemplateRefs::Fields f(j, ctx);
+            f.Comp("artNumbers", c.artNumbers);
+            f.Comp("slider", c.slider);
+            f.Comp("numberTxt", c.numberTxt);
+            f.Comp("descText", c.descText);
+            f.Obj("medalIconGo", c.medalIconGo);
+            f.Obj("completeGo", c.completeGo);
+            f.Obj("GetBtn", c.GetBtn);
+            f.Objs("points", c.points);
         });
     return true;
 }();

@@ -1,7 +1,7 @@
 #include "daily/UIOpenBoxGetReward.h"
 
-#include "daily/HandleTools.h"
-#include "daily/TemplateRefs.h"
+#include "foundation/HandleTools.h"
+#include "foundation/TemplateRefs.h"
 #include "foundation/TextFormat.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/AnimationClip.h"
@@ -19,7 +19,6 @@ namespace {
 using platform::Json;
 using platform::TemplateContext;
 
-using namespace TemplateRefs;
 using HandleTools::SetActive;
 using HandleTools::SetText;
 using HandleTools::WorldPosition;
@@ -28,21 +27,22 @@ const bool kTemplateTypeRegistered = [] {
     platform::RegisterMotionComponents();
     platform::ComponentRegistry::Register<UIOpenBoxGetReward>(
         UIOpenBoxGetReward::kViewName, [](UIOpenBoxGetReward& c, const Json& j, const TemplateContext& ctx) {
-            c.AddNumberAnimation = Ref<platform::Animation>(j, "AddNumberAnimation", ctx);
-            c.BoxOpenAnimator = Ref<platform::Animator>(j, "BoxOpenAnimator", ctx);
-            c.NumberTxt = Ref<platform::Text>(j, "NumberTxt", ctx);
-            c.AddNumberTxt = Ref<platform::Text>(j, "AddNumberTxt", ctx);
-            c.TweenPropertyImg = ObjectRef(j, "TweenPropertyImg", ctx);
-            c.TweenPropertyImgs = ObjectRefs(j, "TweenPropertyImgs", ctx);
-            c.TweenPropertyIconTxts = Refs<platform::Text>(j, "TweenPropertyIconTxts", ctx);
-            c.MidPoint = ObjectRef(j, "MidPoint", ctx);
-            c.PropertyIconImg = ObjectRef(j, "PropertyIconImg", ctx);
-            c.PropertyIconImgs = ObjectRefs(j, "PropertyIconImgs", ctx);
-            c.BoxDaojuImg = ObjectRef(j, "BoxDaojuImg", ctx);
-            c.BoxDaojuImgs = ObjectRefs(j, "BoxDaojuImgs", ctx);
-            c.BoxDaojuTxts = Refs<platform::Text>(j, "BoxDaojuTxts", ctx);
-            c.ParticleSystemGo = ObjectRef(j, "ParticleSystemGo", ctx);
-            c.ParticleSystems = Refs<platform::ParticleSystem>(j, "ParticleSystems", ctx);
+            const TemplateRefs::Fields f(j, ctx);
+            f.Comp("AddNumberAnimation", c.AddNumberAnimation);
+            f.Comp("BoxOpenAnimator", c.BoxOpenAnimator);
+            f.Comp("NumberTxt", c.NumberTxt);
+            f.Comp("AddNumberTxt", c.AddNumberTxt);
+            f.Obj("TweenPropertyImg", c.TweenPropertyImg);
+            f.Objs("TweenPropertyImgs", c.TweenPropertyImgs);
+            f.Comps("TweenPropertyIconTxts", c.TweenPropertyIconTxts);
+            f.Obj("MidPoint", c.MidPoint);
+            f.Obj("PropertyIconImg", c.PropertyIconImg);
+            f.Objs("PropertyIconImgs", c.PropertyIconImgs);
+            f.Obj("BoxDaojuImg", c.BoxDaojuImg);
+            f.Objs("BoxDaojuImgs", c.BoxDaojuImgs);
+            f.Comps("BoxDaojuTxts", c.BoxDaojuTxts);
+            f.Obj("ParticleSystemGo", c.ParticleSystemGo);
+            f.Comps("ParticleSystems", c.ParticleSystems);
         });
     return true;
 }();

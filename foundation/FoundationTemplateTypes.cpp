@@ -9,6 +9,7 @@
 #include "foundation/Rotate.h"
 #include "foundation/ScreenTemplates.h"
 #include "foundation/ShowFPS.h"
+#include "foundation/TemplateRefs.h"
 #include "foundation/ToggleGroupExtension.h"
 #include "foundation/UIAddNumber.h"
 #include "foundation/UIClickEffectPanel.h"
@@ -38,83 +39,77 @@ using platform::ComponentRegistry;
 using platform::Json;
 using platform::TemplateContext;
 
-namespace {
-template <class T>
-platform::Handle<T> Ref(const Json& fields, const char* key, const TemplateContext& ctx) {
-    if (!fields.contains(key)) return {};
-    T* found = ctx.Get<T>(fields[key]);
-    return found ? found->template handleAs<T>() : platform::Handle<T>{};
-}
-platform::Handle<platform::SceneObject> ObjectRef(const Json& fields, const char* key,
-                                                  const TemplateContext& ctx) {
-    if (!fields.contains(key)) return {};
-    platform::SceneObject* found = ctx.Object(fields[key]);
-    return found ? found->handle() : platform::Handle<platform::SceneObject>{};
-}
-}  // namespace
+using Tervalo::TemplateRefs::DropMissing;
+using Tervalo::TemplateRefs::Fields;
+using Tervalo::TemplateRefs::Optional;
 
 void ScreenTemplates::RegisterFoundationTypes() {
     ComponentRegistry::Register<Tervalo::UIMessageBox>(
         "UIMessageBox", [](Tervalo::UIMessageBox& c, const Json& j, const TemplateContext& ctx) {
-            c.maskButton = ObjectRef(j, "maskButton", ctx);
-            c.okButton = ObjectRef(j, "okButton", ctx);
-            c.cancelButton = ObjectRef(j, "cancelButton", ctx);
-            c.contentText = Ref<platform::Text>(j, "contentText", ctx);
-            c.messageBoxTrans = Ref<platform::RectTransform>(j, "messageBoxTrans", ctx);
+            const Fields f(j, ctx);
+            f.Obj("maskButton", c.maskButton);
+            f.Obj("okButton", c.okButton);
+            // The OK-only box has none.
+            f.Obj("cancelButton", c.cancelButton, Optional);
+            f.Comp("contentText", c.contentText);
+            f.Comp("messageBoxTrans", c.messageBoxTrans);
         });
     ComponentRegistry::Register<Tervalo::UIToast>(
         "UIToast", [](Tervalo::UIToast& c, const Json& j, const TemplateContext& ctx) {
-            c.messageText = Ref<platform::Text>(j, "messageText", ctx);
-            c.panelTrans = Ref<platform::RectTransform>(j, "panelTrans", ctx);
+            const Fields f(j, ctx);
+            f.Comp("messageText", c.messageText);
+            f.Comp("panelTrans", c.panelTrans);
             c.delayHide = j.value("delayHide", c.delayHide);
         });
     ComponentRegistry::Register<UITooltip>("UITooltip",
                                            [](UITooltip& c, const Json& j, const TemplateContext& ctx) {
-                                               c.contentText = Ref<platform::Text>(j, "contentText", ctx);
+                                               Fields(j, ctx).Comp("contentText", c.contentText);
                                            });
     ComponentRegistry::Register<Tervalo::UIRate>(
         "UIRate", [](Tervalo::UIRate& c, const Json& j, const TemplateContext& ctx) {
-            c.okButton = ObjectRef(j, "okButton", ctx);
-            c.cancelButton = ObjectRef(j, "cancelButton", ctx);
-            c.contentText = Ref<platform::Text>(j, "contentText", ctx);
-            c.messageBoxTrans = Ref<platform::RectTransform>(j, "messageBoxTrans", ctx);
+            const Fields f(j, ctx);
+            f.Obj("okButton", c.okButton);
+            f.Obj("cancelButton", c.cancelButton);
+            f.Comp("contentText", c.contentText);
+            f.Comp("messageBoxTrans", c.messageBoxTrans);
         });
     ComponentRegistry::Register<Tervalo::UILoadSceneAni>("UILoadSceneAni");
     ComponentRegistry::Register<Tervalo::UILoading>("UILoading");
     ComponentRegistry::Register<LoadSceneAniCallback>(
         "LoadSceneAniCallback", [](LoadSceneAniCallback& c, const Json& j, const TemplateContext& ctx) {
-            c.dogSpine1 = Ref<platform::SkeletonAnimation>(j, "dogSpine1", ctx);
+            Fields(j, ctx).Comp("dogSpine1", c.dogSpine1, Optional);
         });
     ComponentRegistry::Register<LoadCompleteAni>("LoadCompleteAni");
-    ComponentRegistry::Register<UIAddNumber>(
-        "UIAddNumber", [](UIAddNumber& c, const Json& j, const TemplateContext& ctx) {
-            c.contentText = ctx.Get<platform::Text>(j.value("contentText", Json()));
-        });
+    ComponentRegistry::Register<UIAddNumber>("UIAddNumber",
+                                             [](UIAddNumber& c, const Json& j, const TemplateContext& ctx) {
+                                                 Fields(j, ctx).Comp("contentText", c.contentText);
+                                             });
     ComponentRegistry::Register<ArtNumbers>(
         "ArtNumbers", [](ArtNumbers& c, const Json& j, const TemplateContext& ctx) {
             for (const auto& sprite : j.value("numberSprites", Json::array()))
                 c.numberSprites.push_back(TemplateContext::ToSprite(sprite));
             for (const auto& sprite : j.value("symbolSprites", Json::array()))
                 c.symbolSprites.push_back(TemplateContext::ToSprite(sprite));
-            c.numberPrefab = ObjectRef(j, "numberPrefab", ctx);
+            Fields(j, ctx).Obj("numberPrefab", c.numberPrefab);
             c.isUseSymbol = j.value("isUseSymbol", c.isUseSymbol);
             c.symbolChars = j.value("symbolChars", c.symbolChars);
         });
-    ComponentRegistry::Register<PageView>(
-        "PageView", [](PageView& c, const Json& j, const TemplateContext& ctx) {
-            c.rect = ctx.Get<platform::ScrollRect>(j.value("rect", Json()));
-            c.content = ctx.Get<platform::RectTransform>(j.value("content", Json()));
-            c.toggleList = ctx.Object(j.value("toggleList", Json()));
-            c.leftBtn = ctx.Get<platform::Button>(j.value("leftBtn", Json()));
-            c.rightBtn = ctx.Get<platform::Button>(j.value("rightBtn", Json()));
-            c._rectWidth = ctx.Get<platform::RectTransform>(j.value("_rectWidth", Json()));
-            c.smooting = j.value("smooting", c.smooting);
-            c.sensitivity = j.value("sensitivity", c.sensitivity);
-            c.IsUseEnable = j.value("IsUseEnable", c.IsUseEnable);
-        });
+    ComponentRegistry::Register<PageView>("PageView",
+                                          [](PageView& c, const Json& j, const TemplateContext& ctx) {
+                                              const Fields f(j, ctx);
+                                              f.Comp("rect", c.rect);
+                                              f.Comp("content", c.content);
+                                              f.Obj("toggleList", c.toggleList);
+                                              f.Comp("leftBtn", c.leftBtn, Optional);
+                                              f.Comp("rightBtn", c.rightBtn, Optional);
+                                              f.Comp("_rectWidth", c._rectWidth);
+                                              c.smooting = j.value("smooting", c.smooting);
+                                              c.sensitivity = j.value("sensitivity", c.sensitivity);
+                                              c.IsUseEnable = j.value("IsUseEnable", c.IsUseEnable);
+                                          });
     ComponentRegistry::Register<UnderLineText>(
         "UnderLineText", [](UnderLineText& c, const Json& j, const TemplateContext& ctx) {
-            c.linkText = ctx.Get<platform::Text>(j.value("linkText", Json()));
+            Fields(j, ctx).Comp("linkText", c.linkText);
             c.underLineType = j.value("underLineType", c.underLineType);
             c.autoLink = j.value("autoLink", c.autoLink);
             c.LocalizationKey = j.value("LocalizationKey", c.LocalizationKey);
@@ -124,16 +119,16 @@ void ScreenTemplates::RegisterFoundationTypes() {
     ComponentRegistry::Register<Rotate>("Rotate");
     ComponentRegistry::Register<BackgroundScaler>(
         "BackgroundScaler", [](BackgroundScaler& c, const Json& j, const TemplateContext& ctx) {
-            c.BackgroundCanvas = ctx.Get<platform::Canvas>(j.value("BackgroundCanvas", Json()));
+            Fields(j, ctx).Comp("BackgroundCanvas", c.BackgroundCanvas);
             c.isUseScale = j.value("isUseScale", c.isUseScale);
         });
     ComponentRegistry::Register<ShowFPS>("ShowFPS");
     ComponentRegistry::Register<Tervalo::UIClickEffectPanel>(
         "UIClickEffectPanel", [](Tervalo::UIClickEffectPanel& c, const Json& j, const TemplateContext& ctx) {
-            c.ClickEffectParent = ctx.Get<platform::RectTransform>(j.value("ClickEffectParent", Json()));
-            c.EffectRtTrans = ctx.Get<platform::RectTransform>(j.value("EffectRtTrans", Json()));
-            for (const auto& ref : j.value("ParticleSystems", Json::array()))
-                if (auto* p = ctx.Get<platform::ParticleSystem>(ref)) c.ParticleSystems.push_back(p);
+            const Fields f(j, ctx);
+            f.Comp("ClickEffectParent", c.ClickEffectParent);
+            f.Comp("EffectRtTrans", c.EffectRtTrans);
+            f.Comps("ParticleSystems", c.ParticleSystems, Optional | DropMissing);
         });
     // Types of neighbouring layers that our templates use, when nobody has registered them yet.
     if (!ComponentRegistry::Find("Animation"))
@@ -149,9 +144,7 @@ void ScreenTemplates::RegisterFoundationTypes() {
         ComponentRegistry::Register<Tervalo::LocalizationFormatTxt>(
             "LocalizationFormatTxt",
             [](Tervalo::LocalizationFormatTxt& c, const Json& j, const TemplateContext& ctx) {
-                for (const auto& ref : j.value("popTexts", Json::array()))
-                    if (auto* t = ctx.Get<platform::Text>(ref))
-                        c.popTexts.push_back(t->handleAs<platform::Text>());
+                Fields(j, ctx).Comps("popTexts", c.popTexts, DropMissing);
                 for (const auto& key : j.value("keys", Json::array()))
                     if (key.is_string()) c.keys.push_back(key.get<std::string>());
                 for (const auto& f : j.value("formatStrs", Json::array()))

@@ -1,9 +1,9 @@
 #include "gamescene/MissonPanelGetScoreAnim.h"
 
-#include "daily/TemplateRefs.h"
 #include "foundation/ArtNumbers.h"
 #include "foundation/EventManager.h"
 #include "foundation/MsgType.h"
+#include "foundation/TemplateRefs.h"
 #include "platform/anim/MotionComponents.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/scene/SceneObject.h"
@@ -19,7 +19,6 @@
 
 namespace Tervalo {
 namespace {
-using namespace TemplateRefs;
 
 constexpr double kSlotGap = 0.136;
 constexpr float kMedalScale = 0.8f;
@@ -42,20 +41,21 @@ void MissonPanelGetScoreAnim::RegisterTemplateTypes() {
     using platform::ComponentRegistry;
     if (ComponentRegistry::Find(kViewName)) return;
     platform::RegisterMotionComponents();
-    ComponentRegistry::Register<MissonPanelGetScoreAnim>(kViewName, [](MissonPanelGetScoreAnim& c,
-                                                                       const platform::Json& j,
-                                                                       const platform::TemplateContext& ctx) {
-        c.MedealIcons = ObjectRefs(j, "MedealIcons", ctx);
-        c.ArtNumbers = Refs<::ArtNumbers>(j, "ArtNumbers", ctx);
-        c.horizontalLayoutGroups = Refs<platform::HorizontalLayoutGroup>(j, "horizontalLayoutGroups", ctx);
-        c.medalCanvansGroups = Refs<platform::CanvasGroup>(j, "medalCanvansGroups", ctx);
-        c.TitleImg = Ref<platform::Text>(j, "TitleImg", ctx);
-        c.BGImg = Ref<platform::Image>(j, "BGImg", ctx);
-        c.Target = ObjectRef(j, "Target", ctx);
-        c.TargetCanvansGroups = Ref<platform::CanvasGroup>(j, "TargetCanvansGroups", ctx);
-        c.MissonBtnSpine0 = Ref<platform::SkeletonAnimation>(j, "MissonBtnSpine0", ctx);
-        c.MissonBtnSpine1 = Ref<platform::SkeletonAnimation>(j, "MissonBtnSpine1", ctx);
-    });
+    ComponentRegistry::Register<MissonPanelGetScoreAnim>(
+        kViewName,
+        [](MissonPanelGetScoreAnim& c, const platform::Json& j, const platform::TemplateContext& ctx) {
+            const TemplateRefs::Fields f(j, ctx);
+            f.Objs("MedealIcons", c.MedealIcons);
+            f.Comps("ArtNumbers", c.ArtNumbers);
+            f.Comps("horizontalLayoutGroups", c.horizontalLayoutGroups);
+            f.Comps("medalCanvansGroups", c.medalCanvansGroups);
+            f.Comp("TitleImg", c.TitleImg);
+            f.Comp("BGImg", c.BGImg);
+            f.Obj("Target", c.Target);
+            f.Comp("TargetCanvansGroups", c.TargetCanvansGroups);
+            f.Comp("MissonBtnSpine0", c.MissonBtnSpine0);
+            f.Comp("MissonBtnSpine1", c.MissonBtnSpine1);
+        });
 }
 
 void MissonPanelGetScoreAnim::Init() {

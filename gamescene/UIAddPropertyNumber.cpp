@@ -7,6 +7,7 @@
 #include "foundation/I18NManager.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/MsgType.h"
+#include "foundation/TemplateRefs.h"
 #include "foundation/TextFormat.h"
 #include "foundation/UIButtonTools.h"
 #include "foundation/UIManager.h"
@@ -15,11 +16,34 @@
 #include "gamescene/UIMenu.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/templates/ComponentRegistry.h"
 #include "platform/ui/Text.h"
 #include "services/GameAdHelper.h"
 #include "services/MyGameAnalytics.h"
 
 namespace Tervalo {
+
+void UIAddPropertyNumber::RegisterTemplateType() {
+    platform::ComponentRegistry::Register<UIAddPropertyNumber>(
+        UIAddPropertyNumber::kViewName,
+        [](UIAddPropertyNumber& c, const platform::Json& j, const platform::TemplateContext& ctx) {
+            const TemplateRefs::Fields f(j, ctx);
+            f.Obj("closeBtn", c.closeBtn);
+            f.Obj("cancelBtn", c.cancelBtn);
+            f.Obj("okBtn", c.okBtn);
+            f.Comp("contentText", c.contentText);
+            f.Obj("magicPropertyGo", c.magicPropertyGo);
+            f.Obj("hintPropertyGo", c.hintPropertyGo);
+            f.Obj("undoPropertyGo", c.undoPropertyGo);
+            f.Comp("magicNumberTxt", c.magicNumberTxt);
+            f.Comp("hintNumberTxt", c.hintNumberTxt);
+            f.Comp("undoNumberTxt", c.undoNumberTxt);
+            f.Comp("magicArtNumber", c.magicArtNumber, TemplateRefs::Optional);
+            f.Comp("hintArtNumber", c.hintArtNumber, TemplateRefs::Optional);
+            f.Comp("undoArtNumber", c.undoArtNumber, TemplateRefs::Optional);
+            f.Comp("dogSpine", c.dogSpine);
+        });
+}
 
 void UIAddPropertyNumber::Init() {
     UIDialog::Init();

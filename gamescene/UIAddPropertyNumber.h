@@ -19,6 +19,8 @@ class UIAddPropertyNumber : public UIDialog {
 public:
     static constexpr const char* kViewName = "UIAddPropertyNumber";
     std::string TypeName() const override { return kViewName; }
+    // Called by UIMenu::RegisterTemplateTypes.
+    static void RegisterTemplateType();
 
     platform::Handle<platform::SceneObject> closeBtn, cancelBtn, okBtn;
     platform::Handle<platform::Text> contentText;

@@ -1,12 +1,31 @@
 #include "gamescene/UIAddPropertyNumber_GetAnimPanel.h"
 
+#include "foundation/TemplateRefs.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/templates/ComponentRegistry.h"
 #include "platform/tween/RectTweens.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Tervalo {
+
+void UIAddPropertyNumber_GetAnimPanel::RegisterTemplateType() {
+    platform::ComponentRegistry::Register<UIAddPropertyNumber_GetAnimPanel>(
+        UIAddPropertyNumber_GetAnimPanel::kViewName,
+        [](UIAddPropertyNumber_GetAnimPanel& c, const platform::Json& j,
+           const platform::TemplateContext& ctx) {
+            const TemplateRefs::Fields f(j, ctx);
+            f.Obj("StartPos", c.StartPos);
+            f.Objs("Points", c.Points);
+            f.Objs("PointsMagic", c.PointsMagic);
+            f.Objs("PointsHint", c.PointsHint);
+            f.Obj("IconParent", c.IconParent);
+            f.Objs("PropertyIcons", c.PropertyIcons);
+            f.Obj("EffectGo", c.EffectGo);
+            f.Comps("ParticleSystems", c.ParticleSystems);
+        });
+}
 
 void UIAddPropertyNumber_GetAnimPanel::Refresh() {
     UIView::Refresh();

@@ -19,6 +19,8 @@ class UIAddPropertyNumber_GetAnimPanel : public QVSdk::UIView {
 public:
     static constexpr const char* kViewName = "UIAddPropertyNumber_GetAnimPanel";
     std::string TypeName() const override { return kViewName; }
+    // Called by UIMenu::RegisterTemplateTypes.
+    static void RegisterTemplateType();
     using UIAddPropertyNumber_GetAnimPanelData = Tervalo::UIAddPropertyNumber_GetAnimPanelData;
 
     platform::Handle<platform::SceneObject> StartPos;

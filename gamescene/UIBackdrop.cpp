@@ -3,8 +3,10 @@
 #include "foundation/EventManager.h"
 #include "foundation/MsgType.h"
 #include "foundation/ResourcesTools.h"
+#include "foundation/TemplateRefs.h"
 #include "gamescene/UIBackdropItem.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/templates/ComponentRegistry.h"
 #include "platform/templates/Template.h"
 #include "platform/ui/Image.h"
 #include "profile/SettingManager.h"
@@ -12,6 +14,15 @@
 #include "services/MyGameAnalytics.h"
 
 namespace Tervalo {
+
+void UIBackdrop::RegisterTemplateType() {
+    platform::ComponentRegistry::Register<UIBackdrop>(
+        UIBackdrop::kViewName,
+        [](UIBackdrop& c, const platform::Json& j, const platform::TemplateContext& ctx) {
+            const TemplateRefs::Fields f(j, ctx);
+            f.Obj("gridTrans", c.gridTrans);
+        });
+}
 
 void UIBackdrop::Init() {
     UIDialog::Init();

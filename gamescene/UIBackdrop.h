@@ -15,6 +15,8 @@ class UIBackdropItem;
 class UIBackdrop : public UIDialog {
 public:
     static constexpr const char* kViewName = "UIBackdrop";
+    // Called by UIOption::RegisterTemplateTypes.
+    static void RegisterTemplateType();
     static constexpr const char* kItemTemplate = "Prefabs/UIBackdropItemTobrin";
     std::string TypeName() const override { return kViewName; }
 

@@ -17,6 +17,8 @@ class UIBackdropItem : public platform::Component {
 public:
     static constexpr const char* kTypeName = "UIBackdropItem";
     std::string TypeName() const override { return kTypeName; }
+    // Called by UIOption::RegisterTemplateTypes.
+    static void RegisterTemplateType();
 
     platform::Handle<platform::SceneObject> selectedButton;
     platform::Handle<platform::SceneObject> selectedImage;

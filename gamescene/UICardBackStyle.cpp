@@ -6,9 +6,11 @@
 #include "foundation/PrefsKey.h"
 #include "foundation/QVPlayerPrefs.h"
 #include "foundation/SpriteAtlasTools.h"
+#include "foundation/TemplateRefs.h"
 #include "gamescene/CardSkinItems.h"
 #include "gamescene/UICardBackStyleItem.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/templates/ComponentRegistry.h"
 #include "platform/templates/Template.h"
 #include "platform/ui/Image.h"
 #include "profile/SettingManager.h"
@@ -27,6 +29,15 @@ bool Badged(const std::string& id, const std::string& badge) {
     return !badge.empty() && id.find(badge) != std::string::npos;
 }
 }  // namespace
+
+void UICardBackStyle::RegisterTemplateType() {
+    platform::ComponentRegistry::Register<UICardBackStyle>(
+        "UICardBackStyle",
+        [](UICardBackStyle& c, const platform::Json& j, const platform::TemplateContext& ctx) {
+            const TemplateRefs::Fields f(j, ctx);
+            f.Obj("gridTrans", c.gridTrans);
+        });
+}
 
 void UICardBackStyle::Awake() {
     itemObj = platform::Template::Load(kItemTemplate);

@@ -20,6 +20,8 @@ class UICardBackStyleItem;
 // backs first, the back in use marked; a tap on an owned back makes it the player's back.
 class UICardBackStyle : public platform::Component {
 public:
+    // Called by UICardSkin::RegisterTemplateTypes.
+    static void RegisterTemplateType();
     static constexpr const char* kItemTemplate = "Prefabs/UICardBackStyleItem";
     static constexpr const char* kAtlas = "SpriteAtlas/Cards";
 

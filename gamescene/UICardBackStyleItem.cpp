@@ -5,14 +5,33 @@
 #include "foundation/QVPlayerPrefs.h"
 #include "foundation/SoundManager.h"
 #include "foundation/SoundRes.h"
+#include "foundation/TemplateRefs.h"
 #include "foundation/UIButtonTools.h"
 #include "foundation/UIMessageBox.h"
 #include "gamescene/CardSkinItems.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/templates/ComponentRegistry.h"
+#include "platform/ui/Image.h"
 
 namespace Tervalo {
 
 using CardSkinItems::ShowObject;
+
+void UICardBackStyleItem::ReadTemplateFields(UICardBackStyleItem& c, const platform::Json& j,
+                                             const platform::TemplateContext& ctx) {
+    const TemplateRefs::Fields f(j, ctx);
+    f.Obj("selectedButton", c.selectedButton);
+    f.Obj("lockButton", c.lockButton);
+    f.Obj("selectedImage", c.selectedImage);
+    f.Comp("bgImage", c.bgImage);
+    f.Obj("mask", c.mask);
+    f.Obj("red", c.red);
+    f.Obj("useImg", c.useImg);
+}
+
+void UICardBackStyleItem::RegisterTemplateType() {
+    platform::ComponentRegistry::Register<UICardBackStyleItem>("UICardBackStyleItem", ReadTemplateFields);
+}
 
 void UICardBackStyleItem::Awake() {
     QVSdk::UIButtonTools::AddClick(selectedButton.get(), [this] { OnSelectedButtonClick(); });

@@ -2,12 +2,14 @@
 #include <functional>
 #include <string>
 
+#include "platform/json/Json.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 
 namespace platform {
 class Image;
 class SceneObject;
+class TemplateContext;
 }  // namespace platform
 
 namespace Tervalo {
@@ -16,6 +18,11 @@ namespace Tervalo {
 // take the taps), the selection frame with the in-use mark, and the badge of a newly won back.
 class UICardBackStyleItem : public platform::Component {
 public:
+    // Called by UICardSkin::RegisterTemplateTypes; the win-animation item reads the same fields.
+    static void RegisterTemplateType();
+    static void ReadTemplateFields(UICardBackStyleItem& c, const platform::Json& j,
+                                   const platform::TemplateContext& ctx);
+
     platform::Handle<platform::SceneObject> selectedButton;
     platform::Handle<platform::SceneObject> lockButton;
     platform::Handle<platform::SceneObject> selectedImage;

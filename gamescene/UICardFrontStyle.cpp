@@ -7,9 +7,11 @@
 #include "foundation/MsgType.h"
 #include "foundation/PrefsKey.h"
 #include "foundation/QVPlayerPrefs.h"
+#include "foundation/TemplateRefs.h"
 #include "gamescene/CardSkinItems.h"
 #include "gamescene/UICardFrontStyleItem.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/templates/ComponentRegistry.h"
 #include "platform/templates/Template.h"
 #include "profile/SettingManager.h"
 #include "services/MyGameAnalytics.h"
@@ -22,6 +24,15 @@ const std::vector<int>& OwnedOf(const std::vector<std::vector<int>>& owned, size
     return i < owned.size() ? owned[i] : none;
 }
 }  // namespace
+
+void UICardFrontStyle::RegisterTemplateType() {
+    platform::ComponentRegistry::Register<UICardFrontStyle>(
+        "UICardFrontStyle",
+        [](UICardFrontStyle& c, const platform::Json& j, const platform::TemplateContext& ctx) {
+            const TemplateRefs::Fields f(j, ctx);
+            f.Obj("gridTrans", c.gridTrans);
+        });
+}
 
 void UICardFrontStyle::Awake() {
     itemObj = platform::Template::Load(kItemTemplate);

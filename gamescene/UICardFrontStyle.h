@@ -20,6 +20,8 @@ class UICardFrontStyleItem;
 // their owned cards; a style can be chosen once all 52 of its cards are owned.
 class UICardFrontStyle : public platform::Component {
 public:
+    // Called by UICardSkin::RegisterTemplateTypes.
+    static void RegisterTemplateType();
     static constexpr const char* kItemTemplate = "Prefabs/UICardFrontStyleItem";
     static constexpr int kStyleCount = 5;
 

@@ -6,18 +6,37 @@
 #include "foundation/QVPlayerPrefs.h"
 #include "foundation/SoundManager.h"
 #include "foundation/SoundRes.h"
+#include "foundation/TemplateRefs.h"
 #include "foundation/UIButtonTools.h"
 #include "foundation/UIManager.h"
 #include "gamescene/CardSkinItems.h"
 #include "gamescene/UICardBackStyleItem.h"
 #include "gamescene/UICardPreview.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/templates/ComponentRegistry.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace Tervalo {
 
 using CardSkinItems::ShowObject;
+
+void UICardFrontStyleItem::RegisterTemplateType() {
+    platform::ComponentRegistry::Register<UICardFrontStyleItem>(
+        "UICardFrontStyleItem",
+        [](UICardFrontStyleItem& c, const platform::Json& j, const platform::TemplateContext& ctx) {
+            const TemplateRefs::Fields f(j, ctx);
+            f.Obj("selectedButton", c.selectedButton);
+            f.Obj("previewButton", c.previewButton);
+            f.Obj("selectedImage", c.selectedImage);
+            f.Objs("styleImgGo", c.styleImgGo, TemplateRefs::DropMissing);
+            f.Obj("lockGO", c.lockGO);
+            f.Comp("curCardNumText", c.curCardNumText);
+            f.Comp("progressImg", c.progressImg);
+            f.Obj("useImg", c.useImg);
+            f.Obj("red", c.red);
+        });
+}
 
 void UICardFrontStyleItem::Awake() {
     QVSdk::UIButtonTools::AddClick(selectedButton.get(), [this] { OnSelectedButtonClick(); });

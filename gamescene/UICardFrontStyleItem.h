@@ -18,6 +18,8 @@ namespace Tervalo {
 // no card of it is owned, the in-use mark, the badge, and the preview button.
 class UICardFrontStyleItem : public platform::Component {
 public:
+    // Called by UICardSkin::RegisterTemplateTypes.
+    static void RegisterTemplateType();
     static constexpr size_t kDeck = 52;
 
     platform::Handle<platform::SceneObject> selectedButton;

@@ -5,9 +5,11 @@
 #include "cardtable/Card.h"
 #include "foundation/SoundManager.h"
 #include "foundation/SoundRes.h"
+#include "foundation/TemplateRefs.h"
 #include "foundation/UIButtonTools.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
+#include "platform/templates/ComponentRegistry.h"
 
 namespace Tervalo {
 
@@ -24,6 +26,20 @@ RankSuit OfFrontNumber(int n) {
     return {n - 38, 4};
 }
 }  // namespace
+
+void UICardPreview::RegisterTemplateType() {
+    platform::ComponentRegistry::Register<UICardPreview>(
+        UICardPreview::kViewName,
+        [](UICardPreview& c, const platform::Json& j, const platform::TemplateContext& ctx) {
+            const TemplateRefs::Fields f(j, ctx);
+            f.Obj("startBtn", c.startBtn);
+            f.Obj("storeBtn", c.storeBtn);
+            f.Obj("mapBtn", c.mapBtn);
+            f.Obj("backpackBtn", c.backpackBtn);
+            f.Obj("roomBtn", c.roomBtn);
+            f.Obj("contentTr", c.contentTr);
+        });
+}
 
 void UICardPreview::Init() {
     UIView::Init();

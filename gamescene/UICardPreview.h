@@ -19,6 +19,8 @@ class UICardPreview : public QVSdk::UIView {
 public:
     static constexpr const char* kViewName = "UICardPreview";
     std::string TypeName() const override { return kViewName; }
+    // Called by UICardSkin::RegisterTemplateTypes.
+    static void RegisterTemplateType();
 
     platform::Handle<platform::SceneObject> startBtn, storeBtn, mapBtn, backpackBtn, roomBtn;
     platform::Handle<platform::SceneObject> closeBtn;

@@ -1,26 +1,64 @@
 #include "gamescene/UICardSkin.h"
 
+#include "cardtable/Card.h"
 #include "foundation/I18NManager.h"
 #include "foundation/MsgType.h"
 #include "foundation/PrefsKey.h"
 #include "foundation/QVPlayerPrefs.h"
 #include "foundation/SoundManager.h"
 #include "foundation/SoundRes.h"
+#include "foundation/TemplateRefs.h"
 #include "foundation/UIButtonTools.h"
 #include "foundation/UIManager.h"
 #include "foundation/UIMessageBox.h"
 #include "gamescene/UICardBackStyle.h"
+#include "gamescene/UICardBackStyleItem.h"
 #include "gamescene/UICardFrontStyle.h"
+#include "gamescene/UICardFrontStyleItem.h"
+#include "gamescene/UICardPreview.h"
 #include "gamescene/UICardWinAni.h"
+#include "gamescene/UICardWinAniItem.h"
 #include "petrooms/UIMaps.h"
 #include "petrooms/UIRoomList.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/templates/ComponentRegistry.h"
 #include "platform/ui/Toggle.h"
 #include "profile/RedManager.h"
 
 namespace Tervalo {
 
 using QVSdk::QVPlayerPrefs;
+
+void UICardSkin::RegisterTemplateTypes() {
+    using platform::ComponentRegistry;
+    if (ComponentRegistry::Find(kViewName)) return;
+    Card::RegisterTemplateType();
+    ComponentRegistry::Register<UICardSkin>(
+        kViewName, [](UICardSkin& c, const platform::Json& j, const platform::TemplateContext& ctx) {
+            const TemplateRefs::Fields f(j, ctx);
+            f.Obj("frontPage", c.toggleGos[0]);
+            f.Obj("backPage", c.toggleGos[1]);
+            f.Obj("winAniPage", c.toggleGos[2]);
+            f.Comp("scriptCardFrontUI", c.scriptCardFrontUI);
+            f.Comp("scriptCardWinAniUI", c.scriptCardWinAniUI);
+            f.Comp("scriptCardBackUI", c.scriptCardBackUI);
+            f.Comp("cardFrontTogg", c.cardFrontTogg);
+            f.Comp("cardBackTogg", c.cardBackTogg);
+            f.Comp("cardWinAniTogg", c.cardWinAniTogg);
+            f.Obj("red1", c.red1);
+            f.Obj("red2", c.red2);
+            f.Obj("red3", c.red3);
+        });
+    UICardPreview::RegisterTemplateType();
+    UICardBackStyle::RegisterTemplateType();
+    UICardWinAni::RegisterTemplateType();
+    UICardFrontStyle::RegisterTemplateType();
+    UICardBackStyleItem::RegisterTemplateType();
+    UICardWinAniItem::RegisterTemplateType();
+    UICardFrontStyleItem::RegisterTemplateType();
+    ComponentRegistry::Register<UIRoomList>(UIRoomList::kViewName);
+    ComponentRegistry::Register<UIMaps>(UIMaps::kViewName);
+}
 
 void UICardSkin::Init() {
     UIView::Init();

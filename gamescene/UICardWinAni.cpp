@@ -3,9 +3,11 @@
 #include "cardtable/GameSaveHelper.h"
 #include "foundation/PrefsKey.h"
 #include "foundation/QVPlayerPrefs.h"
+#include "foundation/TemplateRefs.h"
 #include "gamescene/CardSkinItems.h"
 #include "gamescene/UICardWinAniItem.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/templates/ComponentRegistry.h"
 #include "platform/templates/Template.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
@@ -14,6 +16,14 @@
 #include "services/MyGameAnalytics.h"
 
 namespace Tervalo {
+
+void UICardWinAni::RegisterTemplateType() {
+    platform::ComponentRegistry::Register<UICardWinAni>(
+        "UICardWinAni", [](UICardWinAni& c, const platform::Json& j, const platform::TemplateContext& ctx) {
+            const TemplateRefs::Fields f(j, ctx);
+            f.Obj("gridTrans", c.gridTrans);
+        });
+}
 
 const std::vector<std::string>& UICardWinAni::WinAniList() {
     static const std::vector<std::string> list{"card_win_ani1", "card_win_ani2", "card_win_ani3",

@@ -20,6 +20,8 @@ class UICardWinAniItem;
 // owned animations first, the one in use marked, a tap on an owned one stores it.
 class UICardWinAni : public platform::Component {
 public:
+    // Called by UICardSkin::RegisterTemplateTypes.
+    static void RegisterTemplateType();
     static constexpr const char* kItemTemplate = "Prefabs/UICardWinAniItem";
     static constexpr const char* kPictureFolder = "Texture/WinTexture/";
 

@@ -2,9 +2,14 @@
 
 #include "foundation/PrefsKey.h"
 #include "foundation/QVPlayerPrefs.h"
+#include "platform/templates/ComponentRegistry.h"
 #include "profile/RedManager.h"
 
 namespace Tervalo {
+
+void UICardWinAniItem::RegisterTemplateType() {
+    platform::ComponentRegistry::Register<UICardWinAniItem>("UICardWinAniItem", ReadTemplateFields);
+}
 
 void UICardWinAniItem::OnSelectedButtonClick() {
     if (!selectedCallback) return;

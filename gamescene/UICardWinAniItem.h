@@ -7,6 +7,8 @@ namespace Tervalo {
 // clears the badge of its list position ("CardWinAni_red").
 class UICardWinAniItem : public UICardBackStyleItem {
 public:
+    // Called by UICardSkin::RegisterTemplateTypes, with the card-back item's fields.
+    static void RegisterTemplateType();
     // The item's place in the win-animation list, which the badge names.
     int listIndex = -1;
 

@@ -4,15 +4,29 @@
 #include "cardtable/ShareData.h"
 #include "foundation/EventManager.h"
 #include "foundation/MsgType.h"
+#include "foundation/TemplateRefs.h"
 #include "foundation/UIButtonTools.h"
 #include "foundation/UIManager.h"
 #include "gamescene/GameManager.h"
 #include "gamescene/UIHomePage.h"
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/templates/ComponentRegistry.h"
 #include "profile/DogGameDataManager.h"
 #include "services/MyGameAnalytics.h"
 
 namespace Tervalo {
+
+void UIContinueTheGame::RegisterTemplateType() {
+    platform::ComponentRegistry::Register<UIContinueTheGame>(
+        UIContinueTheGame::kViewName,
+        [](UIContinueTheGame& c, const platform::Json& j, const platform::TemplateContext& ctx) {
+            const TemplateRefs::Fields f(j, ctx);
+            f.Obj("closeBtn", c.closeBtn);
+            f.Obj("cancelBtn", c.cancelBtn);
+            f.Obj("okBtn", c.okBtn);
+            f.Comp("dogSpine", c.dogSpine);
+        });
+}
 
 void UIContinueTheGame::Init() {
     UIDialog::Init();

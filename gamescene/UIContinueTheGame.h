@@ -16,6 +16,8 @@ namespace Tervalo {
 class UIContinueTheGame : public UIDialog {
 public:
     static constexpr const char* kViewName = "UIContinueTheGame";
+    // Called by UIHomePage::RegisterTemplateTypes.
+    static void RegisterTemplateType();
     static constexpr const char* kWarningName = "UIQuitCardGameLostDogFood";
     std::string TypeName() const override { return kViewName; }
 

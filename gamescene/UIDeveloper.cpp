@@ -3,14 +3,30 @@
 #include "cardtable/GameLogic.h"
 #include "cardtable/GameSaveHelper.h"
 #include "cardtable/ShareData.h"
+#include "foundation/TemplateRefs.h"
 #include "foundation/TextFormat.h"
 #include "foundation/ToggleGroupExtension.h"
 #include "foundation/UIButtonTools.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/templates/ComponentRegistry.h"
 #include "platform/ui/Text.h"
 #include "profile/SettingManager.h"
 
 namespace Tervalo {
+
+void UIDeveloper::RegisterTemplateType() {
+    platform::ComponentRegistry::Register<UIDeveloper>(
+        UIDeveloper::kViewName,
+        [](UIDeveloper& c, const platform::Json& j, const platform::TemplateContext& ctx) {
+            const TemplateRefs::Fields f(j, ctx);
+            f.Comp("playInfoText", c.playInfoText);
+            f.Comp("winToggle", c.winToggle);
+            f.Comp("moveCardToggle", c.moveCardToggle);
+            f.Comp("playCardToggle", c.playCardToggle);
+            f.Obj("autoPlayCell", c.autoPlayCell);
+            f.Obj("autoPlayButton", c.autoPlayButton);
+        });
+}
 
 void UIDeveloper::Init() {
     UIDialog::Init();

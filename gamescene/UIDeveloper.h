@@ -19,6 +19,8 @@ class UIDeveloper : public UIDialog {
 public:
     static constexpr const char* kViewName = "UIDeveloper";
     std::string TypeName() const override { return kViewName; }
+    // Called by UIOption::RegisterTemplateTypes.
+    static void RegisterTemplateType();
 
     platform::Handle<platform::Text> playInfoText;
     platform::Handle<ToggleGroupExtension> winToggle, moveCardToggle, playCardToggle;

@@ -1,6 +1,6 @@
 #include "gamescene/UIEverTaskGetMedal.h"
 
-#include "daily/TemplateRefs.h"
+#include "foundation/TemplateRefs.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/tween/RectTweens.h"
@@ -20,8 +20,9 @@ void UIEverTaskGetMedal::RegisterTemplateTypes() {
     if (ComponentRegistry::Find(kViewName)) return;
     ComponentRegistry::Register<UIEverTaskGetMedal>(
         kViewName, [](UIEverTaskGetMedal& c, const platform::Json& j, const platform::TemplateContext& ctx) {
-            c.Points = TemplateRefs::ObjectRefs(j, "Points", ctx);
-            c.MedalTrans = TemplateRefs::ObjectRef(j, "MedalTrans", ctx);
+            const TemplateRefs::Fields f(j, ctx);
+            f.Objs("Points", c.Points);
+            f.Obj("MedalTrans", c.MedalTrans);
         });
 }
 

@@ -11,7 +11,6 @@
 #include "cardtable/TablePlayState.h"
 #include "daily/DailyRewardBox.h"
 #include "daily/PrizeGrant.h"
-#include "daily/TemplateRefs.h"
 #include "daily/UIMissonPanel.h"
 #include "foundation/EventManager.h"
 #include "foundation/GameDate.h"
@@ -19,6 +18,7 @@
 #include "foundation/QVLog.h"
 #include "foundation/SoundManager.h"
 #include "foundation/SoundRes.h"
+#include "foundation/TemplateRefs.h"
 #include "foundation/TextFormat.h"
 #include "foundation/UIButtonTools.h"
 #include "foundation/UIManager.h"
@@ -76,47 +76,44 @@ int BestScore(int drawCount) {
 
 void UIGameComplete::RegisterTemplateTypes() {
     using platform::ComponentRegistry;
-    using namespace TemplateRefs;
     if (ComponentRegistry::Find(kViewName)) return;
     ComponentRegistry::Register<UIGameComplete>(
         kViewName, [](UIGameComplete& c, const platform::Json& j, const platform::TemplateContext& ctx) {
-            using platform::CanvasGroup;
-            using platform::SkeletonAnimation;
-            using platform::Text;
-            c.missonPanelBtnSpine = Ref<SkeletonAnimation>(j, "missonPanelBtnSpine", ctx);
-            c.missonPanelBtn = ObjectRef(j, "missonPanelBtn", ctx);
-            c.missonPanelBtnTanHaoGo = ObjectRef(j, "missonPanelBtnTanHaoGo", ctx);
-            c.missonPanelBtnCanvansGroup = Ref<CanvasGroup>(j, "missonPanelBtnCanvansGroup", ctx);
-            c.winSpine = Ref<SkeletonAnimation>(j, "winSpine", ctx);
-            c.dogSpine = Ref<SkeletonAnimation>(j, "dogSpine", ctx);
-            c.normalPanel = ObjectRef(j, "normalPanel", ctx);
-            c.dailyPanel = ObjectRef(j, "dailyPanel", ctx);
-            c.dailyWinSpine = Ref<SkeletonAnimation>(j, "dailyWinSpine", ctx);
-            c.dailyDogSpine = Ref<SkeletonAnimation>(j, "dailyDogSpine", ctx);
-            c.bestScoreText = Ref<Text>(j, "bestScoreText", ctx);
-            c.stepText = Ref<Text>(j, "stepText", ctx);
-            c.scoreText = Ref<Text>(j, "scoreText", ctx);
-            c.timeText = Ref<Text>(j, "timeText", ctx);
-            c.continueTheGameBtn = ObjectRef(j, "continueTheGameBtn", ctx);
-            c.homeBtn = ObjectRef(j, "homeBtn", ctx);
-            c.normalContent = ObjectRef(j, "normalContent", ctx);
-            c.dailyBestScoreText = Ref<Text>(j, "dailyBestScoreText", ctx);
-            c.dailyStepText = Ref<Text>(j, "dailyStepText", ctx);
-            c.dailyScoreText = Ref<Text>(j, "dailyScoreText", ctx);
-            c.dailyTimeText = Ref<Text>(j, "dailyTimeText", ctx);
-            c.dailyContent = ObjectRef(j, "dailyContent", ctx);
-            c.dailySlider = Ref<platform::Slider>(j, "dailySlider", ctx);
-            c.dailyContinueThreeCardGameBtn = ObjectRef(j, "dailyContinueThreeCardGameBtn", ctx);
-            c.dailyContinueTheGameBtn = ObjectRef(j, "dailyContinueTheGameBtn", ctx);
-            c.dailyHomeBtn = ObjectRef(j, "dailyHomeBtn", ctx);
-            c.rightGoOneCard = ObjectRef(j, "rightGoOneCard", ctx);
-            c.rightGoThreeCard = ObjectRef(j, "rightGoThreeCard", ctx);
-            c.dogFoodTxtNumber = Ref<Text>(j, "dogFoodTxtNumber", ctx);
-            c.dailyDogFoodTxtNumber = Ref<Text>(j, "dailyDogFoodTxtNumber", ctx);
-            c.group = Ref<CanvasGroup>(j, "group", ctx);
-            c.dailyGroup = Ref<CanvasGroup>(j, "dailyGroup", ctx);
-            c.BlockClickImg = Ref<platform::Image>(j, "BlockClickImg", ctx);
-            c.maskImg = Ref<platform::Image>(j, "maskImg", ctx);
+            const TemplateRefs::Fields f(j, ctx);
+            f.Comp("missonPanelBtnSpine", c.missonPanelBtnSpine);
+            f.Obj("missonPanelBtn", c.missonPanelBtn);
+            f.Obj("missonPanelBtnTanHaoGo", c.missonPanelBtnTanHaoGo);
+            f.Comp("missonPanelBtnCanvansGroup", c.missonPanelBtnCanvansGroup);
+            f.Comp("winSpine", c.winSpine);
+            f.Comp("dogSpine", c.dogSpine);
+            f.Obj("normalPanel", c.normalPanel);
+            f.Obj("dailyPanel", c.dailyPanel);
+            f.Comp("dailyWinSpine", c.dailyWinSpine);
+            f.Comp("dailyDogSpine", c.dailyDogSpine);
+            f.Comp("bestScoreText", c.bestScoreText);
+            f.Comp("stepText", c.stepText);
+            f.Comp("scoreText", c.scoreText);
+            f.Comp("timeText", c.timeText);
+            f.Obj("continueTheGameBtn", c.continueTheGameBtn);
+            f.Obj("homeBtn", c.homeBtn);
+            f.Obj("normalContent", c.normalContent);
+            f.Comp("dailyBestScoreText", c.dailyBestScoreText);
+            f.Comp("dailyStepText", c.dailyStepText);
+            f.Comp("dailyScoreText", c.dailyScoreText);
+            f.Comp("dailyTimeText", c.dailyTimeText);
+            f.Obj("dailyContent", c.dailyContent);
+            f.Comp("dailySlider", c.dailySlider);
+            f.Obj("dailyContinueThreeCardGameBtn", c.dailyContinueThreeCardGameBtn);
+            f.Obj("dailyContinueTheGameBtn", c.dailyContinueTheGameBtn);
+            f.Obj("dailyHomeBtn", c.dailyHomeBtn);
+            f.Obj("rightGoOneCard", c.rightGoOneCard);
+            f.Obj("rightGoThreeCard", c.rightGoThreeCard);
+            f.Comp("dogFoodTxtNumber", c.dogFoodTxtNumber);
+            f.Comp("dailyDogFoodTxtNumber", c.dailyDogFoodTxtNumber);
+            f.Comp("group", c.group);
+            f.Comp("dailyGroup", c.dailyGroup);
+            f.Comp("BlockClickImg", c.BlockClickImg);
+            f.Comp("maskImg", c.maskImg);
         });
 }
 

@@ -1,11 +1,24 @@
 #include "gamescene/UIGameRate.h"
 
+#include "foundation/TemplateRefs.h"
 #include "foundation/UIButtonTools.h"
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/templates/ComponentRegistry.h"
 #include "services/MyGameAnalytics.h"
 #include "services/RateManager.h"
 
 namespace Tervalo {
+
+void UIGameRate::RegisterTemplateType() {
+    platform::ComponentRegistry::Register<UIGameRate>(
+        UIGameRate::kViewName,
+        [](UIGameRate& c, const platform::Json& j, const platform::TemplateContext& ctx) {
+            const TemplateRefs::Fields f(j, ctx);
+            f.Obj("closeBtn", c.closeBtn);
+            f.Obj("okBtn", c.okBtn);
+            f.Comp("dogSpine", c.dogSpine);
+        });
+}
 
 void UIGameRate::Init() {
     UIView::Init();

@@ -15,6 +15,8 @@ class UIGameRate : public QVSdk::UIView {
 public:
     static constexpr const char* kViewName = "UIGameRate";
     std::string TypeName() const override { return kViewName; }
+    // Called by UIHomePage::RegisterTemplateTypes.
+    static void RegisterTemplateType();
 
     platform::Handle<platform::SceneObject> closeBtn, okBtn;
     platform::Handle<platform::SkeletonAnimation> dogSpine;

@@ -8,10 +8,12 @@
 #include "foundation/QVLog.h"
 #include "foundation/SoundManager.h"
 #include "foundation/SoundRes.h"
+#include "foundation/TemplateRefs.h"
 #include "foundation/UIButtonTools.h"
 #include "foundation/UIManager.h"
 #include "gamescene/GameManager.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/templates/ComponentRegistry.h"
 #include "platform/tween/RectTweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -21,6 +23,18 @@
 #include "services/MyGameAnalytics.h"
 
 namespace Tervalo {
+
+void UIGameRule::RegisterTemplateType() {
+    platform::ComponentRegistry::Register<UIGameRule>(
+        UIGameRule::kViewName,
+        [](UIGameRule& c, const platform::Json& j, const platform::TemplateContext& ctx) {
+            const TemplateRefs::Fields f(j, ctx);
+            f.Obj("playBtn", c.playBtn);
+            f.Obj("yesBtn", c.yesBtn);
+            f.Comp("pageView", c.pageView);
+            f.Obj("contentTr", c.contentTr);
+        });
+}
 
 void UIGameRule::Init() {
     UIView::Init();

@@ -18,6 +18,8 @@ class UIGameRule : public QVSdk::UIView {
 public:
     static constexpr const char* kViewName = "UIGameRule";
     std::string TypeName() const override { return kViewName; }
+    // Called by UIHomePage::RegisterTemplateTypes.
+    static void RegisterTemplateType();
 
     // 0 (or no data) Play, 1 OK, 2 neither; anything else Play. One type with the options' request.
     using UIGameRuleData = Tervalo::UIGameRuleData;

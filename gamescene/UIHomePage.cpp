@@ -3,29 +3,35 @@
 #include "cardtable/GameLogic.h"
 #include "cardtable/GameSaveHelper.h"
 #include "cardtable/ShareData.h"
-#include "daily/HandleTools.h"
 #include "foundation/EventManager.h"
+#include "foundation/HandleTools.h"
 #include "foundation/I18NManager.h"
 #include "foundation/MsgType.h"
 #include "foundation/QVTools.h"
+#include "foundation/ScreenTemplates.h"
 #include "foundation/SoundManager.h"
 #include "foundation/SoundRes.h"
 #include "foundation/SpriteAtlasTools.h"
+#include "foundation/TemplateRefs.h"
 #include "foundation/UIButtonTools.h"
 #include "foundation/UIClickEffectPanel.h"
 #include "foundation/UIManager.h"
 #include "foundation/UIMessageBox.h"
 #include "gamescene/GameManager.h"
 #include "gamescene/UIContinueTheGame.h"
+#include "gamescene/UIGameRate.h"
 #include "gamescene/UIGameRule.h"
 #include "gamescene/UIHomePageDown.h"
+#include "gamescene/UIStartGameBox.h"
 #include "petrooms/UIDogFoodCollection.h"
 #include "petrooms/UITobrinCardStyle.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/MotionComponents.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/templates/ComponentRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "profile/DogGameDataManager.h"
@@ -45,6 +51,44 @@ QVSdk::UIManager* Screens() {
     return QVSdk::UIManager::Instance();
 }
 }  // namespace
+
+void UIHomePage::RegisterTemplateTypes() {
+    using platform::ComponentRegistry;
+    if (ComponentRegistry::Find(kViewName)) return;
+    QVSdk::ScreenTemplates::RegisterTypes();
+    platform::RegisterMotionComponents();
+    ComponentRegistry::Register<UIHomePage>(
+        kViewName, [](UIHomePage& c, const platform::Json& j, const platform::TemplateContext& ctx) {
+            const TemplateRefs::Fields f(j, ctx);
+            f.Obj("SettingBtn", c.SettingBtn);
+            f.Obj("MissionBtn", c.MissionBtn);
+            f.Obj("DogFoodBtn", c.DogFoodBtn);
+            f.Obj("PlayBtn", c.PlayBtn);
+            f.Obj("CardsBtn", c.CardsBtn);
+            f.Obj("DailyBtn", c.DailyBtn);
+            f.Obj("RewardAdsButton", c.RewardAdsButton);
+            f.Comp("RewardAdsButtonTime", c.RewardAdsButtonTime);
+            f.Comp("CoinNumberTxt", c.CoinNumberTxt);
+            f.Comp("RewardAdsButtonTxt", c.RewardAdsButtonTxt);
+            f.Obj("coinAinGo", c.coinAinGo);
+            f.Obj("AddcoinGO", c.AddcoinGO);
+            f.Comp("AddCoinText", c.AddCoinText);
+            f.Comp("popGo", c.popGo);
+            f.Obj("PlayGameGuidGo", c.PlayGameGuidGo);
+            f.Comp("SleepDogSpine", c.SleepDogSpine);
+            f.Obj("reactionBtn_1", c.reactionBtn_1);
+            f.Obj("reactionBtn_2", c.reactionBtn_2);
+            f.Obj("reactionBtn_3", c.reactionBtn_3);
+            f.Comp("panelAnimator", c.panelAnimator);
+        });
+    UIHomePageDown::RegisterTemplateType();
+    UIGameRule::RegisterTemplateType();
+    UIGameRate::RegisterTemplateType();
+    UIStartGameBox::RegisterTemplateType();
+    UIContinueTheGame::RegisterTemplateType();
+    ComponentRegistry::Register<UIDogFoodCollection>(UIDogFoodCollection::kViewName);
+    ComponentRegistry::Register<UITobrinCardStyle>(UITobrinCardStyle::kViewName);
+}
 
 void UIHomePage::Init() {
     UIView::Init();

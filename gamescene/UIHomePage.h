@@ -21,6 +21,7 @@ class UIHomePage : public QVSdk::UIView {
 public:
     static constexpr const char* kViewName = "UIHomePage";
     std::string TypeName() const override { return kViewName; }
+    // Template types of the home page and the screens it opens, each read in its screen's .cpp.
     static void RegisterTemplateTypes();
 
     // The optional request a show hands the page: the ways home from a game ask it to check the daily-task

@@ -15,6 +15,8 @@ class UIHomePageDown : public platform::Component {
 public:
     static constexpr const char* kTypeName = "UIHomePageDown";
     std::string TypeName() const override { return kTypeName; }
+    // Called by UIHomePage::RegisterTemplateTypes.
+    static void RegisterTemplateType();
 
     platform::Handle<platform::SceneObject> PopFrame;
     platform::Handle<platform::Text> popText;

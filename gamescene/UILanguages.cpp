@@ -3,9 +3,11 @@
 #include "foundation/I18NManager.h"
 #include "foundation/SoundManager.h"
 #include "foundation/SoundRes.h"
+#include "foundation/TemplateRefs.h"
 #include "foundation/UIButtonTools.h"
 #include "gamescene/UILanguagesItem.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/templates/ComponentRegistry.h"
 #include "platform/templates/Template.h"
 #include "platform/ui/Text.h"
 #include "profile/SettingManager.h"
@@ -13,6 +15,16 @@
 #include "services/MyGameAnalytics.h"
 
 namespace Tervalo {
+
+void UILanguages::RegisterTemplateType() {
+    platform::ComponentRegistry::Register<UILanguages>(
+        UILanguages::kViewName,
+        [](UILanguages& c, const platform::Json& j, const platform::TemplateContext& ctx) {
+            const TemplateRefs::Fields f(j, ctx);
+            f.Obj("gridTrans", c.gridTrans);
+            f.Obj("closeBtn", c.closeBtn);
+        });
+}
 
 platform::Signal<>& UILanguages::_updateLanguages() {
     static platform::Signal<> handlers;

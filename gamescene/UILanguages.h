@@ -22,6 +22,8 @@ class UILanguagesItem;
 class UILanguages : public QVSdk::UIView {
 public:
     static constexpr const char* kViewName = "UILanguages";
+    // Called by UIOption::RegisterTemplateTypes.
+    static void RegisterTemplateType();
     static constexpr const char* kItemTemplate = "Prefabs/UILanguagesItem";
     std::string TypeName() const override { return kViewName; }
 

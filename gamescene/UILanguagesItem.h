@@ -18,6 +18,8 @@ class UILanguagesItem : public platform::Component {
 public:
     static constexpr const char* kTypeName = "UILanguagesItem";
     std::string TypeName() const override { return kTypeName; }
+    // Called by UIOption::RegisterTemplateTypes.
+    static void RegisterTemplateType();
 
     platform::Handle<platform::Text> titleText;
     platform::Handle<platform::SceneObject> selectedImage;

@@ -9,6 +9,7 @@
 #include "foundation/SoundManager.h"
 #include "foundation/SoundRes.h"
 #include "foundation/SpriteAtlasTools.h"
+#include "foundation/TemplateRefs.h"
 #include "foundation/UIManager.h"
 #include "gamescene/GameScene.h"
 #include "gamescene/UIHomePage.h"
@@ -33,9 +34,10 @@ void UILoadingScene::RegisterTemplateTypes() {
         platform::RegisterMotionComponents();
         platform::ComponentRegistry::Register<UILoadingScene>(
             kTypeName, [](UILoadingScene& c, const platform::Json& j, const platform::TemplateContext& ctx) {
-                c._slider = ctx.Get<platform::Slider>(j.value("slider", platform::Json()));
-                c.loadCompleteAni = ctx.Get<LoadCompleteAni>(j.value("loadCompleteAni", platform::Json()));
-                c.loadingAnimator = ctx.Get<platform::Animator>(j.value("loadingAnimator", platform::Json()));
+                const TemplateRefs::Fields f(j, ctx);
+                f.Comp("slider", c._slider);
+                f.Comp("loadCompleteAni", c.loadCompleteAni);
+                f.Comp("loadingAnimator", c.loadingAnimator);
             });
         return true;
     }();

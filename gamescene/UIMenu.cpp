@@ -4,23 +4,31 @@
 
 #include "cardtable/AutoComplete.h"
 #include "cardtable/ShareData.h"
-#include "daily/HandleTools.h"
 #include "foundation/EventManager.h"
+#include "foundation/HandleTools.h"
 #include "foundation/MsgType.h"
 #include "foundation/PrefsKey.h"
 #include "foundation/QVPlayerPrefs.h"
 #include "foundation/QVTools.h"
 #include "foundation/ResourcesTools.h"
 #include "foundation/SoundManager.h"
+#include "foundation/TemplateRefs.h"
 #include "foundation/UIManager.h"
 #include "gamescene/GameManager.h"
+#include "gamescene/UIAddPropertyNumber.h"
+#include "gamescene/UIAddPropertyNumber_GetAnimPanel.h"
+#include "gamescene/UIMagic.h"
 #include "gamescene/UIMenuButtons.h"
+#include "gamescene/UIMenuLandscape.h"
 #include "gamescene/UIMenuPortrait.h"
 #include "gamescene/UITop.h"
+#include "gamescene/UITopDogHeadGetProperty.h"
 #include "platform/anim/Animation.h"
+#include "platform/anim/MotionComponents.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/EventTrigger.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/templates/ComponentRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
@@ -29,6 +37,31 @@
 #include "profile/UIMenuRefreshAddPropertyData.h"
 
 namespace Tervalo {
+
+void UIMenu::RegisterTemplateTypes() {
+    using platform::ComponentRegistry;
+    if (ComponentRegistry::Find(kViewName)) return;
+    platform::RegisterMotionComponents();
+    ComponentRegistry::Register<UIMenu>(
+        kViewName, [](UIMenu& c, const platform::Json& j, const platform::TemplateContext& ctx) {
+            const TemplateRefs::Fields f(j, ctx);
+            f.Comp("menuPortrait", c.menuPortrait);
+            f.Comp("uiButtons", c.uiButtons);
+            f.Obj("barGo", c.barGo);
+            f.Objs("UITopDogHeadGetPropertyEndPoints", c.UITopDogHeadGetPropertyEndPoints);
+            f.Comps("UITopDogHeadGetPropertyImgs", c.UITopDogHeadGetPropertyImgs);
+            f.Objs("GetPropertyGOs", c.GetPropertyGOs);
+            f.Comp("UndoAnimator", c.UndoAnimator);
+        });
+    UIMenuPortrait::RegisterTemplateType();
+    UIMenuLandscape::RegisterTemplateType();
+    UIMenuButtons::RegisterTemplateType();
+    UIAddPropertyNumber::RegisterTemplateType();
+    UIAddPropertyNumber_GetAnimPanel::RegisterTemplateType();
+    ComponentRegistry::Register<UIMagic>(UIMagic::kViewName);
+    UITopDogHeadGetProperty::RegisterTemplateType();
+    UITop::RegisterTemplateType();
+}
 
 void UIMenu::KeepUnderDialogs(QVSdk::UIView& bar) {
     QVSdk::UIManager* manager = QVSdk::UIManager::Instance();

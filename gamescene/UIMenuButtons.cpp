@@ -12,6 +12,7 @@
 #include "foundation/MsgType.h"
 #include "foundation/SoundManager.h"
 #include "foundation/SoundRes.h"
+#include "foundation/TemplateRefs.h"
 #include "foundation/UIButtonTools.h"
 #include "foundation/UIManager.h"
 #include "gamescene/DealModeEvents.h"
@@ -19,6 +20,7 @@
 #include "gamescene/UIMenu.h"
 #include "gamescene/UIMenuPortrait.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/templates/ComponentRegistry.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
@@ -42,6 +44,35 @@ void SetChild(platform::SceneObject* btn, const char* name, bool on) {
     if (auto* child = btn->Find(name)) child->SetActive(on);
 }
 }  // namespace
+
+void UIMenuButtons::RegisterTemplateType() {
+    platform::ComponentRegistry::Register<UIMenuButtons>(
+        "UIMenuButtons", [](UIMenuButtons& c, const platform::Json& j, const platform::TemplateContext& ctx) {
+            const TemplateRefs::Fields f(j, ctx);
+            f.Obj("hintButton", c.hintButton);
+            f.Obj("undoButton", c.undoButton);
+            f.Obj("magicButton", c.magicButton);
+            f.Obj("pauseButton", c.pauseButton);
+            f.Obj("startButton", c.startButton);
+            f.Obj("themeButton", c.themeButton, TemplateRefs::Optional);
+            f.Obj("settingButton", c.settingButton, TemplateRefs::Optional);
+            f.Comp("undoBtnCanvasGroup", c.undoBtnCanvasGroup);
+            f.Comp("hintNumberTxt", c.hintNumberTxt);
+            f.Comp("undoNumberTxt", c.undoNumberTxt);
+            f.Comp("magicNumberTxt", c.magicNumberTxt);
+            f.Obj("hitButtonAdd", c.hitButtonAdd);
+            f.Obj("undoButtonAdd", c.undoButtonAdd);
+            f.Obj("magicButtonAdd", c.magicButtonAdd);
+            f.Obj("disablePopGo", c.disablePopGo);
+            f.Comp("disablePopTxt", c.disablePopTxt);
+            f.Obj("magicPopPos", c.magicPopPos);
+            f.Obj("hintPopPos", c.hintPopPos);
+            f.Obj("undoPopPos", c.undoPopPos);
+            f.Comp("undoIconImg", c.undoIconImg);
+            for (const auto& s : j.value("undoSprites", platform::Json::array()))
+                c.undoSprites.push_back(platform::TemplateContext::ToSprite(s));
+        });
+}
 
 DogGameDataManager& UIMenuButtons::dogGameDataManager() {
     return DogGameDataManager::Instance();

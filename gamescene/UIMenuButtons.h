@@ -29,6 +29,8 @@ using MenuPropertyData = UIMenuRefreshAddPropertyData;
 // grants arrive as UI_Menu_RefreshAddPropertyData and raise it.
 class UIMenuButtons : public platform::Component {
 public:
+    // Called by UIMenu::RegisterTemplateTypes.
+    static void RegisterTemplateType();
     std::string TypeName() const override { return "UIMenuButtons"; }
     enum Prop { Magic = 0, Hint = 1, Undo = 2 };
 

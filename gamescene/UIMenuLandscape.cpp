@@ -3,14 +3,27 @@
 #include "cardtable/ShareData.h"
 #include "foundation/EventManager.h"
 #include "foundation/MsgType.h"
+#include "foundation/TemplateRefs.h"
 #include "foundation/UIButtonTools.h"
 #include "gamescene/GameManager.h"
 #include "platform/anim/Animation.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/templates/ComponentRegistry.h"
 #include "platform/ui/RectTransform.h"
 #include "profile/SettingManager.h"
 
 namespace Tervalo {
+
+void UIMenuLandscape::RegisterTemplateType() {
+    platform::ComponentRegistry::Register<UIMenuLandscape>(
+        "UIMenuLandscape",
+        [](UIMenuLandscape& c, const platform::Json& j, const platform::TemplateContext& ctx) {
+            const TemplateRefs::Fields f(j, ctx);
+            f.Obj("buttonsGo", c.buttonsGo);
+            f.Obj("startAnim", c.startAnim);
+            f.Obj("autoCompleteButton", c.autoCompleteButton);
+        });
+}
 
 void UIMenuLandscape::Start() {
     LayoutMenuButtons();

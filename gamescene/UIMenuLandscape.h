@@ -12,6 +12,8 @@ namespace Tervalo {
 // its own, for templates that carry it. The game's bar works through UIMenuPortrait in both orientations.
 class UIMenuLandscape : public platform::Component {
 public:
+    // Called by UIMenu::RegisterTemplateTypes.
+    static void RegisterTemplateType();
     std::string TypeName() const override { return "UIMenuLandscape"; }
 
     platform::Handle<platform::SceneObject> buttonsGo;

@@ -7,9 +7,11 @@
 #include "foundation/MsgType.h"
 #include "foundation/SoundManager.h"
 #include "foundation/SoundRes.h"
+#include "foundation/TemplateRefs.h"
 #include "foundation/UIButtonTools.h"
 #include "gamescene/GameManager.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/templates/ComponentRegistry.h"
 #include "platform/ui/RectTransform.h"
 #include "profile/SettingManager.h"
 
@@ -21,6 +23,17 @@ bool MagicMoving() {
     return gm && gm->gameController && gm->gameController->IsMagicMoving();
 }
 }  // namespace
+
+void UIMenuPortrait::RegisterTemplateType() {
+    platform::ComponentRegistry::Register<UIMenuPortrait>(
+        "UIMenuPortrait",
+        [](UIMenuPortrait& c, const platform::Json& j, const platform::TemplateContext& ctx) {
+            const TemplateRefs::Fields f(j, ctx);
+            f.Obj("buttonsGo", c.buttonsGo);
+            f.Obj("autoCompleteButton", c.autoCompleteButton);
+            f.Objs("buttonsRight", c.buttonsRight);
+        });
+}
 
 void UIMenuPortrait::Start() {
     auto& bus = EventManager::Instance();

@@ -15,6 +15,8 @@ namespace Tervalo {
 // a column beside it in landscape) and the auto-complete button, which a wand move hides while it works.
 class UIMenuPortrait : public platform::Component {
 public:
+    // Called by UIMenu::RegisterTemplateTypes.
+    static void RegisterTemplateType();
     std::string TypeName() const override { return "UIMenuPortrait"; }
 
     platform::Handle<platform::SceneObject> buttonsGo;

@@ -9,6 +9,8 @@ class UINoMoreMoves : public UIPopBoxView {
 public:
     static constexpr const char* kViewName = "UINoMoreMoves";
     std::string TypeName() const override { return kViewName; }
+    // Called by UIPause::RegisterTemplateTypes.
+    static void RegisterTemplateType();
 
     // The show's OK callback (the base's cancelCallback takes the other).
     Callback newGameCallback;

@@ -9,17 +9,23 @@
 #include "foundation/ResourcesTools.h"
 #include "foundation/SoundManager.h"
 #include "foundation/SoundRes.h"
+#include "foundation/TemplateRefs.h"
 #include "foundation/UIButtonTools.h"
 #include "foundation/UIManager.h"
 #include "foundation/UIMessageBox.h"
 #include "gamescene/UIBackdrop.h"
+#include "gamescene/UIBackdropItem.h"
+#include "gamescene/UICardSkin.h"
 #include "gamescene/UIDeveloper.h"
 #include "gamescene/UILanguages.h"
+#include "gamescene/UILanguagesItem.h"
 #include "gamescene/UIMenu.h"
 #include "gamescene/UIScore.h"
 #include "gamescene/UIStatistics.h"
+#include "gamescene/UITheme.h"
 #include "platform/device/StorePage.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/templates/ComponentRegistry.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Text.h"
@@ -53,6 +59,62 @@ QVSdk::UIManager* Screens() {
 }
 
 }  // namespace
+
+void UIOption::RegisterTemplateTypes() {
+    using platform::ComponentRegistry;
+    if (ComponentRegistry::Find(kViewName)) return;
+    // The theme dialog opens the card appearance panel.
+    UICardSkin::RegisterTemplateTypes();
+    ComponentRegistry::Register<UIOption>(
+        kViewName, [](UIOption& c, const platform::Json& j, const platform::TemplateContext& ctx) {
+            const TemplateRefs::Fields f(j, ctx);
+            f.Obj("maskclosebtn", c.maskclosebtn);
+            f.Obj("backDropButton", c.backDropButton);
+            f.Comp("backDropImg", c.backDropImg);
+            f.Obj("languageButton", c.languageButton);
+            f.Obj("statisticsButton", c.statisticsButton);
+            f.Obj("privacyPolicyBtn", c.privacyPolicyBtn);
+            f.Obj("ScoringButton", c.ScoringButton);
+            f.Obj("guideButton", c.guideButton);
+            f.Comp("VersionText", c.VersionText);
+            f.Obj("leftHandOffImg", c.leftHandOffImg);
+            f.Obj("leftHandOnImg", c.leftHandOnImg);
+            f.Obj("difficultyCountOffImg", c.difficultyCountOffImg);
+            f.Obj("difficultyCountOnImg", c.difficultyCountOnImg);
+            f.Obj("HintOffImg", c.HintOffImg);
+            f.Obj("HintOnImg", c.HintOnImg);
+            f.Obj("leftHandBtn", c.leftHandBtn);
+            f.Obj("diffcultyCountBtn", c.diffcultyCountBtn);
+            f.Obj("HintBtn", c.HintBtn);
+            f.Obj("autoCollectionOnImg", c.autoCollectionOnImg);
+            f.Obj("autoCollectionOffImg", c.autoCollectionOffImg);
+            f.Obj("autoCollectionBtn", c.autoCollectionBtn);
+            f.Obj("musicOnImg", c.musicOnImg);
+            f.Obj("musicOffImg", c.musicOffImg);
+            f.Obj("musicBtn", c.musicBtn);
+            f.Obj("soundOnImg", c.soundOnImg);
+            f.Obj("soundOffImg", c.soundOffImg);
+            f.Obj("soundBtn", c.soundBtn);
+            f.Obj("flopLiftCellOnImg", c.flopLiftCellOnImg);
+            f.Obj("flopLiftCellOffImg", c.flopLiftCellOffImg);
+            f.Obj("flopLiftCellBtn", c.flopLiftCellBtn);
+            const char* choices[] = {"portraitBtn", "landscapeBtn", "autoBtn"};
+            const char* marks[] = {"portraitMark", "landscapeMark", "autoMark"};
+            for (int i = 0; i < 3; ++i) {
+                f.Obj(choices[i], c.orientationBtns[i]);
+                f.Obj(marks[i], c.orientationMarks[i]);
+            }
+            f.Obj("developerBtn", c.developerBtn);
+        });
+    UIStatistics::RegisterTemplateType();
+    UIScore::RegisterTemplateType();
+    UILanguages::RegisterTemplateType();
+    UILanguagesItem::RegisterTemplateType();
+    UIBackdrop::RegisterTemplateType();
+    UIBackdropItem::RegisterTemplateType();
+    UITheme::RegisterTemplateType();
+    UIDeveloper::RegisterTemplateType();
+}
 
 std::string UIOption::VersionLine() {
     return std::string(" v: ") + KLONDIKE_VERSION + "  ";

@@ -2,10 +2,17 @@
 
 #include "foundation/EventManager.h"
 #include "foundation/MsgType.h"
+#include "foundation/TemplateRefs.h"
 #include "foundation/UIButtonTools.h"
 #include "foundation/UIManager.h"
 #include "gamescene/DealModeEvents.h"
 #include "gamescene/InGameDialogSteps.h"
+#include "gamescene/UINoMoreMoves.h"
+#include "gamescene/UIQuit.h"
+#include "gamescene/UIQuitCardGameLostDogFood.h"
+#include "gamescene/UIRetry.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/templates/ComponentRegistry.h"
 #include "profile/PlayerManager.h"
 #include "services/AnalyticsKey.h"
 #include "services/LogEventManager.h"
@@ -14,6 +21,25 @@
 namespace Tervalo {
 
 using Steps = InGameDialogSteps;
+
+void UIPause::RegisterTemplateTypes() {
+    using platform::ComponentRegistry;
+    if (ComponentRegistry::Find(kViewName)) return;
+    ComponentRegistry::Register<UIPause>(
+        kViewName, [](UIPause& c, const platform::Json& j, const platform::TemplateContext& ctx) {
+            const TemplateRefs::Fields f(j, ctx);
+            f.Obj("closeBtn", c.closeBtn);
+            f.Obj("newGameBtn", c.newGameBtn);
+            f.Obj("replayBtn", c.replayBtn);
+            f.Obj("homePageBtn", c.homePageBtn);
+            f.Obj("settingBtn", c.settingBtn);
+            f.Comp("dogSpine", c.dogSpine);
+        });
+    UIQuit::RegisterTemplateType();
+    UIQuitCardGameLostDogFood::RegisterTemplateType();
+    UIRetry::RegisterTemplateType();
+    UINoMoreMoves::RegisterTemplateType();
+}
 
 void UIPause::Init() {
     UIDialog::Init();

@@ -2,9 +2,12 @@
 
 #include "foundation/EventManager.h"
 #include "foundation/MsgType.h"
+#include "foundation/TemplateRefs.h"
 #include "foundation/UIButtonTools.h"
 #include "gamescene/DealModeEvents.h"
 #include "gamescene/InGameDialogSteps.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/templates/ComponentRegistry.h"
 #include "profile/PlayerManager.h"
 #include "services/AnalyticsKey.h"
 #include "services/LogEventManager.h"
@@ -13,6 +16,17 @@
 namespace Tervalo {
 
 using Steps = InGameDialogSteps;
+
+void UIQuit::RegisterTemplateType() {
+    platform::ComponentRegistry::Register<UIQuit>(
+        UIQuit::kViewName, [](UIQuit& c, const platform::Json& j, const platform::TemplateContext& ctx) {
+            const TemplateRefs::Fields f(j, ctx);
+            f.Obj("closeBtn", c.closeBtn);
+            f.Obj("homePageBtn", c.homePageBtn);
+            f.Obj("settingBtn", c.settingBtn);
+            f.Comp("dogSpine", c.dogSpine);
+        });
+}
 
 void UIQuit::Init() {
     UIDialog::Init();

@@ -15,6 +15,8 @@ class UIQuit : public UIDialog {
 public:
     static constexpr const char* kViewName = "UIQuit";
     std::string TypeName() const override { return kViewName; }
+    // Called by UIPause::RegisterTemplateTypes.
+    static void RegisterTemplateType();
 
     platform::Handle<platform::SceneObject> closeBtn;
     platform::Handle<platform::SceneObject> homePageBtn;

@@ -1,13 +1,30 @@
 #include "gamescene/UIQuitCardGameLostDogFood.h"
 
 #include "foundation/ArtNumbers.h"
+#include "foundation/TemplateRefs.h"
 #include "foundation/TextFormat.h"
 #include "foundation/UIButtonTools.h"
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/templates/ComponentRegistry.h"
 #include "platform/ui/Text.h"
 #include "profile/DogGameDataManager.h"
 
 namespace Tervalo {
+
+void UIQuitCardGameLostDogFood::RegisterTemplateType() {
+    platform::ComponentRegistry::Register<UIQuitCardGameLostDogFood>(
+        UIQuitCardGameLostDogFood::kViewName,
+        [](UIQuitCardGameLostDogFood& c, const platform::Json& j, const platform::TemplateContext& ctx) {
+            const TemplateRefs::Fields f(j, ctx);
+            f.Obj("closeBtn0", c.closeBtn0);
+            f.Obj("closeBtn1", c.closeBtn1);
+            f.Obj("cnacelBtn", c.cnacelBtn);
+            f.Obj("OkBtn", c.OkBtn);
+            f.Comp("dogFoodNumberTxt", c.dogFoodNumberTxt);
+            f.Comp("artNumber", c.artNumber);
+            f.Comp("dogSpine", c.dogSpine);
+        });
+}
 
 void UIQuitCardGameLostDogFood::Init() {
     ndfdc = &DogGameDataManager::Instance().tobrinFoodDataController;

@@ -22,6 +22,8 @@ class UIQuitCardGameLostDogFood : public UIViewLeftToRightInAnim {
 public:
     static constexpr const char* kViewName = "UIQuitCardGameLostDogFood";
     std::string TypeName() const override { return kViewName; }
+    // Called by UIPause::RegisterTemplateTypes.
+    static void RegisterTemplateType();
 
     platform::Handle<platform::SceneObject> closeBtn0;
     platform::Handle<platform::SceneObject> closeBtn1;

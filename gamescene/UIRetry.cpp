@@ -2,15 +2,30 @@
 
 #include "foundation/EventManager.h"
 #include "foundation/MsgType.h"
+#include "foundation/TemplateRefs.h"
 #include "foundation/UIButtonTools.h"
 #include "foundation/UIManager.h"
 #include "gamescene/DealModeEvents.h"
 #include "gamescene/InGameDialogSteps.h"
+#include "platform/anim/SkeletonAnimation.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/templates/ComponentRegistry.h"
 
 namespace Tervalo {
 
 using Steps = InGameDialogSteps;
+
+void UIRetry::RegisterTemplateType() {
+    platform::ComponentRegistry::Register<UIRetry>(
+        UIRetry::kViewName, [](UIRetry& c, const platform::Json& j, const platform::TemplateContext& ctx) {
+            const TemplateRefs::Fields f(j, ctx);
+            f.Obj("closeBtn", c.closeBtn);
+            f.Obj("newGameBtn", c.newGameBtn);
+            f.Obj("okBtn", c.okBtn);
+            f.Obj("closeBtn1", c.closeBtn1);
+            f.Comp("dogSpine", c.dogSpine);
+        });
+}
 
 void UIRetry::Show() {
     ++shownCount;

@@ -14,6 +14,8 @@ class UIRetry : public UIDialog {
 public:
     static constexpr const char* kViewName = "UIRetry";
     std::string TypeName() const override { return kViewName; }
+    // Called by UIPause::RegisterTemplateTypes.
+    static void RegisterTemplateType();
 
     // The table's stuck checks ask for the dialog here; each request is counted, and shown when a screen
     // manager is there.

@@ -5,9 +5,11 @@
 #include "foundation/QVLog.h"
 #include "foundation/SoundManager.h"
 #include "foundation/SoundRes.h"
+#include "foundation/TemplateRefs.h"
 #include "foundation/UIButtonTools.h"
 #include "gamescene/TabPages.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/templates/ComponentRegistry.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 
@@ -42,6 +44,25 @@ void CollectRows(const UIScore::Obj& parent, std::vector<UIScore::Text>& scores,
 }
 
 }  // namespace
+
+void UIScore::RegisterTemplateType() {
+    platform::ComponentRegistry::Register<UIScore>(
+        kViewName, [](UIScore& c, const platform::Json& j, const platform::TemplateContext& ctx) {
+            const TemplateRefs::Fields f(j, ctx);
+            f.Obj("closeBtn", c.closeBtn);
+            f.Obj("closeBtn1", c.closeBtn1);
+            f.Comp("toggle_1", c.toggle_1);
+            f.Comp("toggle_3", c.toggle_3);
+            f.Obj("toggleSelectTxtGo_1", c.toggleSelectTxtGo_1);
+            f.Obj("toggleSelectTxtGo_1_Off", c.toggleSelectTxtGo_1_Off);
+            f.Obj("toggleSelectTxtGo_3", c.toggleSelectTxtGo_3);
+            f.Obj("toggleSelectTxtGo_3_Off", c.toggleSelectTxtGo_3_Off);
+            f.Obj("go_1", c.go_1);
+            f.Obj("go_3", c.go_3);
+            f.Obj("scoreOneParent", c.scoreOneParent);
+            f.Obj("scoreThreeParent", c.scoreThreeParent);
+        });
+}
 
 void UIScore::Init() {
     UIView::Init();

@@ -22,6 +22,8 @@ class UIScore : public QVSdk::UIView {
 public:
     static constexpr const char* kViewName = "UIScore";
     std::string TypeName() const override { return kViewName; }
+    // Called by UIOption::RegisterTemplateTypes.
+    static void RegisterTemplateType();
 
     using Text = platform::Handle<platform::Text>;
     using Obj = platform::Handle<platform::SceneObject>;

@@ -8,12 +8,14 @@
 #include "foundation/ResourcesTools.h"
 #include "foundation/SoundManager.h"
 #include "foundation/SoundRes.h"
+#include "foundation/TemplateRefs.h"
 #include "foundation/UIButtonTools.h"
 #include "foundation/UIManager.h"
 #include "gamescene/GameManager.h"
 #include "gamescene/UIHomePage.h"
 #include "platform/anim/Animation.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/templates/ComponentRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
@@ -37,6 +39,25 @@ void Sound() {
     SoundManager::Instance().PlaySound(SoundRes::button_sound);
 }
 }  // namespace
+
+void UIStartGameBox::RegisterTemplateType() {
+    platform::ComponentRegistry::Register<UIStartGameBox>(
+        UIStartGameBox::kViewName,
+        [](UIStartGameBox& c, const platform::Json& j, const platform::TemplateContext& ctx) {
+            const TemplateRefs::Fields f(j, ctx);
+            f.Obj("newGameButton", c.newGameButton);
+            f.Obj("replayButton", c.replayButton);
+            f.Obj("dailyButton", c.dailyButton);
+            f.Obj("winningDealButton", c.winningDealButton);
+            f.Obj("homePageButton", c.homePageButton);
+            f.Comp("uiAnimation", c.uiAnimation);
+            f.Obj("tipBoxTrans", c.tipBoxTrans);
+            f.Obj("gridTrans", c.gridTrans);
+            f.Comp("tipBogGrid", c.tipBogGrid);
+            f.Comp("tipBoxBgImage", c.tipBoxBgImage);
+            f.Obj("dailyTipGo", c.dailyTipGo);
+        });
+}
 
 void UIStartGameBox::Init() {
     UIView::Init();

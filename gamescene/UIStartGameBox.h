@@ -20,6 +20,8 @@ class UIStartGameBox : public QVSdk::UIView {
 public:
     static constexpr const char* kViewName = "UIStartGameBox";
     std::string TypeName() const override { return kViewName; }
+    // Called by UIHomePage::RegisterTemplateTypes.
+    static void RegisterTemplateType();
     static constexpr double kCloseSeconds = 0.5;
 
     platform::Handle<platform::SceneObject> newGameButton, replayButton, dailyButton, winningDealButton,

@@ -4,10 +4,12 @@
 #include "foundation/QVTools.h"
 #include "foundation/SoundManager.h"
 #include "foundation/SoundRes.h"
+#include "foundation/TemplateRefs.h"
 #include "foundation/UIButtonTools.h"
 #include "foundation/UIMessageBox.h"
 #include "gamescene/TabPages.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/templates/ComponentRegistry.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "profile/DataStatistics.h"
@@ -17,6 +19,38 @@
 #include "services/MyGameAnalytics.h"
 
 namespace Tervalo {
+
+void UIStatistics::RegisterTemplateType() {
+    platform::ComponentRegistry::Register<UIStatistics>(
+        kViewName, [](UIStatistics& c, const platform::Json& j, const platform::TemplateContext& ctx) {
+            const TemplateRefs::Fields f(j, ctx);
+            f.Obj("gridTrans", c.gridTrans);
+            f.Obj("resetButton", c.resetButton);
+            f.Comp("gameTimeText_1", c.gameTimeText_1);
+            f.Comp("winText_1", c.winText_1);
+            f.Comp("continuousWinText_1", c.continuousWinText_1);
+            f.Comp("winRateText_1", c.winRateText_1);
+            f.Comp("bestStepText_1", c.bestStepText_1);
+            f.Comp("bestTimeText_1", c.bestTimeText_1);
+            f.Comp("bestScoreText_1", c.bestScoreText_1);
+            f.Comp("gameTimeText_3", c.gameTimeText_3);
+            f.Comp("winText_3", c.winText_3);
+            f.Comp("continuousWinText_3", c.continuousWinText_3);
+            f.Comp("winRateText_3", c.winRateText_3);
+            f.Comp("bestStepText_3", c.bestStepText_3);
+            f.Comp("bestTimeText_3", c.bestTimeText_3);
+            f.Comp("bestScoreText_3", c.bestScoreText_3);
+            f.Comp("oneCardToggle", c.oneCardToggle);
+            f.Comp("threeCardToggle", c.threeCardToggle);
+            f.Obj("oneCardToggleTxtOnGo", c.oneCardToggleTxtOnGo);
+            f.Obj("threeCardToggleTxtOnGo", c.threeCardToggleTxtOnGo);
+            f.Obj("oneCardToggleTxtOffGo", c.oneCardToggleTxtOffGo);
+            f.Obj("threeCardToggleTxtOffGo", c.threeCardToggleTxtOffGo);
+            f.Obj("oneGo", c.oneGo);
+            f.Obj("threeGo", c.threeGo);
+            f.Obj("closeBtn", c.closeBtn);
+        });
+}
 
 void UIStatistics::Init() {
     UIView::Init();

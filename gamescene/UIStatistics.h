@@ -21,6 +21,8 @@ class UIStatistics : public QVSdk::UIView {
 public:
     static constexpr const char* kViewName = "UIStatistics";
     std::string TypeName() const override { return kViewName; }
+    // Called by UIOption::RegisterTemplateTypes.
+    static void RegisterTemplateType();
 
     using Text = platform::Handle<platform::Text>;
     using Obj = platform::Handle<platform::SceneObject>;

@@ -3,12 +3,14 @@
 #include "foundation/MsgType.h"
 #include "foundation/ResourcesTools.h"
 #include "foundation/SpriteAtlasTools.h"
+#include "foundation/TemplateRefs.h"
 #include "foundation/UIButtonTools.h"
 #include "foundation/UIManager.h"
 #include "gamescene/UIBackdrop.h"
 #include "gamescene/UICardBackStyle.h"
 #include "gamescene/UICardSkin.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/templates/ComponentRegistry.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Toggle.h"
 #include "profile/SettingManager.h"
@@ -27,6 +29,19 @@ std::shared_ptr<platform::Sprite> CardsSprite(const std::string& name) {
 }
 
 }  // namespace
+
+void UITheme::RegisterTemplateType() {
+    platform::ComponentRegistry::Register<UITheme>(
+        UITheme::kViewName, [](UITheme& c, const platform::Json& j, const platform::TemplateContext& ctx) {
+            const TemplateRefs::Fields f(j, ctx);
+            f.Comp("backdropImage", c.backdropImage);
+            f.Comp("frontStyleImage", c.frontStyleImage);
+            f.Comp("backStyleImage", c.backStyleImage);
+            f.Obj("backdropButton", c.backdropButton);
+            f.Obj("frontStyleButton", c.frontStyleButton);
+            f.Obj("backStyleButton", c.backStyleButton);
+        });
+}
 
 void UITheme::Init() {
     UIDialog::Init();

@@ -18,6 +18,8 @@ class UITheme : public UIDialog {
 public:
     static constexpr const char* kViewName = "UITheme";
     std::string TypeName() const override { return kViewName; }
+    // Called by UIOption::RegisterTemplateTypes.
+    static void RegisterTemplateType();
 
     platform::Handle<platform::Image> backdropImage, frontStyleImage, backStyleImage;
     platform::Handle<platform::SceneObject> backdropButton, frontStyleButton, backStyleButton;

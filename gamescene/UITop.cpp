@@ -7,13 +7,14 @@
 #include "cardtable/GameScore.h"
 #include "cardtable/ShareData.h"
 #include "cardtable/Stack.h"
-#include "daily/HandleTools.h"
 #include "foundation/ArabicTextTools.h"
 #include "foundation/BezierUtils.h"
+#include "foundation/HandleTools.h"
 #include "foundation/I18NManager.h"
 #include "foundation/MsgType.h"
 #include "foundation/SoundManager.h"
 #include "foundation/SoundRes.h"
+#include "foundation/TemplateRefs.h"
 #include "foundation/TextFormat.h"
 #include "foundation/UIButtonTools.h"
 #include "foundation/UIManager.h"
@@ -24,6 +25,7 @@
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/templates/ComponentRegistry.h"
 #include "platform/tween/RectTweens.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
@@ -48,6 +50,41 @@ void SetText(const platform::Handle<platform::Text>& text, const std::string& va
     }
 }
 }  // namespace
+
+void UITop::RegisterTemplateType() {
+    platform::ComponentRegistry::Register<UITop>(
+        UITop::kViewName, [](UITop& c, const platform::Json& j, const platform::TemplateContext& ctx) {
+            const TemplateRefs::Fields f(j, ctx);
+            f.Obj("protrait", c.protrait);
+            f.Obj("landspace", c.landspace);
+            f.Comp("pScoreText", c.pScoreText);
+            f.Comp("pTimeText", c.pTimeText);
+            f.Comp("pStepText", c.pStepText);
+            f.Comp("lScoreTitle", c.lScoreTitle);
+            f.Comp("lTimeTitle", c.lTimeTitle);
+            f.Comp("lStepTitle", c.lStepTitle);
+            f.Comp("lScoreText", c.lScoreText);
+            f.Comp("lTimeText", c.lTimeText);
+            f.Comp("lStepText", c.lStepText);
+            f.Comp("LevelCodeTxt", c.LevelCodeTxt);
+            f.Obj("settingBtn", c.settingBtn);
+            f.Obj("skinBtn", c.skinBtn);
+            f.Obj("quitBtn", c.quitBtn);
+            f.Obj("dogInteractBtn", c.dogInteractBtn);
+            f.Comp("dogSpine", c.dogSpine);
+            f.Obj("dialogPopGo", c.dialogPopGo);
+            f.Comp("dialogPopTxt", c.dialogPopTxt);
+            f.Obj("dogFoodAnimGo", c.dogFoodAnimGo);
+            f.Obj("tweeenTargetPos", c.tweeenTargetPos);
+            f.Comp("dogFoodSlider", c.dogFoodSlider);
+            f.Comp("dogFoodTxt", c.dogFoodTxt);
+            f.Obj("dogFoodSliderEffectGo", c.dogFoodSliderEffectGo);
+            f.Objs("propertyIconGos", c.propertyIconGos);
+            f.Comp("propertyNumberTxt", c.propertyNumberTxt);
+            f.Comp("dogFoodSpine", c.dogFoodSpine);
+            f.Obj("commonGo", c.commonGo);
+        });
+}
 
 void UITop::Init() {
     // Like the menu bar, beneath the layer roots: the dialogs it opens cover it.

@@ -32,6 +32,8 @@ class UITop : public QVSdk::UIView {
 public:
     static constexpr const char* kViewName = "UITop";
     std::string TypeName() const override { return kViewName; }
+    // Called by UIMenu::RegisterTemplateTypes.
+    static void RegisterTemplateType();
     static constexpr float kSleepSeconds = 30;
     static constexpr float kPrizePauseSeconds = 2;
     static constexpr float kPortraitHeight = 170;

@@ -1,12 +1,25 @@
 #include "gamescene/UITopDogHeadGetProperty.h"
 
+#include "foundation/TemplateRefs.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/templates/ComponentRegistry.h"
 #include "platform/tween/RectTweens.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Tervalo {
+
+void UITopDogHeadGetProperty::RegisterTemplateType() {
+    platform::ComponentRegistry::Register<UITopDogHeadGetProperty>(
+        UITopDogHeadGetProperty::kViewName,
+        [](UITopDogHeadGetProperty& c, const platform::Json& j, const platform::TemplateContext& ctx) {
+            const TemplateRefs::Fields f(j, ctx);
+            f.Objs("Points", c.Points);
+            f.Obj("PropertyTrans", c.PropertyTrans);
+            f.Comp("PropertyImg", c.PropertyImg);
+        });
+}
 
 const UITopDogHeadGetProperty::UITopDogHeadGetPropertyData* UITopDogHeadGetProperty::Request() const {
     if (const auto* p = std::any_cast<UITopDogHeadGetPropertyData>(&data)) return p;

@@ -21,6 +21,8 @@ class UITopDogHeadGetProperty : public QVSdk::UIView {
 public:
     static constexpr const char* kViewName = "UITopDogHeadGetProperty";
     std::string TypeName() const override { return kViewName; }
+    // Called by UIMenu::RegisterTemplateTypes.
+    static void RegisterTemplateType();
 
     struct UITopDogHeadGetPropertyData {
         platform::Vec3 StartPointV3{};

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/QVLog.h"
+#include "foundation/TemplateRefs.h"
 #include "petrooms/UDGuideConfig.h"
 #include "petrooms/UIGuideMask.h"
 #include "platform/scene/SceneObject.h"
@@ -29,9 +30,7 @@ void UIGuidePage::RegisterTemplateTypes() {
     ComponentRegistry::Register<UIGuideMask>("UIGuideMask");
     ComponentRegistry::Register<UIGuidePage>(
         kViewName, [](UIGuidePage& c, const platform::Json& j, const platform::TemplateContext& ctx) {
-            for (const auto& ref : j.value("GuideMaskList", platform::Json::array()))
-                if (auto* mask = ctx.Get<UIGuideMask>(ref))
-                    c.GuideMaskList.push_back(mask->handleAs<UIGuideMask>());
+            TemplateRefs::Fields(j, ctx).Comps("GuideMaskList", c.GuideMaskList, TemplateRefs::DropMissing);
         });
 }
 

@@ -16,8 +16,14 @@ class Sprite;
 // What a field reader may ask while a template is instantiated.
 class TemplateContext {
 public:
-    explicit TemplateContext(SceneObject& root) : root_(root) {}
+    explicit TemplateContext(SceneObject& root, std::string templateName = {})
+        : root_(root), templateName_(std::move(templateName)) {}
     SceneObject& root() const { return root_; }
+    // The template being built (its resource path; a tree built in code: its root's name) and the type
+    // whose fields are being read, for readers that report what they cannot find.
+    const std::string& templateName() const { return templateName_; }
+    const std::string& typeName() const { return typeName_; }
+    void SetTypeName(std::string type) { typeName_ = std::move(type); }
     // "@Panel/Content" (or "Panel/Content"): an object by path from the template's root; "@" alone is the
     // root.
     SceneObject* Object(const Json& ref) const;
@@ -39,6 +45,8 @@ public:
 
 private:
     SceneObject& root_;
+    std::string templateName_;
+    std::string typeName_;
 };
 
 class ComponentRegistry {

@@ -18,6 +18,7 @@ class TemplateSource : public Component {
 public:
     std::shared_ptr<const Json> document;
     const Json* node = nullptr;
+    std::string path;  // the resource path of the document, empty for a tree built in code
 };
 
 std::map<std::string, std::shared_ptr<const Json>, std::less<>>& Cache() {
@@ -29,6 +30,7 @@ struct Pending {
     Component* component;
     const ComponentRegistry::Entry* entry;
     const Json* fields;
+    std::string type;
 };
 
 void ReadRect(RectTransform& rt, const Json& r) {
@@ -52,25 +54,27 @@ void ReadRect(RectTransform& rt, const Json& r) {
 
 // Pass one: the objects, their names, tags, flags and rectangles. Components are only noted.
 void BuildTree(SceneObject& o, const Json& node, const std::shared_ptr<const Json>& doc,
-               std::vector<std::pair<SceneObject*, const Json*>>& all) {
+               const std::string& path, std::vector<std::pair<SceneObject*, const Json*>>& all) {
     if (!node.is_object()) throw JsonError("a template node must be an object");
     o.SetName(node.value("name", std::string("GameObject")));
     if (node.contains("tag") && node["tag"].is_string()) o.SetTag(node["tag"]);
     auto* src = o.AddComponent<TemplateSource>();
     src->document = doc;
     src->node = &node;
+    src->path = path;
     if (node.contains("rect")) ReadRect(RectTransform::Of(o), node["rect"]);
     all.emplace_back(&o, &node);
     if (node.contains("children")) {
         for (const Json& child : node["children"]) {
             SceneObject* c = o.AddChild("GameObject");
-            BuildTree(*c, child, doc, all);
+            BuildTree(*c, child, doc, path, all);
             if (!child.value("active", true)) c->SetActive(false);
         }
     }
 }
 
-SceneObject* Build(const Json& tree, const std::shared_ptr<const Json>& doc, SceneObject* parent) {
+SceneObject* Build(const Json& tree, const std::shared_ptr<const Json>& doc, const std::string& path,
+                   SceneObject* parent) {
     ComponentRegistry::RegisterPlatformTypes();
     auto root = std::make_unique<SceneObject>();
     // Held inactive until every component exists and has its fields.
@@ -79,7 +83,7 @@ SceneObject* Build(const Json& tree, const std::shared_ptr<const Json>& doc, Sce
     std::vector<std::pair<SceneObject*, const Json*>> all;
     std::vector<Pending> pending;
     try {
-        BuildTree(*raw, tree, doc, all);
+        BuildTree(*raw, tree, doc, path, all);
         for (auto& [obj, node] : all) {
             if (!node->contains("components")) continue;
             for (const Json& c : (*node)["components"]) {
@@ -89,12 +93,15 @@ SceneObject* Build(const Json& tree, const std::shared_ptr<const Json>& doc, Sce
                     HostLog::Warning("Template component type not registered: " + type);
                     continue;
                 }
-                pending.push_back({entry->create(*obj), entry, &c});
+                pending.push_back({entry->create(*obj), entry, &c, type});
             }
         }
-        TemplateContext ctx(*raw);
-        for (auto& p : pending)
-            if (p.component && p.entry->read) p.entry->read(*p.component, *p.fields, ctx);
+        TemplateContext ctx(*raw, path.empty() ? tree.value("name", std::string("GameObject")) : path);
+        for (auto& p : pending) {
+            if (!p.component || !p.entry->read) continue;
+            ctx.SetTypeName(p.type);
+            p.entry->read(*p.component, *p.fields, ctx);
+        }
     } catch (const std::exception& e) {
         HostLog::Error(std::string("Template cannot be built: ") + e.what());
         return nullptr;
@@ -122,18 +129,18 @@ std::shared_ptr<const Json> Template::Load(std::string_view path) {
 
 SceneObject* Template::Instantiate(std::string_view path, SceneObject* parent) {
     auto doc = Load(path);
-    return doc ? Build(*doc, doc, parent) : nullptr;
+    return doc ? Build(*doc, doc, std::string(path), parent) : nullptr;
 }
 
 SceneObject* Template::InstantiateTree(const Json& tree, SceneObject* parent) {
     auto doc = std::make_shared<const Json>(tree);
-    return Build(*doc, doc, parent);
+    return Build(*doc, doc, {}, parent);
 }
 
 SceneObject* Template::Clone(const SceneObject& original, SceneObject* parent) {
     auto* src = original.GetComponent<TemplateSource>();
     if (!src || !src->node) return nullptr;
-    SceneObject* copy = Build(*src->node, src->document, parent);
+    SceneObject* copy = Build(*src->node, src->document, src->path, parent);
     if (!copy) return nullptr;
     copy->SetName(original.name());
     if (auto* from = original.GetComponent<RectTransform>()) {

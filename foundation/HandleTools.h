@@ -1,5 +1,5 @@
 #pragma once
-// Small null-safe steps on template references of the daily screens.
+// Small null-safe steps on the handles a screen keeps of its template's objects.
 #include <string>
 
 #include "foundation/UIButtonTools.h"
