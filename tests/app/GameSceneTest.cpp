@@ -10,7 +10,7 @@
 #include "foundation/QVPlayerPrefs.h"
 #include "foundation/ScreenTemplates.h"
 #include "foundation/UIManager.h"
-#include "gamescene/DesktopShortcuts.h"
+#include "gamescene/scene/DesktopShortcuts.h"
 #include "platform/log/HostLog.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"

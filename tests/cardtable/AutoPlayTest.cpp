@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "cardtable/AutoComplete.h"
-#include "gamescene/GameManager.h"
+#include "gamescene/scene/GameManager.h"
 #include "profile/DogGameDataManager.h"
 #include "support/CardTableDriver.h"
 #include "support/ShortCardNames.h"

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "cardtable/HandleEventAfterCardMoveData.h"
-#include "gamescene/GameManager.h"
+#include "gamescene/scene/GameManager.h"
 #include "platform/log/HostLog.h"
 #include "platform/time/Time.h"
 #include "support/CardTableDriver.h"

@@ -7,7 +7,7 @@
 
 #include "cardtable/TablePlayState.h"
 #include "cardtable/TableScreens.h"
-#include "gamescene/TableDoors.h"
+#include "gamescene/scene/TableDoors.h"
 #include "services/MyGameAnalytics.h"
 #include "support/CardTableDriver.h"
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "DailyFixture.h"
 #include "cardtable/ShareData.h"
 #include "daily/MedalIconAnimGo_MissonPanel.h"
 #include "daily/MedalIconAnimPanel_MissonPanel.h"
@@ -32,6 +31,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "profile/DailyFixture.h"
 #include "profile/DogGameDataManager.h"
 #include "profile/MissonActivityBoxDataController.h"
 #include "profile/MissonDataController.h"

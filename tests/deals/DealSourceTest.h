@@ -8,7 +8,7 @@
 #include "DealFixture.h"
 #include "deals/LevelDBManager.h"
 #include "deals/LevelManager.h"
-#include "gamescene/TableDoors.h"
+#include "gamescene/scene/TableDoors.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/res/Resources.h"
 #include "platform/scene/World.h"

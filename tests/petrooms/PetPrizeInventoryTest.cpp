@@ -5,8 +5,8 @@
 #include "daily/PrizeGrant.h"
 #include "foundation/PrefsKey.h"
 #include "foundation/QVPlayerPrefs.h"
-#include "petrooms/PetFixture.h"
 #include "profile/DogGameDataManager.h"
+#include "profile/PetFixture.h"
 
 using namespace Tervalo;
 using Request = UIOpenBoxGetReward::UIOpenBoxGetRewardData;
