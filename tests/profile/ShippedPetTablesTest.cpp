@@ -14,7 +14,7 @@
 using namespace Tervalo;
 
 namespace {
-class ShippedTables : public ::testing::Test {
+class ShippedPetTables : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::Resources::ClearCache();
@@ -29,7 +29,7 @@ protected:
 };
 
 // The readers fill a short line with defaults, so a missing cell would pass unseen.
-TEST_F(ShippedTables, EveryLineHasEveryColumn) {
+TEST_F(ShippedPetTables, EveryLineHasEveryColumn) {
     const std::pair<const char*, size_t> tables[] = {
         {"ConfigData/DogFoodLevel/dogfoodlevelConfig", 4},
         {"ConfigData/DogCardStyleData/DogCardStyleUnlockCoinData", 3},
@@ -49,7 +49,7 @@ TEST_F(ShippedTables, EveryLineHasEveryColumn) {
     }
 }
 
-TEST_F(ShippedTables, DogFoodLevelsRiseAndPayEveryKindOfPrize) {
+TEST_F(ShippedPetTables, DogFoodLevelsRiseAndPayEveryKindOfPrize) {
     const auto rows =
         ConfigurationDataReader::DogFoodLevelDataRead("ConfigData/DogFoodLevel/dogfoodlevelConfig");
     ASSERT_GE(rows.size(), 2u);
@@ -75,7 +75,7 @@ TEST_F(ShippedTables, DogFoodLevelsRiseAndPayEveryKindOfPrize) {
     EXPECT_EQ(kinds, (std::set<int>{0, 1, 2, 3}));
 }
 
-TEST_F(ShippedTables, CardStylePricesCoverEveryStyleButTheFirstAndRise) {
+TEST_F(ShippedPetTables, CardStylePricesCoverEveryStyleButTheFirstAndRise) {
     const auto rows = ConfigurationDataReader::DogCardStyleUnlockCoinDataRead(
         "ConfigData/DogCardStyleData/DogCardStyleUnlockCoinData");
     ASSERT_EQ(rows.size(), static_cast<size_t>(TobrinConst::MaxStyleFont - 1));
@@ -90,7 +90,7 @@ TEST_F(ShippedTables, CardStylePricesCoverEveryStyleButTheFirstAndRise) {
     }
 }
 
-TEST_F(ShippedTables, TheItemTableHasEveryKindAndGroupAndEveryTextKey) {
+TEST_F(ShippedPetTables, TheItemTableHasEveryKindAndGroupAndEveryTextKey) {
     const auto items = LocalizationManager::ReadDate("DataRead");
     ASSERT_FALSE(items.empty());
     LocalizationManager::Read("Localization");
