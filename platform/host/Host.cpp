@@ -53,7 +53,7 @@ bool Host::Init() {
     if (!CheckAssets()) return false;
     if (!PrepareDataFolder()) return false;
     HostLog::SetFile(options_.dataDir / "klondike.log");
-    PrefStore::Instance().Open(options_.dataDir / "prefs.json");
+    if (!PrefStore::Instance().Open(options_.dataDir / "prefs.json")) return false;
     ownsData_ = true;
 
     if (!options_.headless) {

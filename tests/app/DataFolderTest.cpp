@@ -101,10 +101,11 @@ struct Program {
     int exit = -1;
     std::string err;
 };
+// A program that hangs is stopped and fails.
 Program RunGame(const std::string& args) {
     testsupport::TempDir out;
-    const std::string cmd =
-        std::string(KLONDIKE_GAME) + " " + args + " 2> " + (out / "err.txt").string() + " >/dev/null";
+    const std::string cmd = "timeout -k 5 120 " + std::string(KLONDIKE_GAME) + " " + args + " 2> " +
+                            (out / "err.txt").string() + " >/dev/null";
     const int status = std::system(cmd.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(out / "err.txt")};
 }
@@ -183,31 +184,60 @@ TEST_F(DataFolderTest, AFolderThatTakesNoWritesStillDealsAndSaysSo) {
     EXPECT_FALSE(std::filesystem::exists(data / "prefs.json"));
 }
 
-// A damaged preference file is kept aside, its log line stays short, and the player is told once.
+// A damaged preference file is kept aside, its log line stays short, and the player is told once; when only
+// an entry is unreadable, that entry is all it costs and the rest of the progress is played on.
 TEST_F(DataFolderTest, ADamagedPreferenceFileIsKeptAsideAndThePlayerTold) {
+    const std::string coin = R"({"format":1,"values":{"Coin":{"t":"i","v":4321},)";
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* notice;
+        bool restKept;
+    };
+    const Case cases[] = {
+        {"cut off", coin + R"("A":{"t":"s","v":")" + std::string(3000, 'z'),
+         Tervalo::StoreNotice::kUnreadableKey, false},
+        {"an entry of no known type", coin + R"("Broken":{"t":"x","v":1}}})",
+         Tervalo::StoreNotice::kPartlyUnreadableKey, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempDir folder;
+        const auto data = folder / "data";
+        std::filesystem::create_directories(data);
+        { std::ofstream(data / "prefs.json") << c.text; }
+        testsupport::LogCapture log;
+        GameRun run(data, kPastTheCurtain);
+        EXPECT_EQ(run.Play(), 0);
+        EXPECT_TRUE(GameRun::TableDealt());
+        EXPECT_EQ(GameRun::ToastText(), Tervalo::LocalizationManager::Localize(c.notice));
+        EXPECT_EQ(platform::PrefStore::Instance().GetInt(Tervalo::PrefsKey::Coin) == 4321, c.restKept);
+        int kept = 0;
+        for (auto& e : std::filesystem::directory_iterator(data))
+            kept += e.path().filename().string().rfind("prefs.json.damaged-", 0) == 0;
+        EXPECT_EQ(kept, 1);
+        size_t errors = 0;
+        for (auto& l : log.lines) {
+            if (l.level != platform::LogLevel::Error) continue;
+            ++errors;
+            EXPECT_LT(l.text.size(), 600u) << l.text.substr(0, 200);
+        }
+        EXPECT_EQ(errors, 1u);
+    }
+}
+
+// A store that is no file (here a named pipe, which a read would wait on for ever) stops the start with one
+// line naming it, and the folder is free for the next start once it is moved away.
+TEST_F(DataFolderTest, AStoreThatIsNoFileStopsTheStartWithOneLine) {
     const auto data = dir / "data";
     std::filesystem::create_directories(data);
-    {
-        std::ofstream(data / "prefs.json")
-            << "{\"format\":1,\"values\":{\"A\":{\"t\":\"s\",\"v\":\"" << std::string(3000, 'z');
-    }
-    testsupport::LogCapture log;
-    GameRun run(data, kPastTheCurtain);
-    EXPECT_EQ(run.Play(), 0);
-    EXPECT_TRUE(GameRun::TableDealt());
-    EXPECT_EQ(GameRun::ToastText(),
-              Tervalo::LocalizationManager::Localize(Tervalo::StoreNotice::kUnreadableKey));
-    int kept = 0;
-    for (auto& e : std::filesystem::directory_iterator(data))
-        kept += e.path().filename().string().rfind("prefs.json.damaged-", 0) == 0;
-    EXPECT_EQ(kept, 1);
-    size_t errors = 0;
-    for (auto& l : log.lines) {
-        if (l.level != platform::LogLevel::Error) continue;
-        ++errors;
-        EXPECT_LT(l.text.size(), 600u) << l.text.substr(0, 200);
-    }
-    EXPECT_EQ(errors, 1u);
+    ASSERT_EQ(mkfifo((data / "prefs.json").c_str(), 0644), 0);
+    const Program p = RunGame("--headless --frames 1 --data-dir " + data.string());
+    EXPECT_EQ(p.exit, 1);
+    EXPECT_NE(p.err.find((data / "prefs.json").string() + " is a named pipe"), std::string::npos) << p.err;
+    EXPECT_EQ(std::count(p.err.begin(), p.err.end(), '\n'), 1) << p.err;
+    std::filesystem::remove(data / "prefs.json");
+    EXPECT_EQ(RunGame("--headless --frames 1 --data-dir " + data.string()).exit, 0);
 }
 
 // What the game refuses from its command line, and the exit code and line it refuses with.
