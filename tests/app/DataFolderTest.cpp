@@ -1,5 +1,6 @@
 // The game on its data folder as a player's machine runs it: a run killed after its first deal, a folder
-// that takes no writes, a damaged preference file, a folder already in use, and the command line's refusals.
+// that takes no writes, a damaged preference file, a store that is no file, no display, a folder already in
+// use, and the command line's refusals.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -101,10 +102,10 @@ struct Program {
     int exit = -1;
     std::string err;
 };
-// A program that hangs is stopped and fails.
-Program RunGame(const std::string& args) {
+// `env` sets variables for the program alone ("DISPLAY=:1 "); a program that hangs is stopped and fails.
+Program RunGame(const std::string& args, const std::string& env = {}) {
     testsupport::TempDir out;
-    const std::string cmd = "timeout -k 5 120 " + std::string(KLONDIKE_GAME) + " " + args + " 2> " +
+    const std::string cmd = env + "timeout -k 5 120 " + std::string(KLONDIKE_GAME) + " " + args + " 2> " +
                             (out / "err.txt").string() + " >/dev/null";
     const int status = std::system(cmd.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(out / "err.txt")};
@@ -265,6 +266,36 @@ TEST_F(DataFolderTest, TheProgramRefusesBadStartsWithOneLine) {
         EXPECT_NE(p.err.find(c.says), std::string::npos) << p.err;
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
+}
+
+// Without a display the windowed game stops at once with one line naming the display, rather than running
+// unseen on a driver that shows nothing while it holds the folder; the next start on the folder goes ahead.
+TEST_F(DataFolderTest, WithoutADisplayTheWindowedGameStopsWithOneLine) {
+    const auto data = dir / "data";
+    // No way to a display at all, so the game cannot find one on the machine that runs the test. SDL's failed
+    // X11 start leaves libdbus's allocations behind, which are not the game's to free.
+    const std::string noDisplay =
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER "
+        "ASAN_OPTIONS=detect_leaks=0 ";
+    struct Case {
+        const char* what;
+        std::string env;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"a display that is not there", noDisplay + "DISPLAY=:987 SDL_VIDEODRIVER=x11 ", "(DISPLAY=:987)"},
+        {"none, SDL choosing", noDisplay, "(DISPLAY not set)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A run that found a window would stop after its frame, with exit 0.
+        const Program p = RunGame("--frames 1 --data-dir " + data.string(), c.env);
+        EXPECT_EQ(p.exit, 1);
+        EXPECT_NE(p.err.find("Cannot start SDL video: "), std::string::npos) << p.err;
+        EXPECT_NE(p.err.find(c.says), std::string::npos) << p.err;
+        EXPECT_EQ(std::count(p.err.begin(), p.err.end(), '\n'), 1) << p.err;
+        EXPECT_EQ(RunGame("--headless --frames 1 --data-dir " + data.string()).exit, 0);
+    }
 }
 
 TEST_F(DataFolderTest, ASecondCopyOnAFolderInUseSaysSoAndStops) {
