@@ -43,8 +43,8 @@ public:
     bool lastFlushFailed() const { return lastFlushFailed_; }
     // Whether any write of this run failed.
     bool anyFlushFailed() const { return anyFlushFailed_; }
-    // Where the file found unreadable, wholly or in part, at the last Open was kept; empty when it was read
-    // whole (or absent).
+    // Where the file found unreadable at the last Open, whole or in some entries, was kept; empty when it was
+    // read whole (or absent).
     const std::filesystem::path& damagedCopy() const { return damagedCopy_; }
     // The keys whose entries could not be read at the last Open while the rest could; empty when the file was
     // read whole or not at all.
