@@ -27,7 +27,7 @@ void StoreNotice::Update() {
     const char* key = nullptr;
     if (!store.damagedCopy().empty() && store.damagedCopy() != g_toldCopy) {
         g_toldCopy = store.damagedCopy();
-        key = kUnreadableKey;
+        key = store.setAsideKeys().empty() ? kUnreadableKey : kPartlyUnreadableKey;
     } else if (store.anyFlushFailed() && !g_toldUnsavable) {
         g_toldUnsavable = true;
         key = kUnsavableKey;

@@ -7,6 +7,7 @@
 #include "foundation/GameDate.h"
 #include "foundation/QVLog.h"
 #include "platform/json/Json.h"
+#include "platform/log/FileRotation.h"
 #include "services/AnalyticsKey.h"
 #include "services/AppsFlyerManager.h"
 #include "services/GameAdHelper.h"
@@ -40,12 +41,20 @@ void WriteLine(const std::string& line) {
     const auto folder = ServicesSim::DataFolder();
     if (folder.empty()) return;
     const auto path = folder / MyGameAnalytics::kFileName;
-    std::ofstream out(path, std::ios::app | std::ios::binary);
+    // Past the size limit the older lines move to "analytics.jsonl.1"; a file that cannot be moved would grow
+    // for ever, so it counts as one that cannot be written.
+    const std::error_code full = platform::FileRotation::MakeRoom(path, line.size() + 1);
+    std::ofstream out;
+    if (full)
+        out.setstate(std::ios::failbit);
+    else
+        out.open(path, std::ios::app | std::ios::binary);
     if (out) out << line << '\n';
     if (out) out.flush();
     if (!out) {
         FileFailed() = true;
         QVSdk::QVLog::Error("analytics events cannot be written to " + path.string() +
+                            (full ? " (it cannot be moved aside: " + full.message() + ")" : "") +
                             "; they are not kept for the rest of this run");
     }
 }

@@ -11,7 +11,8 @@ namespace Tervalo {
 // The analytics facade every part of the game reports through. Name-only events wait in the start-up queue
 // until the analytics service is up; events with a value or parameters go at once to what is up (the
 // analytics service only once it is, install attribution always). Each delivered event is one JSON line in
-// "analytics.jsonl" in the data folder.
+// "analytics.jsonl" in the data folder, the older lines in "analytics.jsonl.1" once it is full
+// (platform::FileRotation).
 class MyGameAnalytics {
 public:
     using Parameters = std::vector<std::pair<std::string, std::string>>;

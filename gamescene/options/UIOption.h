@@ -79,7 +79,8 @@ public:
     void PrivacyPolicyBtnClick();
     void OnCloseBtnClick();
 
-    // Handlers the Part gives no control of its own; the orientation row and the developer button use two.
+    // Handlers of settings this screen shows no button for; only the orientation row and the developer button
+    // are wired to any of them, the rest wait for a control that sets them.
     void OnHintChanged(bool on);
     void OnLeftHandChanged(bool on);
     void OnDifficultyChanged(bool three);

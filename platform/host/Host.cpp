@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <system_error>
 
@@ -20,7 +21,43 @@
 namespace platform {
 namespace {
 Host* g_current = nullptr;
+
+bool NonEmpty(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
 }
+
+// The display a window would open on, for the line that says none could be.
+std::string DisplayName() {
+    std::string name =
+        NonEmpty("DISPLAY") ? std::string("DISPLAY=") + std::getenv("DISPLAY") : "DISPLAY not set";
+    if (NonEmpty("WAYLAND_DISPLAY"))
+        name += std::string(", WAYLAND_DISPLAY=") + std::getenv("WAYLAND_DISPLAY");
+    return name;
+}
+
+// libwayland prints a line of its own when it has nowhere to look for a compositor.
+bool WaylandReachable() {
+    const char* display = std::getenv("WAYLAND_DISPLAY");
+    return NonEmpty("XDG_RUNTIME_DIR") || NonEmpty("WAYLAND_SOCKET") || (display && display[0] == '/');
+}
+
+// With no display answering, SDL falls back to a driver that shows nothing (offscreen): a window nobody sees
+// and a game that never ends. Unless a driver is asked for by name (tests ask for "dummy"), only those that
+// show a window are tried.
+void TryOnlyDisplayDrivers() {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (asked && *asked) return;
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string name = SDL_GetVideoDriver(i);
+        if (name == "offscreen" || name == "dummy" || name == "evdev") continue;
+        if (name == "wayland" && !WaylandReachable()) continue;
+        drivers += (drivers.empty() ? "" : ",") + name;
+    }
+    if (!drivers.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+}  // namespace
 
 Host::Host(HostOptions options) : options_(std::move(options)) {
     g_current = this;
@@ -53,19 +90,22 @@ bool Host::Init() {
     if (!CheckAssets()) return false;
     if (!PrepareDataFolder()) return false;
     HostLog::SetFile(options_.dataDir / "klondike.log");
-    PrefStore::Instance().Open(options_.dataDir / "prefs.json");
+    if (!PrefStore::Instance().Open(options_.dataDir / "prefs.json")) return false;
     ownsData_ = true;
 
     if (!options_.headless) {
+        TryOnlyDisplayDrivers();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-            HostLog::Error(std::string("Cannot start SDL video: ") + SDL_GetError());
+            HostLog::Error(std::string("Cannot start SDL video: ") + SDL_GetError() + " (" + DisplayName() +
+                           ")");
             return false;
         }
         sdlVideo_ = true;
         window_ = SDL_CreateWindow("Klondike", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_,
                                    height_, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) {
-            HostLog::Error(std::string("Cannot open a window: ") + SDL_GetError());
+            HostLog::Error(std::string("Cannot open a window: ") + SDL_GetError() + " (" + DisplayName() +
+                           ")");
             return false;
         }
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);

@@ -24,7 +24,8 @@ public:
 
     // Prepares the resource roots, the data folder (locked while the host lives), log, preferences and the
     // window; false on failure (logged): the assets folder missing or lacking a required resource, the data
-    // folder not made or in use by another process, no window.
+    // folder not made or in use by another process, a preference store that is no file, no window (no
+    // display: SDL's drivers that show nothing are taken only when asked for by name).
     bool Init();
     // Resource paths the assets folder must hold for Init to go on.
     void SetRequiredResources(std::vector<std::string> paths) { requiredResources_ = std::move(paths); }

@@ -38,6 +38,37 @@ std::string Excerpt(std::string text, size_t limit = 160) {
     return text + "...";
 }
 
+std::variant<int32_t, float, std::string> ReadEntry(const nlohmann::json& entry) {
+    const std::string type = entry.at("t").get<std::string>();
+    if (type == "i") return entry.at("v").get<int32_t>();
+    if (type == "f") return entry.at("v").get<float>();
+    if (type == "s") return entry.at("v").get<std::string>();
+    throw std::runtime_error("unknown value type \"" + type + "\"");
+}
+
+// Where an unreadable store, or a copy of one with unreadable entries, is kept.
+std::filesystem::path DamagedName(const std::filesystem::path& file) {
+    auto aside = file;
+    aside += ".damaged-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+    return aside;
+}
+
+const char* KindOf(std::filesystem::file_type type) {
+    switch (type) {
+        case std::filesystem::file_type::directory:
+            return "a folder";
+        case std::filesystem::file_type::fifo:
+            return "a named pipe";
+        case std::filesystem::file_type::block:
+        case std::filesystem::file_type::character:
+            return "a device";
+        case std::filesystem::file_type::socket:
+            return "a socket";
+        default:
+            return "something else";
+    }
+}
+
 void SyncDirectory(const std::filesystem::path& dir) {
     int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd >= 0) {
@@ -52,43 +83,71 @@ PrefStore& PrefStore::Instance() {
     return store;
 }
 
-void PrefStore::Open(const std::filesystem::path& file) {
+bool PrefStore::Open(const std::filesystem::path& file) {
     values_.clear();
     dirty_ = false;
     file_ = file;
     damagedCopy_.clear();
+    setAsideKeys_.clear();
     std::error_code ec;
-    if (!std::filesystem::exists(file_, ec)) return;
+    const auto type = std::filesystem::status(file_, ec).type();
+    if (type == std::filesystem::file_type::not_found || type == std::filesystem::file_type::none)
+        return true;
+    // Reading a named pipe or a device waits or never ends, and a flush could never rename over a folder.
+    if (type != std::filesystem::file_type::regular) {
+        file_.clear();
+        HostLog::Error("The preference store " + file.string() + " is " + KindOf(type) +
+                       ", not a file; the game cannot keep progress there (move it away and start again)");
+        return false;
+    }
+    ReadFile();
+    return true;
+}
+
+void PrefStore::ReadFile() {
     std::ifstream in(file_, std::ios::binary);
     std::stringstream buffer;
     buffer << in.rdbuf();
+    std::string unreadable;  // "key: why" of each entry set aside
     try {
         auto doc = nlohmann::json::parse(buffer.str());
-        if (!doc.is_object() || doc.value("format", 0) != kFormat || !doc.contains("values"))
+        if (!doc.is_object() || doc.value("format", 0) != kFormat || !doc.contains("values") ||
+            !doc.at("values").is_object())
             throw std::runtime_error("not a preference file");
         for (auto& [key, entry] : doc.at("values").items()) {
-            const std::string type = entry.at("t").get<std::string>();
-            if (type == "i") {
-                values_[key] = entry.at("v").get<int32_t>();
-            } else if (type == "f") {
-                values_[key] = entry.at("v").get<float>();
-            } else if (type == "s") {
-                values_[key] = entry.at("v").get<std::string>();
-            } else {
-                throw std::runtime_error("unknown value type for key " + key);
+            try {
+                values_[key] = ReadEntry(entry);
+            } catch (const std::exception& e) {
+                setAsideKeys_.push_back(key);
+                unreadable += (unreadable.empty() ? "" : ", ") + key + ": " + e.what();
             }
         }
     } catch (const std::exception& e) {
         values_.clear();
-        auto aside = file_;
-        aside += ".damaged-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+        setAsideKeys_.clear();
+        const auto aside = DamagedName(file_);
+        std::error_code ec;
         std::filesystem::rename(file_, aside, ec);
         if (!ec) damagedCopy_ = aside;
         HostLog::Error("Preference store " + file_.string() + " is unreadable (" + Excerpt(e.what()) +
                        "); starting from defaults, " +
                        (ec ? "the damaged file could not be moved aside: " + ec.message()
                            : "damaged file kept as " + aside.string()));
+        return;
     }
+    if (setAsideKeys_.empty()) return;
+    // One bad entry costs that entry only; the file as found stays beside the store for whoever wants it.
+    const auto aside = DamagedName(file_);
+    std::error_code ec;
+    std::filesystem::copy_file(file_, aside, ec);
+    if (!ec) damagedCopy_ = aside;
+    // The next flush writes the store without them, so the next start does not set them aside again.
+    dirty_ = true;
+    HostLog::Error("Preference store " + file_.string() + ": " + std::to_string(setAsideKeys_.size()) +
+                   (setAsideKeys_.size() == 1 ? " entry is" : " entries are") + " unreadable (" +
+                   Excerpt(unreadable) + "); the rest is read, " +
+                   (ec ? "the file as found could not be copied aside: " + ec.message()
+                       : "the file as found kept as " + aside.string()));
 }
 
 bool PrefStore::HasKey(std::string_view key) const {
@@ -198,6 +257,7 @@ void PrefStore::Reset() {
     values_.clear();
     file_.clear();
     damagedCopy_.clear();
+    setAsideKeys_.clear();
     dirty_ = false;
     lastFlushFailed_ = false;
     anyFlushFailed_ = false;

@@ -1,5 +1,6 @@
 // The game on its data folder as a player's machine runs it: a run killed after its first deal, a folder
-// that takes no writes, a damaged preference file, a folder already in use, and the command line's refusals.
+// that takes no writes, a damaged preference file, a store that is no file, no display, a folder already in
+// use, and the command line's refusals.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -101,10 +102,11 @@ struct Program {
     int exit = -1;
     std::string err;
 };
-Program RunGame(const std::string& args) {
+// `env` sets variables for the program alone ("DISPLAY=:1 "); a program that hangs is stopped and fails.
+Program RunGame(const std::string& args, const std::string& env = {}) {
     testsupport::TempDir out;
-    const std::string cmd =
-        std::string(KLONDIKE_GAME) + " " + args + " 2> " + (out / "err.txt").string() + " >/dev/null";
+    const std::string cmd = env + "timeout -k 5 120 " + std::string(KLONDIKE_GAME) + " " + args + " 2> " +
+                            (out / "err.txt").string() + " >/dev/null";
     const int status = std::system(cmd.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(out / "err.txt")};
 }
@@ -183,31 +185,60 @@ TEST_F(DataFolderTest, AFolderThatTakesNoWritesStillDealsAndSaysSo) {
     EXPECT_FALSE(std::filesystem::exists(data / "prefs.json"));
 }
 
-// A damaged preference file is kept aside, its log line stays short, and the player is told once.
+// A damaged preference file is kept aside, its log line stays short, and the player is told once; when only
+// an entry is unreadable, that entry is all it costs and the rest of the progress is played on.
 TEST_F(DataFolderTest, ADamagedPreferenceFileIsKeptAsideAndThePlayerTold) {
+    const std::string coin = R"({"format":1,"values":{"Coin":{"t":"i","v":4321},)";
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* notice;
+        bool restKept;
+    };
+    const Case cases[] = {
+        {"cut off", coin + R"("A":{"t":"s","v":")" + std::string(3000, 'z'),
+         Tervalo::StoreNotice::kUnreadableKey, false},
+        {"an entry of no known type", coin + R"("Broken":{"t":"x","v":1}}})",
+         Tervalo::StoreNotice::kPartlyUnreadableKey, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempDir folder;
+        const auto data = folder / "data";
+        std::filesystem::create_directories(data);
+        { std::ofstream(data / "prefs.json") << c.text; }
+        testsupport::LogCapture log;
+        GameRun run(data, kPastTheCurtain);
+        EXPECT_EQ(run.Play(), 0);
+        EXPECT_TRUE(GameRun::TableDealt());
+        EXPECT_EQ(GameRun::ToastText(), Tervalo::LocalizationManager::Localize(c.notice));
+        EXPECT_EQ(platform::PrefStore::Instance().GetInt(Tervalo::PrefsKey::Coin) == 4321, c.restKept);
+        int kept = 0;
+        for (auto& e : std::filesystem::directory_iterator(data))
+            kept += e.path().filename().string().rfind("prefs.json.damaged-", 0) == 0;
+        EXPECT_EQ(kept, 1);
+        size_t errors = 0;
+        for (auto& l : log.lines) {
+            if (l.level != platform::LogLevel::Error) continue;
+            ++errors;
+            EXPECT_LT(l.text.size(), 600u) << l.text.substr(0, 200);
+        }
+        EXPECT_EQ(errors, 1u);
+    }
+}
+
+// A store that is no file (here a named pipe, which a read would wait on for ever) stops the start with one
+// line naming it, and the folder is free for the next start once it is moved away.
+TEST_F(DataFolderTest, AStoreThatIsNoFileStopsTheStartWithOneLine) {
     const auto data = dir / "data";
     std::filesystem::create_directories(data);
-    {
-        std::ofstream(data / "prefs.json")
-            << "{\"format\":1,\"values\":{\"A\":{\"t\":\"s\",\"v\":\"" << std::string(3000, 'z');
-    }
-    testsupport::LogCapture log;
-    GameRun run(data, kPastTheCurtain);
-    EXPECT_EQ(run.Play(), 0);
-    EXPECT_TRUE(GameRun::TableDealt());
-    EXPECT_EQ(GameRun::ToastText(),
-              Tervalo::LocalizationManager::Localize(Tervalo::StoreNotice::kUnreadableKey));
-    int kept = 0;
-    for (auto& e : std::filesystem::directory_iterator(data))
-        kept += e.path().filename().string().rfind("prefs.json.damaged-", 0) == 0;
-    EXPECT_EQ(kept, 1);
-    size_t errors = 0;
-    for (auto& l : log.lines) {
-        if (l.level != platform::LogLevel::Error) continue;
-        ++errors;
-        EXPECT_LT(l.text.size(), 600u) << l.text.substr(0, 200);
-    }
-    EXPECT_EQ(errors, 1u);
+    ASSERT_EQ(mkfifo((data / "prefs.json").c_str(), 0644), 0);
+    const Program p = RunGame("--headless --frames 1 --data-dir " + data.string());
+    EXPECT_EQ(p.exit, 1);
+    EXPECT_NE(p.err.find((data / "prefs.json").string() + " is a named pipe"), std::string::npos) << p.err;
+    EXPECT_EQ(std::count(p.err.begin(), p.err.end(), '\n'), 1) << p.err;
+    std::filesystem::remove(data / "prefs.json");
+    EXPECT_EQ(RunGame("--headless --frames 1 --data-dir " + data.string()).exit, 0);
 }
 
 // What the game refuses from its command line, and the exit code and line it refuses with.
@@ -235,6 +266,36 @@ TEST_F(DataFolderTest, TheProgramRefusesBadStartsWithOneLine) {
         EXPECT_NE(p.err.find(c.says), std::string::npos) << p.err;
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
+}
+
+// Without a display the windowed game stops at once with one line naming the display, rather than running
+// unseen on a driver that shows nothing while it holds the folder; the next start on the folder goes ahead.
+TEST_F(DataFolderTest, WithoutADisplayTheWindowedGameStopsWithOneLine) {
+    const auto data = dir / "data";
+    // No way to a display at all, so the game cannot find one on the machine that runs the test. SDL's failed
+    // X11 start leaves libdbus's allocations behind, which are not the game's to free.
+    const std::string noDisplay =
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER "
+        "ASAN_OPTIONS=detect_leaks=0 ";
+    struct Case {
+        const char* what;
+        std::string env;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"a display that is not there", noDisplay + "DISPLAY=:987 SDL_VIDEODRIVER=x11 ", "(DISPLAY=:987)"},
+        {"none, SDL choosing", noDisplay, "(DISPLAY not set)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A run that found a window would stop after its frame, with exit 0.
+        const Program p = RunGame("--frames 1 --data-dir " + data.string(), c.env);
+        EXPECT_EQ(p.exit, 1);
+        EXPECT_NE(p.err.find("Cannot start SDL video: "), std::string::npos) << p.err;
+        EXPECT_NE(p.err.find(c.says), std::string::npos) << p.err;
+        EXPECT_EQ(std::count(p.err.begin(), p.err.end(), '\n'), 1) << p.err;
+        EXPECT_EQ(RunGame("--headless --frames 1 --data-dir " + data.string()).exit, 0);
+    }
 }
 
 TEST_F(DataFolderTest, ASecondCopyOnAFolderInUseSaysSoAndStops) {

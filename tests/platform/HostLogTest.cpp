@@ -4,8 +4,10 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/host/HostOptions.h"
+#include "platform/log/FileRotation.h"
 #include "platform/log/HostLog.h"
 #include "support/TempDir.h"
 
@@ -73,4 +75,54 @@ TEST(HostLog, VerboseIsAnOptionOfTheHostOffByDefault) {
     EXPECT_FALSE(plain->verbose);
     EXPECT_TRUE(verbose->verbose);
     EXPECT_NE(platform::HostUsage().find("--verbose"), std::string::npos);
+}
+
+// The log stays within its limit: a line that would take it past moves the file to "<name>.1", over the
+// older copy, and starts a new one, also when an earlier run left it nearly full; a line longer than the
+// limit gets a file of its own.
+TEST(HostLog, TheFileTurnsOverAtItsLimitKeepingOneOlderCopy) {
+    struct LimitGuard {
+        LimitGuard() { platform::FileRotation::SetLimit(100); }
+        ~LimitGuard() { platform::FileRotation::SetLimit(0); }
+    } limit;
+    // Lines of 10 bytes each in the file.
+    auto texts = [](int from, int to) {
+        std::vector<std::string> texts;
+        for (int i = from; i < to; ++i) texts.push_back("line " + std::to_string(10 + i));
+        return texts;
+    };
+    auto lines = [&](int from, int to) {
+        std::string file;
+        for (const auto& text : texts(from, to)) file += "I " + text + "\n";
+        return file;
+    };
+    const std::string longLine(150, 'x');
+    struct Case {
+        const char* what;
+        std::string before;  // left by an earlier run
+        std::vector<std::string> written;
+        std::string file, older;
+    };
+    const Case cases[] = {
+        {"a fresh file written past its limit twice", "", texts(0, 25), lines(20, 25), lines(10, 20)},
+        {"a nearly full file from an earlier run", lines(0, 9) + "I more\n", texts(0, 5), lines(0, 5),
+         lines(0, 9) + "I more\n"},
+        {"a line longer than the limit",
+         "",
+         {"short", longLine, "after"},
+         "I after\n",
+         "I " + longLine + "\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempDir dir;
+        const auto file = dir / "klondike.log";
+        if (!c.before.empty()) std::ofstream(file) << c.before;
+        HostLog::SetFile(file);
+        for (const auto& line : c.written) HostLog::Log(line);
+        HostLog::SetFile({});
+        EXPECT_EQ(ReadAll(file), c.file);
+        EXPECT_EQ(ReadAll(dir / "klondike.log.1"), c.older);
+        EXPECT_FALSE(std::filesystem::exists(dir / "klondike.log.2"));
+    }
 }

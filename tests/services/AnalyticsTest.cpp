@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/json/Json.h"
+#include "platform/log/FileRotation.h"
 #include "services/AnalyticsKey.h"
 #include "services/AppsFlyerManager.h"
 #include "services/MyGameAnalytics.h"
@@ -136,6 +137,38 @@ TEST_F(AnalyticsTest, AnUnwritableFileIsOneErrorLineAPlayGoesOn) {
     EXPECT_EQ(log.Count(platform::LogLevel::Error), 1u);
     EXPECT_TRUE(log.Contains("analytics.jsonl"));
     EXPECT_EQ(AnalyticsNames().size(), 5u) << "the events are still delivered";
+}
+
+// The file stays within the size limit: the older lines move to "analytics.jsonl.1", over the older copy,
+// and every line of both is whole.
+TEST_F(AnalyticsTest, TheFileTurnsOverAtItsLimitKeepingOneOlderCopy) {
+    struct LimitGuard {
+        LimitGuard() { platform::FileRotation::SetLimit(1000); }
+        ~LimitGuard() { platform::FileRotation::SetLimit(0); }
+    } limit;
+    GameAdHelper::FinishStartup(true);
+    // One name, so the attribution lines, which carry every name of the run, stay short.
+    for (int i = 0; i < 100; ++i) MyGameAnalytics::LogEvent("Setting_LeftHand", std::to_string(i));
+    const auto file = dir / MyGameAnalytics::kFileName;
+    auto older = file;
+    older += ".1";
+    std::vector<platform::Json> kept;
+    for (const auto& path : {older, file}) {
+        SCOPED_TRACE(path.filename().string());
+        EXPECT_LE(std::filesystem::file_size(path), 1000u);
+        std::ifstream in(path);
+        for (std::string line; std::getline(in, line);) kept.push_back(platform::ParseJson(line));
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "analytics.jsonl.2"));
+    const auto& delivered = MyGameAnalytics::Delivered();
+    ASSERT_GT(kept.size(), 4u);
+    ASSERT_LT(kept.size(), delivered.size()) << "the oldest lines are gone";
+    // What is kept is the latest deliveries, in order.
+    for (size_t i = 0; i < kept.size(); ++i) {
+        const auto& d = delivered[delivered.size() - kept.size() + i];
+        EXPECT_EQ(kept[i]["channel"], d.channel) << i;
+        for (const auto& [key, value] : d.parameters) EXPECT_EQ(kept[i]["parameters"][key], value) << i;
+    }
 }
 
 TEST_F(AnalyticsTest, EveryAnalyticsKeyHasItsOwnTextAndTheRenamedOnesKeepTheirNames) {

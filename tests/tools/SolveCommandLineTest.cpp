@@ -15,19 +15,22 @@ namespace {
 
 struct SolveRun {
     int exit = -1;
-    std::vector<std::string> lines;
+    std::vector<std::string> lines, errors;  // standard output and error
 };
 
-SolveRun Solve(const std::string& options, const std::string& input) {
+// `shell` goes before the command in the same shell ("ulimit -s 8 && ").
+SolveRun Solve(const std::string& options, const std::string& input, const std::string& shell = {}) {
     testsupport::TempDir dir;
     { std::ofstream(dir / "in.txt", std::ios::binary) << input; }
-    const std::string cmd = std::string(KLONDIKE_SOLVE) + " " + options + " < " + (dir / "in.txt").string() +
-                            " > " + (dir / "out.txt").string() + " 2>/dev/null";
+    const std::string cmd = shell + std::string(KLONDIKE_SOLVE) + " " + options + " < " +
+                            (dir / "in.txt").string() + " > " + (dir / "out.txt").string() + " 2> " +
+                            (dir / "err.txt").string();
     const int status = std::system(cmd.c_str());
     SolveRun r;
     r.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream out(dir / "out.txt");
+    std::ifstream out(dir / "out.txt"), err(dir / "err.txt");
     for (std::string line; std::getline(out, line);) r.lines.push_back(line);
+    for (std::string line; std::getline(err, line);) r.errors.push_back(line);
     return r;
 }
 
@@ -82,6 +85,9 @@ TEST(SolveCommandLine, EveryInputLineGivesOneOutputLine) {
         {deal + ",0", "error line 6: not a deal"},
         {"x", "error line 7: not a deal"},
         {deal, ""},
+        {deal + std::string(2000, ' '), "error line 9: longer than any deal (over 1024 characters)"},
+        {std::string(3'000'000, '7'), "error line 10: longer than any deal"},
+        {deal, ""},
     };
     std::string input;
     for (auto& l : lines) input += l.text + "\n";
@@ -96,4 +102,28 @@ TEST(SolveCommandLine, EveryInputLineGivesOneOutputLine) {
             EXPECT_EQ(r.lines[i].rfind(lines[i].expected, 0), 0u) << r.lines[i];
         }
     }
+}
+
+// A thread the system will not start is one error line, not an abort: the deals run on the threads that did
+// start and the figures say how many. Each thread's stack is made too large for the machine to give.
+TEST(SolveCommandLine, ThreadsTheSystemRefusesAreOneErrorLine) {
+    const SolveRun refused = Solve("--bench 4 --threads 8 --budget 100", "", "ulimit -s 68719476736 && ");
+    const SolveRun plain = Solve("--bench 4 --threads 1 --budget 100", "");
+    EXPECT_EQ(refused.exit, 0);
+    ASSERT_EQ(refused.errors.size(), 1u);
+    const std::string& error = refused.errors[0];
+    EXPECT_EQ(error.rfind("error: ", 0), 0u) << error;
+    const size_t of = error.find(" of 8 threads started (");
+    ASSERT_NE(of, std::string::npos) << error;
+    const std::string started = error.substr(7, of - 7);
+    EXPECT_LT(std::stoi(started), 8) << error;
+    ASSERT_EQ(refused.lines.size(), plain.lines.size());
+    EXPECT_EQ(refused.lines[1], plain.lines[1]) << "the same deals decided";
+    bool timeLine = false;
+    for (const auto& line : refused.lines)
+        if (line.rfind("time ", 0) == 0) {
+            timeLine = true;
+            EXPECT_NE(line.find(", " + started + " thread"), std::string::npos) << line;
+        }
+    EXPECT_TRUE(timeLine);
 }

@@ -143,15 +143,23 @@ int main(int argc, char** argv) {
     const int batch = std::clamp(count * 2, 32, 512);
     while (static_cast<int>(found.size()) < count) {
         std::vector<Candidate> chunk(batch);
-        solver::ParallelFor(chunk.size(), static_cast<int>(threads), [&](size_t i) {
-            Candidate& c = chunk[i];
-            c.k = next + static_cast<int>(i);
-            if (CodeOf(draw, c.k) == kShuffledDealCode) return;
-            c.deal = solver::ShuffledDeal(SeedOf(draw, c.k));
-            c.result = solver::Solve(c.deal, options);
-            if (c.result.outcome == solver::Outcome::Won)
-                c.rate = dealbuilder::DifficultyRate(dealbuilder::MeasureDifficulty(c.deal, draw, c.result));
-        });
+        const solver::ThreadsStarted started =
+            solver::ParallelFor(chunk.size(), static_cast<int>(threads), [&](size_t i) {
+                Candidate& c = chunk[i];
+                c.k = next + static_cast<int>(i);
+                if (CodeOf(draw, c.k) == kShuffledDealCode) return;
+                c.deal = solver::ShuffledDeal(SeedOf(draw, c.k));
+                c.result = solver::Solve(c.deal, options);
+                if (c.result.outcome == solver::Outcome::Won)
+                    c.rate =
+                        dealbuilder::DifficultyRate(dealbuilder::MeasureDifficulty(c.deal, draw, c.result));
+            });
+        // Told once; the later batches ask only for what the system gave.
+        if (!started.refusal.empty()) {
+            std::fprintf(stderr, "error: %d of %u threads started (%s); going on with those\n", started.count,
+                         threads, started.refusal.c_str());
+            threads = static_cast<unsigned>(started.count);
+        }
         for (auto& c : chunk) {
             if (static_cast<int>(found.size()) >= count) break;
             if (CodeOf(draw, c.k) == kShuffledDealCode) continue;

@@ -17,7 +17,7 @@ BenchFigures RunSeededDeals(int count, uint64_t seed, const SolveOptions& option
         Outcome outcome = Outcome::Unknown;
     };
     std::vector<One> runs(static_cast<size_t>(std::max(count, 0)));
-    ParallelFor(runs.size(), threads, [&](size_t i) {
+    const ThreadsStarted started = ParallelFor(runs.size(), threads, [&](size_t i) {
         DealOrder deal = ShuffledDeal(seed * 1000003ull + i);
         auto t0 = std::chrono::steady_clock::now();
         SolveResult r = Solve(deal, options);
@@ -27,6 +27,8 @@ BenchFigures RunSeededDeals(int count, uint64_t seed, const SolveOptions& option
 
     BenchFigures f;
     f.deals = static_cast<int>(runs.size());
+    f.threads = started.count;
+    f.threadRefusal = started.refusal;
     if (runs.empty()) return f;
     std::vector<double> ms;
     uint64_t nodes = 0, bytes = 0;

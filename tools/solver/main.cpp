@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ int Usage() {
 
 int Bench(int count, uint64_t seed, const solver::SolveOptions& options, int threads) {
     solver::BenchFigures f = solver::RunSeededDeals(count, seed, options, threads);
+    if (!f.threadRefusal.empty())
+        std::fprintf(stderr, "error: %d of %d threads started (%s); the deals ran on those\n", f.threads,
+                     threads, f.threadRefusal.c_str());
     std::printf("draw %d, %d deals, budget %llu nodes\n", options.draw, count,
                 static_cast<unsigned long long>(options.budget));
     std::printf("decided   %.1f%% (won %d, proven unwinnable %d, unknown %d)\n", f.DecidedPercent(), f.won,
@@ -40,7 +44,7 @@ int Bench(int count, uint64_t seed, const solver::SolveOptions& options, int thr
                 f.won + f.lost ? 100.0 * f.won / (f.won + f.lost) : 0.0);
     std::printf(
         "time      median %.2f ms, p99 %.2f ms, max %.2f ms, total %.2f s (deal by deal, %d thread%s)\n",
-        f.medianMs, f.p99Ms, f.maxMs, f.totalSeconds, threads, threads == 1 ? "" : "s");
+        f.medianMs, f.p99Ms, f.maxMs, f.totalSeconds, f.threads, f.threads == 1 ? "" : "s");
     std::printf("speed     %.0f nodes/s\n", f.nodesPerSecond);
     std::printf("memory    peak %.1f MB for one deal's search, %.1f MB for the process\n",
                 f.peakDealMegabytes, f.peakMegabytes);
@@ -59,8 +63,31 @@ bool ReadWhole(const char* text, T low, T high, T& out) {
     return true;
 }
 
+// 52 ids and their commas take at most 145 characters; this leaves room for spaces round them. Only this much
+// of a line is ever held, however long the line.
+constexpr size_t kMaxLine = 1024;
+
+// The next line of the input, at most kMaxLine characters of it; false at the end of the input. `tooLong`
+// when the line went on past that (the rest is read and dropped).
+bool ReadLine(std::istream& in, std::string& line, bool& tooLong) {
+    using Traits = std::istream::traits_type;
+    line.clear();
+    tooLong = false;
+    std::streambuf& input = *in.rdbuf();
+    auto c = input.sbumpc();
+    if (Traits::eq_int_type(c, Traits::eof())) return false;
+    for (; !Traits::eq_int_type(c, Traits::eof()) && c != '\n'; c = input.sbumpc()) {
+        if (line.size() < kMaxLine)
+            line.push_back(Traits::to_char_type(c));
+        else
+            tooLong = true;
+    }
+    return true;
+}
+
 // Why a line is not a deal, for its error line.
-std::string WhyNotADeal(const std::string& line) {
+std::string WhyNotADeal(const std::string& line, bool tooLong) {
+    if (tooLong) return "longer than any deal (over " + std::to_string(kMaxLine) + " characters)";
     if (line.empty() || line == "\r") return "empty line";
     return "not a deal of 52 distinct card ids";
 }
@@ -98,11 +125,12 @@ int main(int argc, char** argv) {
 
     // One output line per input line, so the answers line up with the deals.
     std::string line;
+    bool tooLong = false;
     int status = 0;
-    for (long long number = 1; std::getline(std::cin, line); ++number) {
-        auto deal = solver::ParseDeal(line);
+    for (long long number = 1; ReadLine(std::cin, line, tooLong); ++number) {
+        auto deal = tooLong ? std::nullopt : solver::ParseDeal(line);
         if (!deal) {
-            std::printf("error line %lld: %s\n", number, WhyNotADeal(line).c_str());
+            std::printf("error line %lld: %s\n", number, WhyNotADeal(line, tooLong).c_str());
             status = 1;
             continue;
         }

@@ -55,7 +55,7 @@ protected:
     std::vector<std::pair<std::string, int>> posted;
 };
 
-// Each routine wait and tween ends on a frame of its own (1/60 s), so the Part's times come out as whole
+// Each routine wait and tween ends on a frame of its own (1/60 s), so the panel's timings come out as whole
 // frames: a wait of t seconds set in frame k ends in frame k + ceil(60 t).
 int F(double seconds) {
     return static_cast<int>(std::ceil(seconds * 60 - 1e-9));
@@ -67,7 +67,7 @@ struct Case {
     int missons;
     std::vector<int> starts;  // the frame each medal's flight begins, by slot
     int hide;
-    double partHide;  // the Part's time of the hide, in seconds
+    double hideSeconds;  // when the panel's timeline hides it, before rounding to frames
 };
 
 TEST_F(MissonScoreTest, MedalsFlyOneAfterAnotherAndThePanelHidesOnTime) {
@@ -115,7 +115,7 @@ TEST_F(MissonScoreTest, MedalsFlyOneAfterAnotherAndThePanelHidesOnTime) {
         for (size_t i = 0; i < c.starts.size(); ++i)
             EXPECT_EQ(landed[i], c.starts[i] + F(MissonPanelGetScoreAnim::kMedealAnimDur)) << "slot " << i;
         EXPECT_EQ(hidden, c.hide);
-        EXPECT_NEAR(hidden / 60.0, c.partHide, 0.1);
+        EXPECT_NEAR(hidden / 60.0, c.hideSeconds, 0.1);
         ASSERT_EQ(posted.size(), 2u);
         EXPECT_EQ(posted[1].first, MsgType::UIGameComplete_ShowMissonPanelBtn);
         EXPECT_EQ(posted[1].second + 1, hidden) << "the button is back just before the hide";
