@@ -130,14 +130,14 @@ void UIManager::HideOldViews() {
     auto stack = Stack();
     if (stack.size() < 2 || stack.back()->GetUIMode() != UIMode::HideOther) return;
     for (size_t i = stack.size() - 1; i-- > 0;)
-        if (stack[i]->isActived) stack[i]->Hide();
+        if (stack[i]->isActived && !stack[i]->IsBaseScreen()) stack[i]->Hide();
 }
 
 bool UIManager::CloseTop() {
     auto stack = Stack();
     for (size_t i = stack.size(); i-- > 0;) {
         UIView* view = stack[i];
-        if (!view->isActived) continue;
+        if (!view->isActived || view->IsBaseScreen()) continue;
         RemoveFromStack(view);
         view->Hide();
         return true;

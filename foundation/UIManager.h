@@ -57,7 +57,7 @@ public:
     bool Close() {
         return CloseView(GetUIView(T::kViewName));
     }
-    // The back key: hides the topmost active screen of the stack and takes it off.
+    // The back key: hides the topmost active screen of the stack that is no base screen and takes it off.
     bool CloseTop();
     bool IsShowDialog() const;
     bool IsLastUI(const UIView* view) const;

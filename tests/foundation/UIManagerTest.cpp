@@ -20,12 +20,14 @@ class ProbeView : public UIView {
 public:
     UIType type = UIType::Normal;
     UIMode mode = UIMode::None;
+    bool base = false;
     std::vector<std::string>* journal = nullptr;
     std::string seenData;
     bool failInit = false;
 
     UIType GetUIType() const override { return type; }
     UIMode GetUIMode() const override { return mode; }
+    bool IsBaseScreen() const override { return base; }
     void Init() override {
         UIView::Init();
         Note("Init");
@@ -53,14 +55,15 @@ protected:
     void SetUp() override { scene.Begin(); }
 
     // A template "Prefabs/<name>" whose screen has the given type and mode.
-    void Template(const std::string& name, UIType type, UIMode mode) {
+    void Template(const std::string& name, UIType type, UIMode mode, bool base = false) {
         guards.push_back(std::make_unique<TemplateGuard>(
-            "Prefabs/" + name, [this, name, type, mode](platform::SceneObject* parent) {
+            "Prefabs/" + name, [this, name, type, mode, base](platform::SceneObject* parent) {
                 auto* object = platform::World::Instance().CreateObject(name, parent);
                 platform::RectTransform::Of(*object);
                 auto* view = object->AddComponent<ProbeView>();
                 view->type = type;
                 view->mode = mode;
+                view->base = base;
                 view->journal = &journal;
                 return object;
             }));
@@ -74,7 +77,7 @@ protected:
     // The screens whose active flag is set, in name order of the cache.
     std::string ActiveText() const {
         std::string out;
-        for (auto* name : {"A", "B", "D", "F", "P"})
+        for (auto* name : {"A", "B", "D", "F", "H", "P"})
             if (UIView* v = UIManager::GetUIView(name); v && v->isActived)
                 out += (out.empty() ? "" : " ") + std::string(name);
         return out;
@@ -159,6 +162,29 @@ TEST_F(UIManagerTest, ScriptedShowsClosesAndTurns) {
         EXPECT_EQ(ActiveText(), step.active);
         EXPECT_EQ(Journal(), step.journal);
     }
+}
+
+// The home page is a base screen: whatever closes over it, it is still there.
+TEST_F(UIManagerTest, ABaseScreenStaysUnderADialogAndTheBackKeyPassesIt) {
+    Template("H", UIType::Normal, UIMode::None, true);
+    Template("A", UIType::Normal, UIMode::None);
+    Template("D", UIType::Normal, UIMode::HideOther);
+    auto& ui = *scene.manager;
+    ASSERT_TRUE(ui.Show("H"));
+    ASSERT_TRUE(ui.Show("A"));
+    ASSERT_TRUE(ui.Show("D"));
+    EXPECT_EQ(ActiveText(), "D H") << "the dialog hides the screen over the base, not the base";
+    EXPECT_TRUE(ui.CloseTop());
+    EXPECT_EQ(ActiveText(), "H");
+    EXPECT_FALSE(ui.CloseTop()) << "the back key leaves the base to the caller";
+    EXPECT_EQ(ActiveText(), "H");
+    // A dialog the base opens while it is being shown (it is then below the dialog on the stack) is closed
+    // first all the same.
+    ASSERT_TRUE(ui.Show("D"));
+    ASSERT_TRUE(ui.Show("H"));
+    EXPECT_EQ(StackText(), "A D H");
+    EXPECT_TRUE(ui.CloseTop());
+    EXPECT_EQ(ActiveText(), "H");
 }
 
 struct NamedView : UIView {
