@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "foundation/ScreenFixture.h"
@@ -185,6 +186,37 @@ TEST_F(UIManagerTest, ABaseScreenStaysUnderADialogAndTheBackKeyPassesIt) {
     EXPECT_EQ(StackText(), "A D H");
     EXPECT_TRUE(ui.CloseTop());
     EXPECT_EQ(ActiveText(), "H");
+}
+
+TEST_F(UIManagerTest, PopUpsInTurnShowOneAtATimeInTheOrderRaised) {
+    for (const char* name : {"A", "B", "P"}) Template(name, UIType::PopUp, UIMode::None);
+    Template("D", UIType::Normal, UIMode::None);
+    auto& ui = *scene.manager;
+    EXPECT_FALSE(ui.InTurnBusy());
+    EXPECT_NE(ui.ShowInTurn("A", std::string("one")), nullptr) << "none on screen: at once";
+    EXPECT_EQ(ui.ShowInTurn("B", std::string("two")), nullptr);
+    EXPECT_EQ(ui.ShowInTurn("P", std::string("three")), nullptr);
+    EXPECT_EQ(ActiveText(), "A");
+    EXPECT_TRUE(ui.InTurnBusy());
+    // Another screen is no part of the turn.
+    ASSERT_TRUE(ui.Show("D"));
+    EXPECT_EQ(ActiveText(), "A D");
+    testsupport::StepFrames(3);
+    EXPECT_EQ(ActiveText(), "A D") << "the next waits while the first is up";
+    Journal();
+    for (const auto& [close, next, data, active] :
+         {std::tuple{"A", "B", "two", "B D"}, std::tuple{"B", "P", "three", "D P"}}) {
+        SCOPED_TRACE(close);
+        UIManager::GetUIView(close)->Hide();
+        testsupport::StepFrames(1);
+        EXPECT_EQ(ActiveText(), active);
+        EXPECT_EQ(Journal(), std::string(close) + ".Hide " + next + ".Init " + next + ".Layout(P) " + next +
+                                 ".Refresh(" + data + ")");
+    }
+    UIManager::GetUIView("P")->Hide();
+    testsupport::StepFrames(1);
+    EXPECT_FALSE(ui.InTurnBusy());
+    EXPECT_NE(ui.ShowInTurn("A"), nullptr) << "the turn is over: at once again";
 }
 
 struct NamedView : UIView {
