@@ -64,7 +64,7 @@ bool Host::Init() {
         sdlVideo_ = true;
         int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
         if (options_.width <= 0 && options_.height <= 0) FitFirstWindow(x, y);
-        window_ = SDL_CreateWindow("Klondike", x, y, width_, height_,
+        window_ = SDL_CreateWindow(options_.windowTitle.c_str(), x, y, width_, height_,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) {
             HostLog::Error(std::string("Cannot open a window: ") + SDL_GetError());
