@@ -73,6 +73,8 @@ int main(int argc, char** argv) {
     }
     platform::HostLog::SetVerbose(options->verbose);
     Tervalo::DeveloperMode::Set(options->developer);
+    // The name the player knows from the home page and the loading screen.
+    options->windowTitle = "Solitaire";
     platform::Host host(*options);
     host.SetRequiredResources(RequiredResources());
     if (!host.Init()) return 1;

@@ -25,7 +25,8 @@ void PrizeGrant::Grant(const DailyAwardStruct& prize, UIOpenBoxGetReward::UIOpen
 }
 
 UIOpenBoxGetReward* PrizeGrant::GrantAndShow(const DailyAwardStruct& prize, int32_t boxType,
-                                             UIOpenBoxGetReward::UIOpenBoxGetRewardData& request) {
+                                             UIOpenBoxGetReward::UIOpenBoxGetRewardData& request,
+                                             bool inTurn) {
     Grant(prize, request);
     request.BoxType = boxType;
     auto* manager = QVSdk::UIManager::Instance();
@@ -33,6 +34,7 @@ UIOpenBoxGetReward* PrizeGrant::GrantAndShow(const DailyAwardStruct& prize, int3
         QVSdk::QVLog::Error("no screen manager; prize screen not shown for " + prize.ToString());
         return nullptr;
     }
+    if (inTurn) return dynamic_cast<UIOpenBoxGetReward*>(manager->ShowInTurn<UIOpenBoxGetReward>(request));
     return dynamic_cast<UIOpenBoxGetReward*>(manager->Show<UIOpenBoxGetReward>(request));
 }
 

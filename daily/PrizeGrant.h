@@ -15,9 +15,11 @@ public:
     // only for the four paid kinds, so None and unknown kinds grant nothing and leave it as it was.
     static void Grant(const DailyAwardStruct& prize, UIOpenBoxGetReward::UIOpenBoxGetRewardData& request);
     // Grant, then BoxType = boxType (0 gold, 1 silver, 2 wood) and the prize screen shown with the request.
-    // Gives the screen, or nullptr when it cannot be shown (the prize is paid all the same).
+    // Gives the screen, or nullptr when it cannot be shown (the prize is paid all the same). inTurn: the
+    // screen waits for the pop-ups raised before it (UIManager::ShowInTurn), and nullptr while it waits.
     static UIOpenBoxGetReward* GrantAndShow(const DailyAwardStruct& prize, int32_t boxType,
-                                            UIOpenBoxGetReward::UIOpenBoxGetRewardData& request);
+                                            UIOpenBoxGetReward::UIOpenBoxGetRewardData& request,
+                                            bool inTurn = false);
 };
 
 }  // namespace Tervalo

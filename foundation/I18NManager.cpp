@@ -5,6 +5,7 @@
 
 #include "foundation/PlayerSettings.h"
 #include "foundation/QVLog.h"
+#include "platform/host/Host.h"
 #include "platform/locale/DeviceLanguage.h"
 
 namespace Tervalo {
@@ -53,6 +54,15 @@ bool I18NManager::IsUsable(const std::string& language) const {
 
 void I18NManager::InitLanguage() {
     LocalizationManager::Read("Localization");
+    // A misspelt --language would otherwise start the game in another language without a word.
+    if (const platform::Host* host = platform::Host::Current()) {
+        const std::string& asked = host->options().language;
+        if (!asked.empty() && !IsUsable(asked)) {
+            std::string names;
+            for (const std::string& name : GetSuportLanguages()) names += (names.empty() ? "" : ", ") + name;
+            QVSdk::QVLog::Warning("--language " + asked + " is not a language of the game; it has " + names);
+        }
+    }
     const std::string stored = PlayerSettings::Current().GetLanguage();
     if (!stored.empty() && IsUsable(stored)) {
         SetLanguage(stored);

@@ -102,6 +102,35 @@ UIView* UIManager::ShowGuarded(const std::string& path, std::any& data) {
     return view;
 }
 
+UIView* UIManager::ShowInTurn(std::string_view fileName, std::any data) {
+    if (InTurnBusy()) {
+        waiting_.push_back({std::string(fileName), std::move(data)});
+        return nullptr;
+    }
+    UIView* view = Show(fileName, std::move(data));
+    if (view) inTurn_ = view->handleAs<UIView>();
+    return view;
+}
+
+bool UIManager::InTurnShown() const {
+    const UIView* view = inTurn_.get();
+    return view && view->isActived;
+}
+
+bool UIManager::InTurnBusy() const {
+    return InTurnShown() || !waiting_.empty();
+}
+
+void UIManager::Update() {
+    if (InTurnShown()) return;
+    inTurn_.reset();
+    if (waiting_.empty()) return;
+    Waiting next = std::move(waiting_.front());
+    waiting_.pop_front();
+    // A pop-up that cannot be shown does not hold up those after it.
+    if (UIView* view = Show(next.fileName, std::move(next.data))) inTurn_ = view->handleAs<UIView>();
+}
+
 void UIManager::ShowUIView(UIView* view) {
     if (!view) return;
     view->Active();
@@ -130,14 +159,14 @@ void UIManager::HideOldViews() {
     auto stack = Stack();
     if (stack.size() < 2 || stack.back()->GetUIMode() != UIMode::HideOther) return;
     for (size_t i = stack.size() - 1; i-- > 0;)
-        if (stack[i]->isActived) stack[i]->Hide();
+        if (stack[i]->isActived && !stack[i]->IsBaseScreen()) stack[i]->Hide();
 }
 
 bool UIManager::CloseTop() {
     auto stack = Stack();
     for (size_t i = stack.size(); i-- > 0;) {
         UIView* view = stack[i];
-        if (!view->isActived) continue;
+        if (!view->isActived || view->IsBaseScreen()) continue;
         RemoveFromStack(view);
         view->Hide();
         return true;

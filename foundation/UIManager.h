@@ -1,5 +1,6 @@
 #pragma once
 #include <any>
+#include <deque>
 #include <map>
 #include <string>
 #include <string_view>
@@ -45,6 +46,16 @@ public:
         return Show(T::kViewName, std::any(std::forward<D>(data)));
     }
     static UIView* GetUIView(std::string_view fileName);
+    // Pop-ups that must not cover one another (those the end of a deal raises): with none of them on screen
+    // one shows at once; else it waits, in the order raised, until those before it have closed. Gives the
+    // screen when shown at once, nullptr when it waits.
+    UIView* ShowInTurn(std::string_view fileName, std::any data = {});
+    template <class T, class D>
+    UIView* ShowInTurn(D&& data) {
+        return ShowInTurn(T::kViewName, std::any(std::forward<D>(data)));
+    }
+    // One of them is on screen or waiting.
+    bool InTurnBusy() const;
     template <class T>
     static UIView* GetUIView() {
         return GetUIView(T::kViewName);
@@ -57,7 +68,7 @@ public:
     bool Close() {
         return CloseView(GetUIView(T::kViewName));
     }
-    // The back key: hides the topmost active screen of the stack and takes it off.
+    // The back key: hides the topmost active screen of the stack that is no base screen and takes it off.
     bool CloseTop();
     bool IsShowDialog() const;
     bool IsLastUI(const UIView* view) const;
@@ -77,6 +88,8 @@ public:
     static std::vector<UIView*> Stack();
 
     void Start() override;
+    // The next pop-up in turn, once the one on screen has closed.
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -84,6 +97,14 @@ private:
     static bool CloseView(UIView* view);
     UIView* ShowGuarded(const std::string& path, std::any& data);
     bool ShownUnder(const platform::SceneObject* root, const UIView* view) const;
+    bool InTurnShown() const;
+
+    struct Waiting {
+        std::string fileName;
+        std::any data;
+    };
+    std::deque<Waiting> waiting_;
+    platform::Handle<UIView> inTurn_;
 
     static inline platform::Handle<UIManager> m_Instance;
     static std::map<std::string, platform::Handle<UIView>, std::less<>>& viewDict();

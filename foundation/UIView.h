@@ -39,6 +39,9 @@ public:
     virtual void OnViewEnable() {}
     virtual void Active();
     virtual void Hide();
+    // The screen the others open over (the home page): a dialog over it leaves it in view, and the back key
+    // closes what is over it but never it, so no way of closing a screen leaves nothing on show.
+    virtual bool IsBaseScreen() const { return false; }
 
     // Moves the screen under the layer root of its type, keeping its template layout.
     void AnchorUI();

@@ -89,9 +89,10 @@ bool GameAdHelper::IsRewardVideoReady() {
 }
 
 void GameAdHelper::ShowRewardVideo(AdRewardVideoCallback callback) {
-    platform::HostLog::Error("====ShowRewardVideo===");
+    // Traces of the video's progress, not faults: the log file keeps them, the terminal stays quiet.
+    platform::HostLog::Log("====ShowRewardVideo===");
     if (!IsRewardVideoReady()) return;
-    platform::HostLog::Error("====AdRewardVideoCallback===");
+    platform::HostLog::Log("====AdRewardVideoCallback===");
     ++record_.rewardVideosShown;
     record_.lastToast = LocalizationManager::Localize("ad.simulatedVideo");
     UIToast::Show(record_.lastToast);

@@ -210,8 +210,9 @@ void UIGameComplete::Refresh() {
     }
 
     const int wins = DogGameDataManager::Instance().GetGameCompleteTime();
+    // The reward box and the rate prompt come one after the other, never one over the other.
     if (wins > 1 && RateManager::Instance().IsShowRate())
-        if (auto* ui = QVSdk::UIManager::Instance()) ui->Show<UIGameRate>();
+        if (auto* ui = QVSdk::UIManager::Instance()) ui->ShowInTurn(UIGameRate::kViewName);
     SoundManager::Instance().PlaySound(SoundRes::game_victory);
     if (wins <= 1) LogEventManager::Instance().First_finish();
     if (auto* blocker = BlockClickImg.get()) blocker->gameObject().SetActive(true);
@@ -281,7 +282,7 @@ std::optional<DailyAwardStruct> UIGameComplete::BoxGetAward() {
     const auto prize = DailyRewardBox::Draw(firstBox, *awardList);
     if (!prize) return std::nullopt;
     if (firstBox) pets.SetDailyIsGetReward_History(true);
-    PrizeGrant::GrantAndShow(*prize, 2, uIOpenBoxGetRewardData);
+    PrizeGrant::GrantAndShow(*prize, 2, uIOpenBoxGetRewardData, true);
     if (result) {
         const GameDates::DayNumbers d = GameDates::Numbers(result->date);
         PlayerManager::Instance().daily.SetTobrinGetRewards(d.year, d.month, d.day, 1);

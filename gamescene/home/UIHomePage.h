@@ -21,6 +21,7 @@ class UIHomePage : public QVSdk::UIView {
 public:
     static constexpr const char* kViewName = "UIHomePage";
     std::string TypeName() const override { return kViewName; }
+    bool IsBaseScreen() const override { return true; }
     // Template types of the home page and the screens it opens, each read in its screen's .cpp.
     static void RegisterTemplateTypes();
 

@@ -224,8 +224,11 @@ void GameManager::GameWin() {
                           request = MissonPanelGetScoreAnim::MissonPanelGetScoreAnimData{reached}] {
             WinStep("mission animation", [&] {
                 if (auto* manager = self.get())
-                    manager->StartRoutine(manager->DalayShowMissonPanelGetScoreAnim(
-                        [request] { ShowScreen(MissonPanelGetScoreAnim::kViewName, request); }));
+                    manager->StartRoutine(manager->DalayShowMissonPanelGetScoreAnim([request] {
+                        // The flight crosses the screen: it waits for the pop-ups the win raised.
+                        if (auto* ui = QVSdk::UIManager::Instance())
+                            ui->ShowInTurn(MissonPanelGetScoreAnim::kViewName, request);
+                    }));
             });
         });
     } else {

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/log/StderrToLog.h"
+
 namespace platform {
 namespace {
 // Room for a burst of card sounds over the music.
@@ -17,6 +19,8 @@ int MixerVolume(float volume) {
 }  // namespace
 
 MixerAudioDevice::MixerAudioDevice() {
+    // ALSA says on the terminal that a machine has no sound card; the log keeps that, the player need not.
+    const StderrToLog alsaLines("[audio] ");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw std::runtime_error(SDL_GetError());
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         std::string error = Mix_GetError();

@@ -101,8 +101,10 @@ bool Host::Init() {
             return false;
         }
         sdlVideo_ = true;
-        window_ = SDL_CreateWindow("Klondike", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_,
-                                   height_, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+        if (options_.width <= 0 && options_.height <= 0) FitFirstWindow(x, y);
+        window_ = SDL_CreateWindow(options_.windowTitle.c_str(), x, y, width_, height_,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) {
             HostLog::Error(std::string("Cannot open a window: ") + SDL_GetError() + " (" + DisplayName() +
                            ")");
@@ -185,6 +187,27 @@ void Host::TakeOverDrawing() {
 void Host::SetSize(int width, int height) {
     width_ = width;
     height_ = height;
+}
+
+Host::WindowSize Host::PhoneShapeIn(int areaWidth, int areaHeight, bool landscape) {
+    const int across = landscape ? 16 : 9;
+    const int down = landscape ? 9 : 16;
+    const int unit = std::max(1, std::min(areaWidth / across, areaHeight / down));
+    return {unit * across, unit * down};
+}
+
+// The default 540 x 960 runs off a 768-line screen, bars and all; the window takes what the main display's
+// usable area holds, less room for the window manager's title bar, centred in it. Sized at its creation: a
+// window moved once it is open is not moved by every window system.
+void Host::FitFirstWindow(int& x, int& y) {
+    SDL_Rect area{};
+    if (SDL_GetDisplayUsableBounds(0, &area) != 0 || area.w <= 0 || area.h <= kTitleBarRoom) return;
+    const bool landscape = options_.orientation == StartOrientation::Landscape;
+    const WindowSize size = PhoneShapeIn(area.w, area.h - kTitleBarRoom, landscape);
+    width_ = size.width;
+    height_ = size.height;
+    x = area.x + (area.w - size.width) / 2;
+    y = area.y + kTitleBarRoom + (area.h - kTitleBarRoom - size.height) / 2;
 }
 
 void Host::TurnWindow() {

@@ -55,6 +55,14 @@ public:
     // The window stands for the phone's screen: turning it swaps its sides round its centre, shrunk to fit
     // the display when it must and kept inside the display's usable area. Headless the size is swapped.
     void TurnWindow();
+    // The first window without --size: the phone's shape (9:16, or 16:9 held sideways) as large as the
+    // usable area holds.
+    struct WindowSize {
+        int width, height;
+    };
+    static WindowSize PhoneShapeIn(int areaWidth, int areaHeight, bool landscape);
+    // Kept free above the first window for a title bar.
+    static constexpr int kTitleBarRoom = 32;
 
     // Screen events from SDL are offered to these before the host handles them (input routing).
     using EventHandler = std::function<void(const void* sdlEvent)>;
@@ -69,6 +77,7 @@ public:
 
 private:
     void PollEvents();
+    void FitFirstWindow(int& x, int& y);
     std::filesystem::path assetsFolder() const;
     bool CheckAssets() const;
     bool PrepareDataFolder();

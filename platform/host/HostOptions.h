@@ -27,6 +27,7 @@ struct HostOptions {
     bool verbose = false;    // every log line on the terminal, not only warnings and errors
     bool developer = false;  // developer aids (never on in a player's default run)
     bool help = false;
+    std::string windowTitle;  // set by the app, no option
 };
 
 // Parses argv; on a bad option fills error and returns nothing.

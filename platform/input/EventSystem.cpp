@@ -116,6 +116,13 @@ void EventSystem::Route(const SDL_Event& e) {
             PointerMove(kMouse, ToScreen(e.motion.windowID, static_cast<float>(e.motion.x),
                                          static_cast<float>(e.motion.y)));
             break;
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+            const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            Scroll(Input::mousePosition(),
+                   Vec2{static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)} * flip);
+            break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
@@ -268,6 +275,17 @@ void EventSystem::PointerMove(int id, Vec2 pos) {
     }
     if (SceneObject* dr = p.drag.get())
         events::Execute<IDragHandler>(dr, [&](IDragHandler& h) { h.OnDrag(d); });
+}
+
+void EventSystem::Scroll(Vec2 pos, Vec2 delta) {
+    PointerEventData d;
+    d.pointerId = kMouse;
+    d.position = pos;
+    d.scrollDelta = delta;
+    SceneObject* target = RaycastTop(pos);
+    d.pointerCurrentRaycast = {target, pos};
+    d.pointerEnter = target;
+    events::ExecuteHierarchy<IScrollHandler>(target, [&](IScrollHandler& h) { h.OnScroll(d); });
 }
 
 void EventSystem::PointerUp(int id, Vec2 pos) {

@@ -48,6 +48,8 @@ public:
     void PointerDown(int id, Vec2 pos);
     void PointerMove(int id, Vec2 pos);
     void PointerUp(int id, Vec2 pos);
+    // A mouse wheel turned by delta notches (y up) with the pointer at pos: to the scroll handler under it.
+    void Scroll(Vec2 pos, Vec2 delta);
     // The same, queued like the host's events: routed at the next frame's start, so that frame's polled
     // state (Input::GetMouseButtonDown) sees them.
     enum class Scripted { Down, Move, Up };

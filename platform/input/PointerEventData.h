@@ -17,6 +17,7 @@ struct PointerEventData {
     int pointerId = -1;  // -1 the mouse, else the finger
     Vec2 position;
     Vec2 delta;
+    Vec2 scrollDelta;  // a wheel turn: notches, y up (away from the player)
     Vec2 pressPosition;
     RaycastResult pointerCurrentRaycast;
     RaycastResult pointerPressRaycast;

@@ -33,6 +33,10 @@ struct IEndDragHandler {
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(PointerEventData& e) = 0;
 };
+struct IScrollHandler {
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(PointerEventData& e) = 0;
+};
 struct IDropHandler {
     virtual ~IDropHandler() = default;
     virtual void OnDrop(PointerEventData& e) = 0;

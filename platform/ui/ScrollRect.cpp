@@ -126,6 +126,21 @@ void ScrollRect::OnEndDrag(PointerEventData&) {
     dragging_ = false;
 }
 
+void ScrollRect::OnScroll(PointerEventData& e) {
+    if (!isActiveAndEnabled() || !content || dragging_) return;
+    UpdateBounds();
+    Vec2 delta = e.scrollDelta;
+    // Content moves down to show what lies above it.
+    delta.y = -delta.y;
+    // A wheel turned down goes on through the list: to the right in a sideways one.
+    if (horizontal && !vertical && std::fabs(delta.y) > std::fabs(delta.x)) delta.x = -delta.y;
+    Vec2 pos = content->anchoredPosition() + delta * scrollSensitivity;
+    // A wheel never stretches the view past its ends, elastic or not.
+    if (movementType != MovementType::Unrestricted) pos += CalculateOffset(pos - content->anchoredPosition());
+    velocity_ = {};
+    SetContentAnchoredPosition(pos);
+}
+
 void ScrollRect::OnDisable() {
     dragging_ = false;
     velocity_ = {};

@@ -14,7 +14,8 @@ class ScrollRect : public Component,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
-                   public IEndDragHandler {
+                   public IEndDragHandler,
+                   public IScrollHandler {
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
     std::string TypeName() const override { return "ScrollRect"; }
@@ -29,6 +30,8 @@ public:
     bool inertia = true;
     // Fraction of the speed left after one second.
     float decelerationRate = 0.135f;
+    // How far one notch of a mouse wheel moves the content, in the view's units.
+    float scrollSensitivity = 120;
     Signal<Vec2> onValueChanged;
 
     // 0 shows the content's left (bottom) end, 1 its right (top) end.
@@ -47,6 +50,8 @@ public:
     void OnBeginDrag(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;
     void OnEndDrag(PointerEventData& e) override;
+    // A wheel turned up shows what lies above; a view that scrolls only sideways takes the wheel as well.
+    void OnScroll(PointerEventData& e) override;
     void LateUpdate() override;
     void OnDisable() override;
 

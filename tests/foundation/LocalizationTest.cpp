@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "foundation/I18NManager.h"
 #include "foundation/LocalizationManager.h"
@@ -11,6 +13,7 @@
 #include "platform/locale/DeviceLanguage.h"
 #include "platform/res/Resources.h"
 #include "support/Frames.h"
+#include "support/LogCapture.h"
 
 using namespace Tervalo;
 using platform::Resources;
@@ -290,5 +293,34 @@ TEST(DeviceLanguage, TheLanguageOptionWinsOverTheEnvironment) {
         EXPECT_EQ(platform::DeviceLanguage(), "Japanese");
     }
     EXPECT_EQ(platform::DeviceLanguage(), "French");
+}
+}  // namespace
+
+namespace {
+TEST_F(TextsTest, ALanguageOptionTheGameLacksIsOneWarningThatNamesTheFourteen) {
+    testsupport::WorldFixtureGuard world;
+    for (const char* asked : {"Klingon", "French"}) {
+        SCOPED_TRACE(asked);
+        platform::HostOptions options;
+        options.headless = true;
+        options.language = asked;
+        platform::Host host(options);
+        testsupport::LogCapture log;
+        I18NManager::Instance().InitLanguage();
+        std::vector<std::string> warnings;
+        for (const auto& line : log.lines)
+            if (line.level == platform::LogLevel::Warning &&
+                line.text.find("--language") != std::string::npos)
+                warnings.push_back(line.text);
+        if (std::string(asked) == "French") {
+            EXPECT_TRUE(warnings.empty());
+            continue;
+        }
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find("Klingon"), std::string::npos);
+        for (const std::string& name : I18NManager::Instance().GetSuportLanguages())
+            EXPECT_NE(warnings[0].find(name), std::string::npos) << name;
+        EXPECT_EQ(I18NManager::Instance().GetSuportLanguages().size(), 14u);
+    }
 }
 }  // namespace

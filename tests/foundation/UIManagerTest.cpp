@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "foundation/ScreenFixture.h"
@@ -20,12 +21,14 @@ class ProbeView : public UIView {
 public:
     UIType type = UIType::Normal;
     UIMode mode = UIMode::None;
+    bool base = false;
     std::vector<std::string>* journal = nullptr;
     std::string seenData;
     bool failInit = false;
 
     UIType GetUIType() const override { return type; }
     UIMode GetUIMode() const override { return mode; }
+    bool IsBaseScreen() const override { return base; }
     void Init() override {
         UIView::Init();
         Note("Init");
@@ -53,14 +56,15 @@ protected:
     void SetUp() override { scene.Begin(); }
 
     // A template "Prefabs/<name>" whose screen has the given type and mode.
-    void Template(const std::string& name, UIType type, UIMode mode) {
+    void Template(const std::string& name, UIType type, UIMode mode, bool base = false) {
         guards.push_back(std::make_unique<TemplateGuard>(
-            "Prefabs/" + name, [this, name, type, mode](platform::SceneObject* parent) {
+            "Prefabs/" + name, [this, name, type, mode, base](platform::SceneObject* parent) {
                 auto* object = platform::World::Instance().CreateObject(name, parent);
                 platform::RectTransform::Of(*object);
                 auto* view = object->AddComponent<ProbeView>();
                 view->type = type;
                 view->mode = mode;
+                view->base = base;
                 view->journal = &journal;
                 return object;
             }));
@@ -74,7 +78,7 @@ protected:
     // The screens whose active flag is set, in name order of the cache.
     std::string ActiveText() const {
         std::string out;
-        for (auto* name : {"A", "B", "D", "F", "P"})
+        for (auto* name : {"A", "B", "D", "F", "H", "P"})
             if (UIView* v = UIManager::GetUIView(name); v && v->isActived)
                 out += (out.empty() ? "" : " ") + std::string(name);
         return out;
@@ -159,6 +163,60 @@ TEST_F(UIManagerTest, ScriptedShowsClosesAndTurns) {
         EXPECT_EQ(ActiveText(), step.active);
         EXPECT_EQ(Journal(), step.journal);
     }
+}
+
+// The home page is a base screen: whatever closes over it, it is still there.
+TEST_F(UIManagerTest, ABaseScreenStaysUnderADialogAndTheBackKeyPassesIt) {
+    Template("H", UIType::Normal, UIMode::None, true);
+    Template("A", UIType::Normal, UIMode::None);
+    Template("D", UIType::Normal, UIMode::HideOther);
+    auto& ui = *scene.manager;
+    ASSERT_TRUE(ui.Show("H"));
+    ASSERT_TRUE(ui.Show("A"));
+    ASSERT_TRUE(ui.Show("D"));
+    EXPECT_EQ(ActiveText(), "D H") << "the dialog hides the screen over the base, not the base";
+    EXPECT_TRUE(ui.CloseTop());
+    EXPECT_EQ(ActiveText(), "H");
+    EXPECT_FALSE(ui.CloseTop()) << "the back key leaves the base to the caller";
+    EXPECT_EQ(ActiveText(), "H");
+    // A dialog the base opens while it is being shown (it is then below the dialog on the stack) is closed
+    // first all the same.
+    ASSERT_TRUE(ui.Show("D"));
+    ASSERT_TRUE(ui.Show("H"));
+    EXPECT_EQ(StackText(), "A D H");
+    EXPECT_TRUE(ui.CloseTop());
+    EXPECT_EQ(ActiveText(), "H");
+}
+
+TEST_F(UIManagerTest, PopUpsInTurnShowOneAtATimeInTheOrderRaised) {
+    for (const char* name : {"A", "B", "P"}) Template(name, UIType::PopUp, UIMode::None);
+    Template("D", UIType::Normal, UIMode::None);
+    auto& ui = *scene.manager;
+    EXPECT_FALSE(ui.InTurnBusy());
+    EXPECT_NE(ui.ShowInTurn("A", std::string("one")), nullptr) << "none on screen: at once";
+    EXPECT_EQ(ui.ShowInTurn("B", std::string("two")), nullptr);
+    EXPECT_EQ(ui.ShowInTurn("P", std::string("three")), nullptr);
+    EXPECT_EQ(ActiveText(), "A");
+    EXPECT_TRUE(ui.InTurnBusy());
+    // Another screen is no part of the turn.
+    ASSERT_TRUE(ui.Show("D"));
+    EXPECT_EQ(ActiveText(), "A D");
+    testsupport::StepFrames(3);
+    EXPECT_EQ(ActiveText(), "A D") << "the next waits while the first is up";
+    Journal();
+    for (const auto& [close, next, data, active] :
+         {std::tuple{"A", "B", "two", "B D"}, std::tuple{"B", "P", "three", "D P"}}) {
+        SCOPED_TRACE(close);
+        UIManager::GetUIView(close)->Hide();
+        testsupport::StepFrames(1);
+        EXPECT_EQ(ActiveText(), active);
+        EXPECT_EQ(Journal(), std::string(close) + ".Hide " + next + ".Init " + next + ".Layout(P) " + next +
+                                 ".Refresh(" + data + ")");
+    }
+    UIManager::GetUIView("P")->Hide();
+    testsupport::StepFrames(1);
+    EXPECT_FALSE(ui.InTurnBusy());
+    EXPECT_NE(ui.ShowInTurn("A"), nullptr) << "the turn is over: at once again";
 }
 
 struct NamedView : UIView {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -9,6 +11,8 @@
 #include "platform/host/HostOptions.h"
 #include "platform/log/FileRotation.h"
 #include "platform/log/HostLog.h"
+#include "platform/log/StderrToLog.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 using platform::HostLog;
@@ -126,3 +130,25 @@ TEST(HostLog, TheFileTurnsOverAtItsLimitKeepingOneOlderCopy) {
         EXPECT_FALSE(std::filesystem::exists(dir / "klondike.log.2"));
     }
 }
+
+namespace {
+// ALSA writes its own lines straight to file descriptor 2, past the log; while the device opens they become
+// log lines, and nothing of them reaches the terminal.
+TEST(StderrToLogTest, WhatALibraryPrintsBecomesNormalLinesOfTheLog) {
+    testsupport::LogCapture log;
+    {
+        const platform::StderrToLog terminal("[terminal] ");
+        {
+            const platform::StderrToLog audio("[audio] ");
+            std::fprintf(stderr, "ALSA lib confmisc.c:855:(parse_card) cannot find card '0'\n\n");
+            const char raw[] = "ALSA lib pcm.c:2664:(snd_pcm_open_noupdate) Unknown PCM default";
+            ASSERT_EQ(::write(STDERR_FILENO, raw, sizeof raw - 1), static_cast<ssize_t>(sizeof raw - 1));
+        }
+    }
+    ASSERT_EQ(log.lines.size(), 2u);
+    EXPECT_EQ(log.lines[0].level, LogLevel::Normal);
+    EXPECT_EQ(log.lines[0].text, "[audio] ALSA lib confmisc.c:855:(parse_card) cannot find card '0'");
+    EXPECT_EQ(log.lines[1].level, LogLevel::Normal);
+    EXPECT_EQ(log.lines[1].text, "[audio] ALSA lib pcm.c:2664:(snd_pcm_open_noupdate) Unknown PCM default");
+}
+}  // namespace

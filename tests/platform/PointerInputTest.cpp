@@ -408,6 +408,64 @@ INSTANTIATE_TEST_SUITE_P(Movement, ScrollFixture,
                                            ScrollCase{ScrollRect::MovementType::Elastic, 1000, 800},
                                            ScrollCase{ScrollRect::MovementType::Elastic, -200, 0}));
 
+// The mouse wheel moves a list as a drag would: down shows what lies below, each notch the view's
+// sensitivity, never past either end, elastic or clamped; a view that scrolls only sideways takes the wheel
+// too. Sent to the view under the pointer, through the rows on it.
+TEST_F(PointerFixture, TheMouseWheelScrollsTheViewUnderThePointer) {
+    struct Case {
+        const char* name;
+        ScrollRect::MovementType type;
+        bool sideways;
+        std::vector<float> notches;  // wheel turns, + up
+        float expected;              // content position along its axis afterwards
+    };
+    const Case cases[] = {
+        {"down two", ScrollRect::MovementType::Elastic, false, {-1, -1}, 240},
+        {"down and back up", ScrollRect::MovementType::Clamped, false, {-3, 1}, 240},
+        {"up at the top", ScrollRect::MovementType::Elastic, false, {2}, 0},
+        {"past the bottom", ScrollRect::MovementType::Clamped, false, {-10}, 800},
+        {"past the bottom, elastic", ScrollRect::MovementType::Elastic, false, {-10}, 800},
+        {"sideways view", ScrollRect::MovementType::Clamped, true, {-2}, -240},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* view = Box(Root(), "View", {100, 100}, {400, 400});
+        view->AddComponent<RectMask>();
+        auto* scroll = view->AddComponent<ScrollRect>();
+        auto* content = Box(view, "Content", {0, 0}, c.sideways ? Vec2{1200, 400} : Vec2{400, 1200}, false);
+        auto& crt = RectTransform::Of(*content);
+        crt.SetAnchors({0, 1}, {0, 1});
+        crt.SetPivot({0, 1});
+        crt.SetAnchoredPosition({0, 0});
+        scroll->content = &crt;
+        scroll->horizontal = c.sideways;
+        scroll->vertical = !c.sideways;
+        scroll->inertia = false;
+        scroll->movementType = c.type;
+        Box(content, "Rows", {0, 0}, c.sideways ? Vec2{1200, 400} : Vec2{400, 1200})
+            ->GetComponent<Image>()
+            ->raycastTarget = true;
+        Mouse(SDL_MOUSEMOTION, 300, 400);
+        for (float n : c.notches) {
+            SDL_Event e{};
+            e.type = SDL_MOUSEWHEEL;
+            e.wheel.y = static_cast<Sint32>(n);
+            EventSystem::Instance().Queue(e);
+            testsupport::StepFrames(1);
+        }
+        testsupport::StepFrames(60);
+        const Vec2 at = crt.anchoredPosition();
+        EXPECT_NEAR(c.sideways ? at.x : at.y, c.expected, 0.5f);
+        // Away from the view the wheel moves nothing.
+        EventSystem::Instance().Scroll({50, 50}, {0, -1});
+        EventSystem::Instance().Scroll({50, 50}, {-1, 0});
+        testsupport::StepFrames(1);
+        EXPECT_EQ(crt.anchoredPosition(), at);
+        platform::World::Instance().Destroy(view);
+        testsupport::StepFrames(1);
+    }
+}
+
 TEST_F(PointerFixture, ScrollNormalisedPositionAndInertia) {
     auto* view = Box(Root(), "View", {0, 0}, {400, 400});
     auto* scroll = view->AddComponent<ScrollRect>();

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "platform/host/Host.h"
 #include "platform/ui/Screen.h"
 #include "support/TempDir.h"
@@ -116,6 +119,63 @@ TEST(ScreenLockTest, ATurnedWindowStaysOnTheDisplay) {
         EXPECT_LE(x + w, area.x + area.w);
         EXPECT_LE(y + h, area.y + area.h);
         EXPECT_EQ(host.width() > host.height(), c.h > c.w);
+    }
+}
+
+TEST(WindowFitTest, ThePhoneShapeTakesTheLargestSizeTheAreaHolds) {
+    struct Case {
+        int areaW, areaH;
+        bool landscape;
+        int w, h;
+    };
+    for (const Case c :
+         {Case{1366, 740, false, 414, 736}, Case{1366, 740, true, 1312, 738},
+          Case{1920, 1050, false, 585, 1040}, Case{1920, 1080, true, 1920, 1080},
+          Case{1024, 768, false, 432, 768}, Case{300, 2000, false, 297, 528}, Case{5, 5, false, 9, 16}}) {
+        SCOPED_TRACE(std::to_string(c.areaW) + "x" + std::to_string(c.areaH) + (c.landscape ? " L" : " P"));
+        const auto size = platform::Host::PhoneShapeIn(c.areaW, c.areaH, c.landscape);
+        EXPECT_EQ(size.width, c.w);
+        EXPECT_EQ(size.height, c.h);
+    }
+}
+
+// A 540 x 960 window on a 768-line screen would open with its bars off the top; --size is taken as given.
+TEST(WindowFitTest, TheFirstWindowFitsTheUsableAreaUnlessASizeIsGiven) {
+    ScreenGuard guard;
+    testsupport::TempDir dir;
+    for (const bool sized : {false, true}) {
+        for (const bool landscape : {false, true}) {
+            SCOPED_TRACE(std::string(sized ? "sized " : "") + (landscape ? "landscape" : "portrait"));
+            platform::HostOptions o;
+            o.dataDir = dir.path() / "data";
+            o.orientation =
+                landscape ? platform::StartOrientation::Landscape : platform::StartOrientation::Portrait;
+            if (sized) o.width = 300, o.height = 200;
+            platform::Host host(o);
+            ASSERT_TRUE(host.Init());
+            SDL_Rect area{};
+            ASSERT_EQ(SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(host.window()), &area), 0);
+            int x = 0, y = 0, w = 0, h = 0;
+            SDL_GetWindowPosition(host.window(), &x, &y);
+            SDL_GetWindowSize(host.window(), &w, &h);
+            if (sized) {
+                EXPECT_EQ(w, 300);
+                EXPECT_EQ(h, 200);
+                continue;
+            }
+            const int room = platform::Host::kTitleBarRoom;
+            const auto want = platform::Host::PhoneShapeIn(area.w, area.h - room, landscape);
+            EXPECT_EQ(w, want.width);
+            EXPECT_EQ(h, want.height);
+            EXPECT_EQ(host.width(), w);
+            EXPECT_EQ(host.height(), h);
+            EXPECT_GE(x, area.x);
+            EXPECT_GE(y, area.y + room) << "room for the title bar";
+            EXPECT_LE(x + w, area.x + area.w);
+            EXPECT_LE(y + h, area.y + area.h);
+            EXPECT_LE(std::abs((x - area.x) - (area.x + area.w - x - w)), 1) << "centred across";
+            EXPECT_LE(std::abs((y - area.y - room) - (area.y + area.h - y - h)), 1) << "centred down";
+        }
     }
 }
 

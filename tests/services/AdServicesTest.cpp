@@ -114,7 +114,14 @@ TEST_F(AdServicesTest, ARewardComesOneSecondOfRealTimeAfterTheVideoAndNotWhenClo
         testsupport::StepFrames(120);
         EXPECT_EQ(rewards, 0) << "a video asked for before it was ready never pays";
         ASSERT_TRUE(GameAdHelper::IsRewardVideoReady());
-        GameAdHelper::ShowRewardVideo([&] { ++rewards; });
+        {
+            // The video's traces are ordinary lines: the log file's, not the terminal's.
+            testsupport::LogCapture log;
+            GameAdHelper::ShowRewardVideo([&] { ++rewards; });
+            EXPECT_TRUE(log.Contains("====AdRewardVideoCallback==="));
+            EXPECT_EQ(log.Count(platform::LogLevel::Error), 0u);
+            EXPECT_EQ(log.Count(platform::LogLevel::Warning), 0u);
+        }
         EXPECT_EQ(GameAdHelper::Record().lastToast, LocalizationManager::Localize("ad.simulatedVideo"));
         int frame = 0;
         while (rewards == 0 && frame < 180) {

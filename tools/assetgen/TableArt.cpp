@@ -356,7 +356,7 @@ void LoadingLogo(cairo_t* cr) {
         FillSuit(cr, suits[i], -30, -168, 34, SuitInk(suits[i]));
         cairo_restore(cr);
     }
-    CenteredTextPath(cr, "Klondike", Font::SerifBold, 116, 320, 300);
+    CenteredTextPath(cr, "Solitaire", Font::SerifBold, 116, 320, 300);
     SetColor(cr, Hex(0x3A2200));
     cairo_set_line_width(cr, 12);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);

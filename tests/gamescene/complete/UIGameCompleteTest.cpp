@@ -228,6 +228,9 @@ TEST_F(GameCompleteTest, PanelsButtonsAndEventsFollowTheResult) {
             EXPECT_TRUE(Shown(s->rightGoOneCard.get()));
             EXPECT_EQ(Shown(s->rightGoThreeCard.get()), c.threeMark);
             EXPECT_FLOAT_EQ(s->dailySlider->value(), c.slider);
+            // The bar drawn is the fill's extent, not the value.
+            ASSERT_TRUE(s->dailySlider->fillRect);
+            EXPECT_FLOAT_EQ(s->dailySlider->fillRect->anchorMax().x, c.slider);
             if (auto* box = QVSdk::UIManager::GetTView<UIOpenBoxGetReward>()) box->Hide();
         }
         StepFrames(Frames(1.0));

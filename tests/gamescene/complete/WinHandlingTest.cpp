@@ -405,6 +405,8 @@ TEST_F(WinHandlingTest, ReachedMissionsAreCreditedAndTheirAnimationFollowsHalfAS
     ASSERT_TRUE(request);
     ASSERT_EQ(request->missonDatas.size(), 1u);
     EXPECT_EQ(request->missonDatas[0].Id, 8);
+    // The flight lands and closes, as the real one does; a flight still up would hold the next one back.
+    panel->Hide();
 
     // The second win of the day completes "win two games".
     Win({});
