@@ -35,7 +35,8 @@ platform::Routine DeviceOrientationChange::CheckForChange() {
             const DeviceOrientation device = Screen::deviceOrientation();
             if (Watched(device) && device != orientation) StartRoutine(SendOrientationChange(CheckDelay));
         }
-        co_await platform::NextFrame();
+        // A new size or turn comes with a frame of its own: the watch asks for none.
+        co_await platform::WaitAnyFrame{};
     }
 }
 

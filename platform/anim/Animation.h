@@ -45,6 +45,7 @@ public:
     void OnDisable() override;
     void AnimationStep() override;
     bool AnimationRunning() const override { return player_.playing(); }
+    void TellNextChange() const override { player_.TellNextChange(realTime, speed); }
 
 private:
     std::vector<std::pair<std::string, const AnimationClip*>> clips_;

@@ -116,6 +116,29 @@ float AnimationClip::ValueAt(const Track& track, double time) {
     return a.value + (b.value - a.value) * EaseValue(a.ease, f);
 }
 
+double AnimationClip::StillUntil(double time) const {
+    double until = length_;
+    if (time >= until) return until;
+    for (const auto& e : events_)
+        if (e.time > time + 1e-6) {
+            until = std::min(until, e.time);
+            break;
+        }
+    for (const auto& t : tracks_) {
+        const auto& keys = t.keys;
+        if (keys.size() < 2 || time >= keys.back().time) continue;
+        auto next = std::upper_bound(keys.begin(), keys.end(), time,
+                                     [](double at, const Key& k) { return at < k.time; });
+        if (next != keys.begin()) {
+            const Key& a = *(next - 1);
+            // Step keys (every sprite track's) hold their value until the next key.
+            if (!a.step && next->value != a.value) return time;
+        }
+        until = std::min(until, next->time);
+    }
+    return until;
+}
+
 void AnimationClip::Sample(SceneObject& root, double time) const {
     time = std::clamp(time, 0.0, length_);
     for (const auto& t : tracks_) {

@@ -63,6 +63,10 @@ public:
     // Writes every track's value at a time (clamped to the clip) to the objects below root.
     void Sample(SceneObject& root, double time) const;
     static float ValueAt(const Track& track, double time);
+    // The clip time, from this one, up to which sampling writes what it writes now: the next key where a
+    // value starts to move, the next event or the clip's end. A clip that holds its pose between keys (the
+    // frames of a sprite track, step keys) needs a frame only at its keys.
+    double StillUntil(double time) const;
 
 private:
     static void SetFrame(const Track& track, class Image& image, size_t frame);

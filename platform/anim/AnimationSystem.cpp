@@ -14,6 +14,10 @@ Animated::~Animated() {
     AnimationSystem::Leave(this);
 }
 
+void Animated::TellNextChange() const {
+    if (AnimationRunning()) FrameDemand::EveryFrame();
+}
+
 AnimationSystem& AnimationSystem::Instance() {
     return WorldService<AnimationSystem>::Get();
 }
@@ -56,11 +60,10 @@ void AnimationSystem::FrameStep() {
     }
     stepping_ = false;
     std::erase(members_, nullptr);
-    for (Animated* a : members_)
-        if (a->AnimationRunning()) {
-            FrameDemand::EveryFrame();
-            break;
-        }
+    for (Animated* a : members_) {
+        a->TellNextChange();
+        if (FrameDemand::Peek().everyFrame) break;
+    }
 }
 
 }  // namespace platform

@@ -13,6 +13,9 @@ public:
     virtual void AnimationStep() = 0;
     // Whether the next step may change anything: while it does, frames come at the target rate.
     virtual bool AnimationRunning() const { return true; }
+    // Tells FrameDemand when the next step may change anything, after this frame's step: every frame while
+    // it runs, unless it knows its next change (a clip between its keys says when the next key is due).
+    virtual void TellNextChange() const;
 };
 
 // Steps the enabled animation players, emitters and skeletons of the current world in the order they

@@ -45,6 +45,10 @@ public:
     void OnDisable() override;
     void AnimationStep() override;
     bool AnimationRunning() const override { return controller_ && player_.playing(); }
+    // Its transitions wait on the clip's end or on a parameter, whose change asks for a frame itself.
+    void TellNextChange() const override {
+        if (controller_) player_.TellNextChange(realTime, static_cast<double>(speed) * stateSpeed_);
+    }
 
 private:
     void Enter(const AnimatorController::State& state, float normalizedTime);

@@ -1,6 +1,7 @@
 #include "platform/anim/ClipPlayer.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "platform/anim/AnimationEventReceiver.h"
@@ -50,6 +51,26 @@ void ClipPlayer::Rewind() {
     fresh_ = true;
     loops_ = 0;
     if (playing_) startFrame_ = Time::frameCount();
+}
+
+double ClipPlayer::NextChange() const {
+    if (!playing_ || !clip_) return std::numeric_limits<double>::infinity();
+    // Just started, or events at the loop's start still to fire.
+    if (startFrame_ >= Time::frameCount() || fresh_) return 0;
+    const double left = clip_->StillUntil(time_) - time_;
+    return left > kEps ? left : 0;
+}
+
+void ClipPlayer::TellNextChange(bool realTime, double speed) const {
+    const double left = NextChange();
+    if (left == std::numeric_limits<double>::infinity()) return;
+    if (left <= 0 || speed <= 0) {
+        FrameDemand::EveryFrame();
+    } else if (realTime) {
+        FrameDemand::DueIn(left / speed);
+    } else {
+        FrameDemand::DueInScaled(left / speed);
+    }
 }
 
 bool ClipPlayer::FireEvents(double from, double to, bool fromInclusive, SceneObject& root) {

@@ -27,6 +27,10 @@ public:
     // Moves by dt, writes the pose on root and fires the events passed. Returns the loops completed in
     // this step. Does nothing in the frame the clip was started.
     int Advance(double dt, SceneObject& root);
+    // Clip seconds until the next step may change anything: 0 for the next frame, infinity when stopped.
+    double NextChange() const;
+    // Tells FrameDemand of it, for a player moving at this speed on real or scaled time.
+    void TellNextChange(bool realTime, double speed) const;
 
 private:
     // Fires the events with from < time <= to (from inclusive when fromInclusive); false when a handler

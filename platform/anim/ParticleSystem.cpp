@@ -8,6 +8,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/time/FrameDemand.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Sprite.h"
 
@@ -65,9 +66,27 @@ void ParticleSystem::Emit(int count) {
     }
 }
 
+void ParticleSystem::TellNextChange() const {
+    if (!playing_) return;
+    if (!particles_.empty() || !emitting_ || startFrame_ >= Time::frameCount() || settings.rate > 0) {
+        FrameDemand::EveryFrame();
+        return;
+    }
+    // Nothing alive and no steady rate: the next burst or the cycle's end is the next change.
+    double next = settings.duration - time_;
+    if (nextBurst_ < settings.bursts.size()) next = std::min(next, settings.bursts[nextBurst_].time - time_);
+    if (next <= 1e-6) {
+        FrameDemand::EveryFrame();
+    } else if (realTime) {
+        FrameDemand::DueIn(next);
+    } else {
+        FrameDemand::DueInScaled(next);
+    }
+}
+
 void ParticleSystem::AnimationStep() {
     if (!playing_ || startFrame_ >= Time::frameCount()) return;
-    DrawState::Changed();  // the particles move
+    const bool hadParticles = !particles_.empty();
     const float dt = static_cast<float>(realTime ? Time::unscaledDeltaTime() : Time::deltaTime());
     for (auto& p : particles_) {
         p.age += dt;
@@ -99,6 +118,8 @@ void ParticleSystem::AnimationStep() {
             nextBurst_ = 0;
         }
     }
+    // The particles moved; an emitter with nothing alive draws nothing.
+    if (hadParticles || !particles_.empty()) DrawState::Changed();
 
     if (!emitting_ && particles_.empty()) {
         playing_ = false;

@@ -101,6 +101,7 @@ public:
     void OnDisable() override;
     void AnimationStep() override;
     bool AnimationRunning() const override { return playing_; }
+    void TellNextChange() const override;
     void PopulateMesh(Mesh& mesh) override;
     // Particles do not take the pointer.
     bool RaycastLocal(Vec2) const override { return false; }

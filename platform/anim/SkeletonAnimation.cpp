@@ -1,9 +1,12 @@
 #include "platform/anim/SkeletonAnimation.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/log/HostLog.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/time/FrameDemand.h"
 #include "platform/time/Time.h"
 
 namespace platform {
@@ -113,6 +116,37 @@ SkeletonAnimation::TrackEntry* SkeletonAnimation::GetCurrent(int track) const {
 size_t SkeletonAnimation::queued(int track) const {
     if (track < 0 || static_cast<size_t>(track) >= tracks_.size()) return 0;
     return tracks_[static_cast<size_t>(track)].queue.size();
+}
+
+double SkeletonAnimation::NextChange(const Track& t) {
+    constexpr double kNever = std::numeric_limits<double>::infinity();
+    const TrackEntry* e = t.current.get();
+    if (!e) return kNever;
+    if (e->startFrame >= Time::frameCount() || e->trackTime < 0) return std::max(0.0, -e->trackTime);
+    double next = kNever;
+    if (!t.queue.empty()) next = t.queue.front()->startAfter - e->trackTime;
+    const double len = e->duration;
+    if (len <= 0) return e->completions < 1 ? 0 : next;
+    // The next completion: each loop's end, or the one end.
+    if (e->loop) {
+        next = std::min(next, (e->completions + 1) * len - e->trackTime);
+    } else if (e->completions < 1) {
+        next = std::min(next, len - e->trackTime);
+    }
+    const double local = e->loop ? std::fmod(e->trackTime, len) : e->trackTime;
+    if (e->clip && local < len) next = std::min(next, e->clip->StillUntil(local) - local);
+    return next > kEps ? next : 0;
+}
+
+void SkeletonAnimation::TellNextChange() const {
+    double next = std::numeric_limits<double>::infinity();
+    for (const auto& t : tracks_) next = std::min(next, NextChange(t));
+    if (next == std::numeric_limits<double>::infinity()) return;
+    if (next <= 0 || timeScale <= 0) {
+        FrameDemand::EveryFrame();
+        return;
+    }
+    FrameDemand::DueInScaled(next / timeScale);
 }
 
 void SkeletonAnimation::StepTrack(Track& t, double dt) {

@@ -60,6 +60,8 @@ public:
     void OnEnable() override { AnimationSystem::Instance().Join(this); }
     void OnDisable() override { AnimationSystem::Leave(this); }
     void AnimationStep() override;
+    // A looping clip that holds its pose between keys steps at its keys, not every frame.
+    void TellNextChange() const override;
 
 private:
     struct Track {
@@ -73,6 +75,8 @@ private:
     const AnimationClip* Find(std::string_view name) const;
     Track& TrackAt(int track);
     void StepTrack(Track& t, double dt);
+    // Track seconds until the track's next step may change anything.
+    static double NextChange(const Track& t);
     const SkeletonData* data_ = nullptr;
     std::vector<Track> tracks_;
     // Replaced entries wait here until the step ends: a completion handler may replace its own entry.

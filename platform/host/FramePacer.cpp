@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "platform/time/Time.h"
+
 namespace platform {
 namespace {
 
@@ -17,13 +19,18 @@ public:
     }
     void Sleep(double seconds) override { SDL_Delay(static_cast<Uint32>(seconds * 1000.0)); }
     bool WaitEvent(double seconds) override {
-        // Rounded up, so that a due time has passed when the wait ends.
-        const int ms = std::max(1, static_cast<int>(std::ceil(seconds * 1000.0)));
+        // Rounded up, so that a due time has passed when the wait ends; nothing due waits an hour at a time.
+        const int ms = static_cast<int>(std::clamp(std::ceil(seconds * 1000.0), 1.0, 3600.0 * 1000.0));
         if (DriverWaits()) return SDL_WaitEventTimeout(nullptr, ms) == 1;
-        // These drivers have no input to wait for, and SDL's own wait would look every millisecond: sleep.
-        SDL_Delay(static_cast<Uint32>(ms));
-        SDL_PumpEvents();
-        return SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+        // These drivers have no input to wait for, and SDL's own wait would look every millisecond: sleep,
+        // looking now and then for a quit signal.
+        const Uint64 end = SDL_GetTicks64() + static_cast<Uint64>(ms);
+        for (Uint64 t = SDL_GetTicks64(); t < end; t = SDL_GetTicks64()) {
+            SDL_Delay(static_cast<Uint32>(std::min<Uint64>(end - t, 250)));
+            SDL_PumpEvents();
+            if (SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return true;
+        }
+        return false;
     }
 
 private:
@@ -65,12 +72,13 @@ void FramePacer::EndFrame(const FrameDemand::Demand& demand, double frameSeconds
     if (idleWait_ && !demand.everyFrame && frameSeconds > 0) {
         // Whole frames: the frame that sees a due time is the one the full rate would have stepped, so a
         // counter that drops a frame's overshoot drops the same.
-        const double most = std::floor(kMaxIdleWait / frameSeconds);
-        const double frames = std::clamp(std::ceil(demand.dueIn / frameSeconds - 1e-6), 1.0, most);
+        const double frames = std::max(1.0, std::ceil(demand.dueIn / frameSeconds - 1e-6));
         until = frameStart_ + frames * frameSeconds;
         if (until > now) {
             ++idleWaits_;
             clock_->WaitEvent(until - now);  // an event ends it early; the next frame handles it
+            // Nothing moved meanwhile, so the next frame may count the whole wait without a giant step.
+            Time::AllowRest(clock_->Now() - now);
         }
         return;
     }

@@ -1,7 +1,8 @@
 #pragma once
 // Paces the window host's frames: at the target rate while anything moves or counts frames, otherwise
-// asleep until the next input event or the earliest due time. Each frame's delta is the real time since
-// the last frame began, so clocks, countdowns and timed waits end when they would at the full rate.
+// asleep until the next input event or the earliest due time, however far off. Each frame's delta is the real
+// time since the last frame began, so clocks, countdowns and timed waits end when they would at the full
+// rate.
 #include <cstdint>
 #include <memory>
 
@@ -24,10 +25,6 @@ public:
 
 class FramePacer {
 public:
-    // The longest sleep, in whole frames below it: under the quarter second a frame's delta is capped at, so
-    // no time is lost.
-    static constexpr double kMaxIdleWait = 0.24;
-
     explicit FramePacer(std::unique_ptr<FrameClock> clock) : clock_(std::move(clock)) {}
 
     // Off: every frame at the target rate.

@@ -254,8 +254,15 @@ void Host::PollEvents() {
                         SetPaused(true);
                         break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        SetPaused(false);
+                        break;
                     case SDL_WINDOWEVENT_RESTORED:
                         SetPaused(false);
+                        exposed_ = true;
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                        exposed_ = true;
                         break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         if (renderer_) SDL_GetRendererOutputSize(renderer_, &width_, &height_);
@@ -283,7 +290,14 @@ void Host::StepWindowFrame() {
     PollEvents();
     World::Instance().Step(pacer_.BeginFrame());
     // Keep to the target frame rate when vsync does not, or sleep through frames that change nothing.
-    pacer_.EndFrame(FrameDemand::Take(), 1.0 / Time::targetFrameRate());
+    FrameDemand::Demand demand = FrameDemand::Take();
+    // Nobody sees what moves in a hidden window; it catches up in one step when shown again.
+    if (windowHidden()) demand.everyFrame = false;
+    pacer_.EndFrame(demand, 1.0 / Time::targetFrameRate());
+}
+
+bool Host::windowHidden() const {
+    return window_ && (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
 }
 
 void Host::StepFrames(int64_t count) {

@@ -47,6 +47,14 @@ public:
     const HostOptions& options() const { return options_; }
     bool headless() const { return options_.headless; }
     SDL_Window* window() const { return window_; }
+    // The window is minimised or hidden: nothing is drawn and only due times step frames.
+    bool windowHidden() const;
+    // The window showed again or was uncovered since the last call: its picture must be drawn afresh.
+    bool TakeExposed() {
+        const bool was = exposed_;
+        exposed_ = false;
+        return was;
+    }
     SDL_Renderer* renderer() const { return renderer_; }
     // Window (or offscreen) size in pixels.
     int width() const { return width_; }
@@ -91,6 +99,7 @@ private:
     int height_ = 0;
     bool quit_ = false;
     bool paused_ = false;
+    bool exposed_ = false;
     bool shutDown_ = false;
     bool sdlVideo_ = false;
     FramePacer pacer_{FrameClock::Sdl()};

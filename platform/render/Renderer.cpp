@@ -104,6 +104,12 @@ bool Renderer::RenderFrame(bool force) {
     } else if (host_ && (host_->width() != width_ || host_->height() != height_)) {
         ResizeOffscreen(host_->width(), host_->height());
     }
+    if (host_ && host_->TakeExposed()) invalid_ = true;
+    // A hidden window is drawn when it shows again.
+    if (!force && host_ && host_->windowHidden()) {
+        invalid_ = true;
+        return false;
+    }
     const bool unchanged = Unchanged();
     if (!force && !invalid_ && unchanged) return false;
     Build(*next_);

@@ -28,7 +28,7 @@ struct Due {
             scaled = std::min(scaled, w.seconds);
         } else if (w.kind == Wait::Kind::RealSeconds) {
             real = std::min(real, w.seconds);
-        } else {
+        } else if (w.kind != Wait::Kind::AnyFrame) {
             everyFrame = true;
         }
     }
@@ -64,6 +64,10 @@ std::suspend_always Routine::promise_type::await_transform(WaitFrames w) {
 }
 std::suspend_always Routine::promise_type::await_transform(WaitFixedStep) {
     wait = Wait{Wait::Kind::FixedStep, 0, 0, {}, Time::frameCount()};
+    return {};
+}
+std::suspend_always Routine::promise_type::await_transform(WaitAnyFrame) {
+    wait = Wait{Wait::Kind::AnyFrame, 0, 0, {}, Time::frameCount()};
     return {};
 }
 std::suspend_always Routine::promise_type::await_transform(WaitUntil w) {
@@ -154,6 +158,7 @@ void RoutineRunner::Step(bool fixedStepRan) {
         bool ready = false;
         switch (w.kind) {
             case Wait::Kind::None:
+            case Wait::Kind::AnyFrame:
                 ready = true;
                 break;
             case Wait::Kind::Seconds:

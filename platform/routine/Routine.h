@@ -12,7 +12,7 @@ using RoutineId = uint64_t;
 
 // What a suspended routine waits for. A wait never completes in the frame that set it.
 struct Wait {
-    enum class Kind { None, Seconds, RealSeconds, Frames, FixedStep, Until };
+    enum class Kind { None, Seconds, RealSeconds, Frames, FixedStep, Until, AnyFrame };
     Kind kind = Kind::None;
     double seconds = 0;  // still to gather
     int frames = 0;      // still to pass
@@ -33,6 +33,9 @@ struct WaitFixedStep {};
 struct WaitUntil {
     std::function<bool()> condition;
 };
+// The next frame that runs, asking for none: for a watcher of state whose change brings a frame of its
+// own (a window resize is an input event), so that watching costs nothing while the screen rests.
+struct WaitAnyFrame {};
 inline WaitFrames NextFrame() {
     return WaitFrames{1};
 }
@@ -72,6 +75,7 @@ public:
         std::suspend_always await_transform(WaitFrames w);
         std::suspend_always await_transform(WaitFixedStep w);
         std::suspend_always await_transform(WaitUntil w);
+        std::suspend_always await_transform(WaitAnyFrame w);
         auto await_transform(Routine&& child) {
             struct Awaiter {
                 Routine child;

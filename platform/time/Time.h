@@ -21,6 +21,9 @@ public:
 
     // Called by the world at the start of each frame with the real time that passed.
     static void BeginFrame(double realDelta);
+    // The host slept this long on purpose, as nothing was due: the next frame counts it whole, past the cap
+    // on a stall, so clocks and countdowns lose nothing to a long rest.
+    static void AllowRest(double seconds) { s().rest += seconds > 0 ? seconds : 0; }
     static void Reset();
 
 private:
@@ -33,6 +36,7 @@ private:
         int64_t frameCount = 0;
         double fixedDeltaTime = 0.02;
         int targetFrameRate = 60;
+        double rest = 0;
     };
     static State& s() {
         static State state;

@@ -6,6 +6,7 @@
 
 #include "platform/host/Host.h"
 #include "platform/render/DrawState.h"
+#include "platform/time/FrameDemand.h"
 
 namespace platform {
 namespace {
@@ -50,6 +51,7 @@ int Screen::height() {
 
 void Screen::SetSize(int w, int h) {
     DrawState::Changed();
+    FrameDemand::EveryFrame();  // the screens' watchers see it in the next frame
     S().width = w;
     S().height = h;
 }
@@ -127,6 +129,7 @@ DeviceOrientation Screen::deviceOrientation() {
 
 void Screen::SetDeviceOrientation(std::optional<DeviceOrientation> o) {
     DrawState::Changed();
+    FrameDemand::EveryFrame();
     S().device = o;
 }
 

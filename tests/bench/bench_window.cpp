@@ -15,6 +15,7 @@
 #include "platform/host/Host.h"
 #include "platform/log/HostLog.h"
 #include "platform/render/Renderer.h"
+#include "support/DeadlineClock.h"
 #include "support/GameSceneDriver.h"
 #include "support/KnownDeal.h"
 #include "support/TempDir.h"
@@ -32,6 +33,7 @@ struct WindowTable {
     std::unique_ptr<platform::Host> host;
     std::unique_ptr<platform::Renderer> renderer;
     std::unique_ptr<testsupport::GameSceneDriver> game;
+    testsupport::DeadlineClock* clock = nullptr;
 
     WindowTable() {
         platform::HostLog::SetStderr(false);
@@ -43,6 +45,7 @@ struct WindowTable {
         host = std::make_unique<platform::Host>(o);
         if (!host->Init()) std::abort();
         renderer = platform::Renderer::Install(*host);
+        clock = &testsupport::DeadlineClock::Install(*host);
         game = std::make_unique<testsupport::GameSceneDriver>();
         game->Deal(testsupport::known::kOrder, 1);
         Run(0.5);  // the first frames draw and upload everything
@@ -53,21 +56,14 @@ struct WindowTable {
         host.reset();
     }
     // Steps the window loop for this much wall time; the frames stepped.
-    int Run(double seconds) {
-        const double end = Seconds(CLOCK_MONOTONIC) + seconds;
-        int frames = 0;
-        while (Seconds(CLOCK_MONOTONIC) < end) {
-            host->StepFrame();
-            ++frames;
-        }
-        return frames;
-    }
+    int Run(double seconds) { return testsupport::RunFor(*host, *clock, seconds); }
     // Steps frames while busy() holds (at most limit), each after before(); CPU of the process and of the
     // main thread per frame.
     template <class B, class F>
     void Frames(B before, F busy, int limit = 900) {
         const double cpu0 = Seconds(CLOCK_PROCESS_CPUTIME_ID), main0 = Seconds(CLOCK_THREAD_CPUTIME_ID);
         int frames = 0;
+        clock->deadline = clock->Now() + 60;  // the frame that comes to rest would wait for input
         for (; frames < limit && busy(); ++frames) {
             before();
             host->StepFrame();

@@ -1,6 +1,5 @@
 // A table at rest in the window host sleeps between frames, yet its timed work comes when it would at the
 // full frame rate: a timed wait, the idle hint, the game clock and the timer service's tasks.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -54,13 +53,12 @@ private:
 
 Moments RunTable(bool idleWait) {
     testsupport::TempDir dir;
-    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
-    platform::HostOptions o;
-    o.dataDir = dir / "data";
-    o.width = 270;
-    o.height = 480;
-    platform::Host host(o);
-    EXPECT_TRUE(host.Init());
+    auto window = testsupport::DummyWindowHost(dir / "data", 270, 480);
+    if (!window) {
+        ADD_FAILURE() << "no window host";
+        return {};
+    }
+    platform::Host& host = *window;
     host.pacer().SetIdleWait(idleWait);
     Moments m;
     {

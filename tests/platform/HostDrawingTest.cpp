@@ -85,6 +85,8 @@ TEST_F(HostDrawingTest, AWindowPausesOnFocusLossEndsPressesAndQuitsOnClose) {
     o.height = 480;
     Host host(o);
     ASSERT_TRUE(host.Init());
+    // Each event is pushed after the frame before it ended: a frame at rest would wait for it for ever.
+    host.pacer().SetIdleWait(false);
     auto renderer = Renderer::Install(host);
     ASSERT_TRUE(renderer);
     EventSystem::Install(host);

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/anim/Animation.h"
+#include "platform/anim/AnimationClip.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/host/Host.h"
 #include "platform/input/EventSystem.h"
@@ -78,6 +80,19 @@ public:
     }
 };
 
+// Looks at something on every frame that runs, asking for none.
+class Watcher : public Component {
+public:
+    int looks = 0;
+    void Start() override { StartRoutine(Watch()); }
+    Routine Watch() {
+        for (;;) {
+            ++looks;
+            co_await WaitAnyFrame{};
+        }
+    }
+};
+
 struct WaitCase {
     std::string name;
     WaitKind kind;
@@ -109,6 +124,8 @@ TEST(IdleWaitTest, TimedAndFrameCountWaitsEndAsWithoutTheIdleWait) {
     const WaitCase cases[] = {
         {"half a second", WaitKind::Seconds, 0.5, 0, 1.0, 0.5},
         {"longer than several idle waits", WaitKind::Seconds, 1.3, 0, 1.0, 1.3},
+        // One rest far past the quarter second a stalled frame is cut to: the wait still ends on time.
+        {"ten seconds in one rest", WaitKind::Seconds, 10.0, 0, 1.0, 10.0},
         {"game time at half speed", WaitKind::Seconds, 0.5, 0, 0.5, 1.0},
         {"real time at half speed", WaitKind::RealSeconds, 0.7, 0, 0.5, 0.7},
         {"seven frames later", WaitKind::Frames, 0, 7, 1.0, 7 * kFrame},
@@ -136,16 +153,22 @@ TEST(IdleWaitTest, WhatMovesOrCountsFramesKeepsTheTargetRate) {
     struct Case {
         std::string name;
         std::function<void(FakeFrameClock&)> start;
-        bool everyFrame;
+        int least, most;  // frames in a second
     };
+    constexpr int kEveryFrame = 59, kAny = 1000;
     float value = 0;
+    // A looping clip that holds its pose between keys, as a picture flip does: it changes twice a second.
+    const auto flip = platform::AnimationClip::FromJson(
+        Json::parse(R"({"length": 1.0, "loop": true, "tracks": [{"path": "", "property": "localPosition.x",
+                        "keys": [[0, 0, "Step"], [0.5, 10, "Step"], [1.0, 0]]}]})"),
+        "flip");
     const Case cases[] = {
-        {"nothing", [](FakeFrameClock&) {}, false},
+        {"nothing", [](FakeFrameClock&) {}, 0, 2},
         {"a tween",
          [&](FakeFrameClock&) {
              Tweens::To<float>([&] { return value; }, [&](float v) { value = v; }, 1.0f, 5.0f);
          },
-         true},
+         kEveryFrame, kAny},
         {"a particle effect",
          [](FakeFrameClock&) {
              auto* canvas = World::Instance().CreateObject("Canvas");
@@ -154,7 +177,26 @@ TEST(IdleWaitTest, WhatMovesOrCountsFramesKeepsTheTargetRate) {
              fx->settings.loop = true;
              fx->Play();
          },
-         true},
+         kEveryFrame, kAny},
+        {"an emitter with nothing to emit",
+         [](FakeFrameClock&) {
+             auto* canvas = World::Instance().CreateObject("Canvas");
+             canvas->AddComponent<Canvas>();
+             auto* fx = canvas->AddChild("Fx")->AddComponent<ParticleSystem>();
+             fx->settings.loop = true;
+             fx->settings.rate = 0;
+             fx->Play();
+         },
+         0, 4},
+        {"a watcher of any frame",
+         [](FakeFrameClock&) { World::Instance().CreateObject("Watcher")->AddComponent<Watcher>(); }, 0, 3},
+        {"a looping clip with two held poses",
+         [&](FakeFrameClock&) {
+             auto* anim = World::Instance().CreateObject("Flip")->AddComponent<Animation>();
+             anim->AddClip(flip.get());
+             anim->Play("flip");
+         },
+         2, 6},
         {"a frame-count wait",
          [](FakeFrameClock& clock) {
              auto* w = World::Instance().CreateObject("Waiter")->AddComponent<Waiter>();
@@ -162,7 +204,7 @@ TEST(IdleWaitTest, WhatMovesOrCountsFramesKeepsTheTargetRate) {
              w->kind = WaitKind::Frames;
              w->frames = 1000;
          },
-         true},
+         kEveryFrame, kAny},
         {"a pointer held down",
          [](FakeFrameClock& clock) {
              SDL_Event e{};
@@ -172,18 +214,15 @@ TEST(IdleWaitTest, WhatMovesOrCountsFramesKeepsTheTargetRate) {
              e.button.y = 10;
              clock.At(0, e);
          },
-         true},
+         kEveryFrame, kAny},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         WindowLoop loop(true);
         c.start(*loop.clock);
         const int frames = loop.RunUntil(1.0);
-        if (c.everyFrame) {
-            EXPECT_GE(frames, 59);
-        } else {
-            EXPECT_LE(frames, 8);
-        }
+        EXPECT_GE(frames, c.least);
+        EXPECT_LE(frames, c.most);
     }
 }
 
@@ -209,9 +248,9 @@ TEST(IdleWaitTest, InputDuringAnIdleWaitIsHandledAtOnce) {
     e.button.x = 100;
     e.button.y = 100;
     loop.clock->At(1.1, e);
-    loop.RunUntil(1.05);
-    const int64_t waits = loop.host->pacer().idleWaits();
-    EXPECT_GT(waits, 2);  // the table was asleep when the press came
+    // The table was asleep when the press came: a few frames, not 63.
+    EXPECT_LT(loop.RunUntil(1.05), 10);
+    EXPECT_GE(loop.host->pacer().idleWaits(), 1);
     loop.RunUntil(1.5);
     ASSERT_EQ(probe->pressedAt.size(), 1u);
     EXPECT_DOUBLE_EQ(probe->pressedAt[0], 1.1);

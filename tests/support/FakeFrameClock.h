@@ -4,6 +4,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -15,6 +17,8 @@ namespace testsupport {
 class FakeFrameClock : public platform::FrameClock {
 public:
     double now = 0;
+    // No wait runs past this (RunUntil sets it): a screen at rest with nothing due would wait for ever.
+    double limit = std::numeric_limits<double>::infinity();
 
     // An event that reaches SDL's queue at the given time.
     void At(double time, const SDL_Event& e) {
@@ -28,7 +32,7 @@ public:
         Release();
     }
     bool WaitEvent(double seconds) override {
-        const double until = now + seconds;
+        const double until = std::min(now + seconds, limit);
         if (!events_.empty() && events_.front().time <= until) {
             now = std::max(now, events_.front().time);
             Release();
@@ -61,9 +65,22 @@ private:
     std::vector<Timed> events_;
 };
 
+// A window host on SDL's dummy driver, initialised, its data in the folder.
+inline std::unique_ptr<platform::Host> DummyWindowHost(const std::filesystem::path& dataDir, int width,
+                                                       int height) {
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    platform::HostOptions o;
+    o.dataDir = dataDir;
+    o.width = width;
+    o.height = height;
+    auto host = std::make_unique<platform::Host>(o);
+    return host->Init() ? std::move(host) : nullptr;
+}
+
 // Steps the host's window loop until the fake clock reaches the time; returns the frames stepped.
 inline int RunUntil(platform::Host& host, FakeFrameClock& clock, double time) {
     int frames = 0;
+    clock.limit = time;
     while (clock.now < time - 1e-9) {
         host.StepFrame();
         ++frames;
