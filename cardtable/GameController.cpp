@@ -132,6 +132,13 @@ void GameController::Update() {
     if (ShareData::currentGame) ShareData::currentGame->MonoUpdate();
 }
 
+void GameController::LateUpdate() {
+    GameLogic* logic = ShareData::gameLogic.get();
+    if (!logic || !logic->SaveDue() || IsCardMoving() || isMagicMoving) return;
+    if (ShareData::currentGame && ShareData::currentGame->IsAutoPlay()) return;
+    logic->SaveDueTable();
+}
+
 // A tick starts a full second afresh: the overshoot of the frame that ticked is dropped.
 void GameController::GameTime() {
     if (!timerRunning) return;

@@ -55,6 +55,8 @@ public:
     void ChangePortraitLayout() { Layout(false); }
     void ChangeLandscapeLayout() { Layout(true); }
     void Update() override;
+    // Runs the table's due save once the cards and the wand are at rest.
+    void LateUpdate() override;
 
     void CardMoveRecoveryZoneComb(double soundDelay, bool playSound);
     void CardMoveMoveRecoveryZoneCombBreak() { moveRecoveryZoneCombTime = 0; }

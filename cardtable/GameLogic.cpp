@@ -399,6 +399,7 @@ std::vector<int> GameLogic::GetRandomCardDogFoodStates() const {
 }
 
 void GameLogic::Save() {
+    saveDue = false;
     auto& pet = DogGameDataManager::Instance();
     if (state != GameState::Playing) {
         // Nothing of a deal being laid out or already won is kept; its collected food goes too.
@@ -410,6 +411,19 @@ void GameLogic::Save() {
     if (gType == GameType::Daily) pet.SavaDailyDiffculty(diffculty);
     GameSaveHelper::SaveGame();
     pet.Save(false);
+}
+
+void GameLogic::SaveDueTable() {
+    if (!saveDue) return;
+    saveDue = false;
+    if (state != GameState::Playing || isWin) return;
+    // The deal's first save stored the state and the daily draw count; a move changes only the record,
+    // whose write flushes once.
+    if (GameSaveHelper::GetGameState() != static_cast<int>(GameState::Playing)) {
+        Save();
+        return;
+    }
+    GameSaveHelper::SaveGame(false);
 }
 
 bool GameLogic::Load() {

@@ -66,6 +66,14 @@ public:
 
     // Save point: the unfinished game is written only while it is being played.
     void Save();
+    // Every move, draw, undo and wand move that lands marks the table's save due; the table controller
+    // runs it once at the end of a frame in which nothing moves, so several landings make one write and a
+    // restart after a crash finds the last settled table.
+    void MarkSaveDue() { saveDue = true; }
+    bool SaveDue() const { return saveDue; }
+    // The due save: written while the deal is played, dropped otherwise (a deal being laid out or won has
+    // save points of its own).
+    void SaveDueTable();
     // Restores the unfinished game; a damaged record is one error line, is discarded and restores nothing.
     bool Load();
     void LoadLatelyGame();
@@ -94,6 +102,7 @@ public:
     std::unique_ptr<CardGameDogFood> cardGameDogFood;  // made on first need
 
 private:
+    bool saveDue = false;
     struct Choice {
         std::optional<Level> level;
         bool needRandom = false;

@@ -31,7 +31,7 @@ T Parse(std::string_view key, const std::string& text) {
 
 }  // namespace
 
-void GameSaveData::Save() const {
+void GameSaveData::Save(bool logRecord) const {
     if (randomCards.empty() || cardState.empty() || stacks.empty()) return;
     const std::string stacksJson = platform::WriteJson(stacks);
     const std::string stateJson = platform::WriteJson(cardState);
@@ -53,13 +53,14 @@ void GameSaveData::Save() const {
     QVPlayerPrefs::SetInt(PrefsKey::GameData_Type, static_cast<int>(type));
     QVPlayerPrefs::SetInt(PrefsKey::GameData_LevelCode, levelCode);
 
-    QVSdk::QVLog::Debug(std::string(Tag) + " Save \r\n saveStacks = " + stacksJson +
-                        "\r\n saveCardState = " + stateJson + "\r\n saveRandomCards = " + randomJson +
-                        "\r\n saveCardDogFoodStates = " + foodJson +
-                        "\r\n isWin = " + (isWin ? "True" : "False") +
-                        "\r\n score = " + std::to_string(score) + "\r\n step = " + std::to_string(step) +
-                        "\r\n time = " + time + "\r\n level = " + std::to_string(levelCode) +
-                        "\r\n date = " + GameDates::ToText(date) + "\r\n type = " + GameTypeName(type));
+    if (logRecord)
+        QVSdk::QVLog::Debug(std::string(Tag) + " Save \r\n saveStacks = " + stacksJson +
+                            "\r\n saveCardState = " + stateJson + "\r\n saveRandomCards = " + randomJson +
+                            "\r\n saveCardDogFoodStates = " + foodJson +
+                            "\r\n isWin = " + (isWin ? "True" : "False") +
+                            "\r\n score = " + std::to_string(score) + "\r\n step = " + std::to_string(step) +
+                            "\r\n time = " + time + "\r\n level = " + std::to_string(levelCode) +
+                            "\r\n date = " + GameDates::ToText(date) + "\r\n type = " + GameTypeName(type));
     QVPlayerPrefs::Save();
 }
 

@@ -30,7 +30,8 @@ public:
     std::optional<std::vector<int>> cardDogFoodStates;
 
     // Writes every key (without flushing each) and then flushes the store; incomplete data writes nothing.
-    void Save() const;
+    // The debug line with the whole record is left out of the saves that follow every move (logRecord false).
+    void Save(bool logRecord = true) const;
 
     // The stored record, or nothing. A record that is there but cannot be put on the table (bad JSON, a
     // missing key, lengths, card ids other than 0-51 once each, pile ids, date) gives nothing and says why

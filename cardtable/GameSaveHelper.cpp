@@ -34,7 +34,7 @@ void GameSaveHelper::SetGameDifficulty() {
     QVPlayerPrefs::SaveInt(PrefsKey::GameData_Difficulty, ShareData::GetSettingDifficulty());
 }
 
-void GameSaveHelper::SaveGame() {
+void GameSaveHelper::SaveGame(bool logRecord) {
     try {
         const GameLogic& logic = *ShareData::gameLogic;
         const GameScore& score = *ShareData::gameScore;
@@ -51,7 +51,7 @@ void GameSaveHelper::SaveGame() {
         for (const Stack* s : ShareData::stacks) data.stacks.push_back(s->GetSaveData());
         for (const Card* c : ShareData::cards) data.cardState.push_back(c->GetSaveState());
         data.cardDogFoodStates = logic.GetRandomCardDogFoodStates();
-        data.Save();
+        data.Save(logRecord);
     } catch (const std::exception& e) {
         QVLog::Debug(std::string("Save Game ex: ") + e.what());
     }

@@ -21,8 +21,9 @@ public:
     // Copies the draw-mode setting into "GameData_Difficulty", flushed.
     static void SetGameDifficulty();
 
-    // Gathers the unfinished game from the table and writes it; a failure is a debug line.
-    static void SaveGame();
+    // Gathers the unfinished game from the table and writes it; a failure is a debug line. The saves after
+    // every move pass logRecord false: no debug line with the whole record.
+    static void SaveGame(bool logRecord = true);
     static std::optional<GameSaveData> LoadGame();
     // The table's two best-ten lists; a failure is a debug line.
     static void SaveScoreTime();

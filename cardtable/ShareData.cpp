@@ -42,6 +42,7 @@ void CompleteMove(const MoveEnd& end) {
     if (end.option != ShareData::OPTION_NO_RECORD) ShareData::UpdateStackSpacing();
     auto* game = ShareData::currentGame.get();
     if (game) game->SetMovingCard(false);
+    if (ShareData::gameLogic) ShareData::gameLogic->MarkSaveDue();
     if (end.option == 0 && !end.isMagic && !(game && game->IsAutoPlay())) {
         EventManager::Instance().PostMessageData(MsgType::Game_Card_Move,
                                                  HandleEventAfterCardMoveData{end.firstDestination, false});

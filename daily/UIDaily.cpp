@@ -494,9 +494,13 @@ void UIDaily::OnGetRewardsBtnClick() {
         UIMessageBox::Show(LocalizationManager::Localize("task_challenge_reward"), nullptr);
         return;
     }
-    // The claim is written before the coins, so no second tap, frame or restart pays the date again.
-    daily.SetRewardsData(y, m, d, 1);
-    DogGameDataManager::Instance().AddPrize(AwardType::Coin, kChestCoins);
+    // The claim is written before the coins, so no second tap, frame or restart pays the date again; a
+    // claim that cannot be recorded (this run already holds one for the date) pays nothing. The coins and
+    // the claim reach the disk together.
+    if (!daily.SetRewardsData(y, m, d, 1)) return;
+    auto& pet = DogGameDataManager::Instance();
+    pet.AddPrize(AwardType::Coin, kChestCoins);
+    pet.FlushSave(false);
     if (claimRoutine_ != 0) StopRoutine(claimRoutine_);
     claimRoutine_ = StartRoutine(ClaimChest(y, m, d));
 }

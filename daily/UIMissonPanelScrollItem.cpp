@@ -15,6 +15,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "profile/DogGameDataManager.h"
 #include "profile/MissonDataController.h"
 
 namespace Tervalo {
@@ -88,6 +89,8 @@ bool UIMissonPanelScrollItem::GetActivity() {
     auto* ledger = uiPanel ? uiPanel->missonActivityBoxDataController : nullptr;
     if (!missonDataController || !ledger) return false;
     if (!missonDataController->ClaimMisson(configData, *ledger)) return false;
+    // The claim and its points reach the disk together.
+    DogGameDataManager::Instance().FlushSave(false);
     RefreshBtn();
     return true;
 }

@@ -80,6 +80,10 @@ bool IsSameDay(GameDate a, GameDate b) {
     return floor<days>(a) == floor<days>(b);
 }
 
+bool IsLaterDay(GameDate a, GameDate b) {
+    return floor<days>(a) > floor<days>(b);
+}
+
 std::string ToDateTimeText(GameDate date) {
     const auto d = Day(date);
     const hh_mm_ss<seconds> t{date - floor<days>(date)};
@@ -106,6 +110,71 @@ std::optional<GameDate> FromDateTimeText(std::string_view text) {
     const year_month_day ymd{year{y}, month{static_cast<unsigned>(mo)}, day{static_cast<unsigned>(d)}};
     if (!ymd.ok()) return std::nullopt;
     return GameDate{local_days{ymd}} + hours{h} + minutes{mi} + seconds{s};
+}
+
+namespace {
+// Digits up to the first character that is none, at most max of them; -1 when there are none.
+int LeadingNumber(std::string_view& text, size_t max) {
+    size_t count = 0;
+    while (count < text.size() && count < max && text[count] >= '0' && text[count] <= '9') ++count;
+    if (count == 0) return -1;
+    const int n = Digits(text, 0, count);
+    text.remove_prefix(count);
+    return n;
+}
+
+bool Skip(std::string_view& text, char c) {
+    if (text.empty() || text.front() != c) return false;
+    text.remove_prefix(1);
+    return true;
+}
+
+// " H:mm", " HH:mm:ss" and the like, optionally with " AM" or " PM"; nothing for an empty text is 00:00.
+std::optional<seconds> TimeOfDay(std::string_view t) {
+    if (t.empty()) return seconds{0};
+    if (!Skip(t, ' ')) return std::nullopt;
+    int pm = -1;
+    if (t.size() > 3 && (t.ends_with(" AM") || t.ends_with(" PM"))) {
+        pm = t.ends_with(" PM") ? 1 : 0;
+        t.remove_suffix(3);
+    }
+    int hour = LeadingNumber(t, 2);
+    if (hour < 0 || !Skip(t, ':') || t.size() < 2) return std::nullopt;
+    const int minute = Digits(t, 0, 2);
+    t.remove_prefix(2);
+    int second = 0;
+    if (!t.empty()) {
+        if (!Skip(t, ':') || t.size() != 2) return std::nullopt;
+        second = Digits(t, 0, 2);
+    }
+    if (minute < 0 || minute > 59 || second < 0 || second > 59) return std::nullopt;
+    if (pm >= 0) {
+        if (hour < 1 || hour > 12) return std::nullopt;
+        hour = hour % 12 + (pm ? 12 : 0);
+    } else if (hour > 23) {
+        return std::nullopt;
+    }
+    return hours{hour} + minutes{minute} + seconds{second};
+}
+}  // namespace
+
+std::optional<GameDate> FromMonthDayYearText(std::string_view text) {
+    const int m = LeadingNumber(text, 2);
+    if (m < 0 || !Skip(text, '/')) return std::nullopt;
+    const int d = LeadingNumber(text, 2);
+    if (d < 0 || !Skip(text, '/') || text.size() < 4) return std::nullopt;
+    const int y = Digits(text, 0, 4);
+    if (y < 1) return std::nullopt;
+    text.remove_prefix(4);
+    const year_month_day ymd{year{y}, month{static_cast<unsigned>(m)}, day{static_cast<unsigned>(d)}};
+    const auto time = TimeOfDay(text);
+    if (!ymd.ok() || !time) return std::nullopt;
+    return GameDate{local_days{ymd}} + *time;
+}
+
+std::optional<GameDate> FromRecordDateText(std::string_view text) {
+    if (auto saved = FromDateTimeText(text)) return saved;
+    return FromMonthDayYearText(text);
 }
 
 }  // namespace Tervalo::GameDates

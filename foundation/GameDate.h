@@ -35,10 +35,18 @@ int DayOfWeek(GameDate date);
 // Monday 00:00 of the week the date lies in; weeks run Monday to Sunday.
 GameDate WeekStart(GameDate date);
 bool IsSameDay(GameDate a, GameDate b);
+// Whether a's calendar day comes after b's: the one test by which a day-bound record starts afresh, so a
+// clock turned back keeps the record it has.
+bool IsLaterDay(GameDate a, GameDate b);
 // "yyyy-MM-dd HH:mm:ss", the saved form of a record's date and time; read back to the second. Any other
 // text, or a moment that is no real date and time, gives nothing.
 std::string ToDateTimeText(GameDate date);
 std::optional<GameDate> FromDateTimeText(std::string_view text);
+// The form the original app wrote: "M/d/yyyy" (one or two digits for month and day), optionally followed
+// by " H:mm" or " H:mm:ss" and optionally " AM" / " PM" (then the hour runs 1 to 12). Nothing otherwise.
+std::optional<GameDate> FromMonthDayYearText(std::string_view text);
+// A stored record's date: the saved form, else the original's; nothing for any other text.
+std::optional<GameDate> FromRecordDateText(std::string_view text);
 
 }  // namespace GameDates
 

@@ -1,5 +1,9 @@
 #include "profile/DataStatistics.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "foundation/PrefsKey.h"
 #include "foundation/QVLog.h"
 #include "foundation/QVPlayerPrefs.h"
@@ -21,6 +25,7 @@ std::optional<std::map<int, SuitStatistics>> Read(const std::string& text) {
             SuitStatistics entry(mode);
             platform::FromJson(j.at(std::to_string(mode)), entry);
             if (entry.difficulty != mode) return std::nullopt;
+            entry.ClampToRange();
             read[mode] = entry;
         }
         return read;
@@ -63,16 +68,21 @@ void DataStatistics::Update(int difficulty, bool completed, int steps, int score
     if (it == statisticsDict.end()) return;
     QVSdk::QVLog::Debug(std::string("==Update.save==") + (save ? "True" : "False"));
     SuitStatistics& s = it->second;
-    ++s.gamePlayed;
+    // Counts stop at the top of their range rather than wrap round.
+    const auto add = [](int64_t& count, int64_t n) {
+        count = n > 0 && count > std::numeric_limits<int64_t>::max() - n ? std::numeric_limits<int64_t>::max()
+                                                                         : count + n;
+    };
+    add(s.gamePlayed, 1);
     if (completed) {
-        ++s.gameWin;
-        if (s.lastGameResult) ++s.winningStreak;
+        add(s.gameWin, 1);
+        if (s.lastGameResult) add(s.winningStreak, 1);
     }
     s.lastGameResult = completed;
     if (s.bestSteps == 0 || (steps != 0 && steps < s.bestSteps)) s.bestSteps = steps;
     if (s.bestScore == 0 || score > s.bestScore) s.bestScore = score;
     if (s.bestTime == 0 || (time != 0 && time < s.bestTime)) s.bestTime = time;
-    s.totalScore += score;
+    add(s.totalScore, score);
     if (save) Save();
 }
 
@@ -86,13 +96,14 @@ int DataStatistics::GetBestScore(int difficulty) const {
 }
 
 int DataStatistics::GetWin(int difficulty) const {
-    return Get(difficulty).gameWin;
+    return static_cast<int>(std::min<int64_t>(Get(difficulty).gameWin, std::numeric_limits<int>::max()));
 }
 
 int DataStatistics::GetTotalWin() const {
-    int total = 0;
-    for (const auto& [mode, entry] : statisticsDict) total += entry.gameWin;
-    return total;
+    int64_t total = 0;
+    for (const auto& [mode, entry] : statisticsDict)
+        total = std::min<int64_t>(total + entry.gameWin, std::numeric_limits<int>::max());
+    return static_cast<int>(total);
 }
 
 }  // namespace Tervalo

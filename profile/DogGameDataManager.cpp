@@ -15,6 +15,7 @@
 
 namespace Tervalo {
 namespace {
+using QVSdk::QVLog;
 using QVSdk::QVPlayerPrefs;
 
 // A stored allowance outside 0 to 3 reads into it.
@@ -22,46 +23,16 @@ int32_t Allowance(int32_t stored) {
     return std::clamp(stored, 0, DogGameDataManager::DefultOndDayGameTriggerDogGetPropertyNumber);
 }
 
-bool Digits(std::string_view text, size_t from, size_t count, int& value) {
-    value = 0;
-    if (from + count > text.size()) return false;
-    for (size_t i = from; i < from + count; ++i) {
-        if (text[i] < '0' || text[i] > '9') return false;
-        value = value * 10 + (text[i] - '0');
-    }
-    return true;
-}
-
-// " H:mm", " HH:mm:ss" and the like, optionally with " AM" or " PM".
-bool TimeOfDay(std::string_view t) {
-    if (t.empty()) return true;
-    if (t.front() != ' ') return false;
-    t.remove_prefix(1);
-    bool twelveHour = false;
-    if (t.size() > 3 && (t.ends_with(" AM") || t.ends_with(" PM"))) {
-        twelveHour = true;
-        t.remove_suffix(3);
-    }
-    const size_t colon = t.find(':');
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-    if (colon == std::string_view::npos || colon == 0 || colon > 2 || !Digits(t, 0, colon, hour))
-        return false;
-    if (!Digits(t, colon + 1, 2, minute) || minute > 59) return false;
-    const size_t rest = colon + 3;
-    if (rest != t.size() &&
-        (t[rest] != ':' || rest + 3 != t.size() || !Digits(t, rest + 1, 2, second) || second > 59))
-        return false;
-    return twelveHour ? hour >= 1 && hour <= 12 : hour <= 23;
-}
-
-// The allowance date: "MM/dd/yyyy" as every deal date, with or without a time of day after it.
+// The allowance date: "MM/dd/yyyy" as every deal date (one digit for month or day reads too), with or without
+// a time of day after it.
 std::optional<std::chrono::year_month_day> AllowanceDate(std::string_view text) {
-    if (text.size() < 10 || !TimeOfDay(text.substr(10))) return std::nullopt;
-    const auto date = GameDates::FromText(text.substr(0, 10));
+    const auto date = GameDates::FromMonthDayYearText(text);
     if (!date) return std::nullopt;
     return GameDates::Day(*date);
+}
+
+std::chrono::year_month_day Today() {
+    return GameDates::Day(GameDates::Now());
 }
 }  // namespace
 
@@ -118,19 +89,32 @@ void DogGameDataManager::Init() {
         QVPlayerPrefs::GetBool(PrefsKey::GameData_MissionPanelIsGetReward_History, false);
 }
 
-int32_t DogGameDataManager::AllowanceByDate(int32_t stored) {
+int32_t DogGameDataManager::AllowanceByDate(int32_t stored, std::chrono::year_month_day& day) {
+    day = Today();
     const std::string text =
         QVPlayerPrefs::GetString(PrefsKey::GameData_OndDayGameTriggerDogGetPropertyNumberSaveDate, "");
     if (text.empty()) return DefultOndDayGameTriggerDogGetPropertyNumber;
     const auto date = AllowanceDate(text);
     if (!date) return stored;
-    return *date == GameDates::Day(GameDates::Now()) ? stored : DefultOndDayGameTriggerDogGetPropertyNumber;
+    // Only a later day gives a fresh allowance: a clock turned back keeps what is left.
+    if (*date < day) return DefultOndDayGameTriggerDogGetPropertyNumber;
+    if (*date > day)
+        QVLog::Info("the clock reads a day before the dog's prize allowance's day " + text +
+                    ": the allowance is kept as it is");
+    day = *date;
+    return stored;
 }
 
 void DogGameDataManager::LoadOndDayGameTriggerDogGetPropertyNumber() {
     ondDayGameTriggerDogGetPropertyNumber = AllowanceByDate(
         Allowance(QVPlayerPrefs::GetInt(PrefsKey::GameData_OndDayGameTriggerDogGetPropertyNumber,
-                                        DefultOndDayGameTriggerDogGetPropertyNumber)));
+                                        DefultOndDayGameTriggerDogGetPropertyNumber)),
+        allowanceDay);
+}
+
+int32_t DogGameDataManager::GetOndDayGameTriggerDogGetPropertyNumber() const {
+    return Today() > allowanceDay ? DefultOndDayGameTriggerDogGetPropertyNumber
+                                  : ondDayGameTriggerDogGetPropertyNumber;
 }
 
 void DogGameDataManager::StoreAllowances() const {
@@ -138,8 +122,10 @@ void DogGameDataManager::StoreAllowances() const {
                           oneCardGameTriggerDogGetPropertyNumber);
     QVPlayerPrefs::SetInt(PrefsKey::GameData_OndDayGameTriggerDogGetPropertyNumber,
                           ondDayGameTriggerDogGetPropertyNumber);
+    // The day the allowance was counted, never the clock's: an evening's allowance saved after midnight
+    // stays the evening's.
     QVPlayerPrefs::SetString(PrefsKey::GameData_OndDayGameTriggerDogGetPropertyNumberSaveDate,
-                             GameDates::ToText(GameDates::Now()));
+                             GameDates::ToText(GameDate{std::chrono::local_days{allowanceDay}}));
 }
 
 void DogGameDataManager::ResetOneCardGameTriggerDogGetPropertyNumber() {
@@ -148,11 +134,17 @@ void DogGameDataManager::ResetOneCardGameTriggerDogGetPropertyNumber() {
 }
 
 void DogGameDataManager::ContinueCardGameLoadOneCardGameTriggerDogGetPropertyNumber() {
+    std::chrono::year_month_day day{};
     oneCardGameTriggerDogGetPropertyNumber = AllowanceByDate(
-        Allowance(QVPlayerPrefs::GetInt(PrefsKey::GameData_OneCardGameTriggerDogGetPropertyNumber, 0)));
+        Allowance(QVPlayerPrefs::GetInt(PrefsKey::GameData_OneCardGameTriggerDogGetPropertyNumber, 0)), day);
 }
 
 void DogGameDataManager::ReduceOndDayGameTriggerDogGetPropertyNumber() {
+    // The first spend of a new day spends from that day's allowance.
+    if (Today() > allowanceDay) {
+        ondDayGameTriggerDogGetPropertyNumber = DefultOndDayGameTriggerDogGetPropertyNumber;
+        allowanceDay = Today();
+    }
     --ondDayGameTriggerDogGetPropertyNumber;
     StoreAllowances();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 
 #include "foundation/DailyAwardStruct.h"
@@ -22,7 +23,10 @@ public:
     static constexpr const char* kObjectName = "DogGameDataManager";
     static constexpr int32_t DefultOndDayGameTriggerDogGetPropertyNumber = 3;
 
-    // Dog-tap prize allowances. A new deal gets 3 per deal and reloads the day's (3 on a new day).
+    // Dog-tap prize allowances. A new deal gets 3 per deal and reloads the day's (3 on a later day; a clock
+    // that reads an earlier day than the allowance's keeps what is left, with one info line). The day's
+    // allowance belongs to the day it was counted: it reads 3 once the clock passes into a later day, and a
+    // save stores it under its own day.
     void ResetOneCardGameTriggerDogGetPropertyNumber();
     // A resumed deal takes its stored per-deal allowance when it was stored today.
     void ContinueCardGameLoadOneCardGameTriggerDogGetPropertyNumber();
@@ -32,7 +36,7 @@ public:
     int32_t GetOneCardGameTriggerDogGetPropertyNumber() const {
         return oneCardGameTriggerDogGetPropertyNumber;
     }
-    int32_t GetOndDayGameTriggerDogGetPropertyNumber() const { return ondDayGameTriggerDogGetPropertyNumber; }
+    int32_t GetOndDayGameTriggerDogGetPropertyNumber() const;
 
     // Prop states of the deal in play (2 normal, 1 unlimited, 0 banned); stored by the next save.
     void SetMagicPropertyState(int32_t state) { gamePropertyData.MagicPropertyState = state; }
@@ -90,13 +94,14 @@ protected:
 
 private:
     static constexpr int32_t DefultOneCardGameTriggerDogGetPropertyNumber = 3;
-    // The stored allowance after the date rule: 3 for no date or another day, the stored count for today
-    // or a date that does not parse.
-    static int32_t AllowanceByDate(int32_t stored);
+    // The stored allowance after the date rule: 3 for no date or an earlier day, the stored count for today,
+    // a later day or a date that does not parse; day becomes the allowance's day.
+    static int32_t AllowanceByDate(int32_t stored, std::chrono::year_month_day& day);
     void LoadOndDayGameTriggerDogGetPropertyNumber();
     void StoreAllowances() const;
 
     int32_t ondDayGameTriggerDogGetPropertyNumber = DefultOndDayGameTriggerDogGetPropertyNumber;
+    std::chrono::year_month_day allowanceDay{};
     int32_t gameCompleteTime = 0;
     bool dailyIsGetReward_History = false;
     bool missionPanelIsGetReward_History = false;

@@ -39,6 +39,8 @@ GamePropertyData GamePropertyData::LoadData() {
             GamePropertyData stored{};
             stored.MagicPropertyState = stored.HintPropertyState = stored.UndoPropertyState = 0;
             platform::ReadJson(text, stored);
+            for (int32_t* count : {&stored.MagicNumber, &stored.HintNumber, &stored.UndoNumber})
+                *count = std::max(*count, 0);
             record = stored;
         } catch (const std::exception& e) {
             QVSdk::QVLog::Error(std::string("unreadable ") +

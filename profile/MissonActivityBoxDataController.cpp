@@ -1,5 +1,6 @@
 #include "profile/MissonActivityBoxDataController.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -8,11 +9,13 @@
 #include "foundation/ConfigTableRead.h"
 #include "foundation/ConfigurationDataReader.h"
 #include "foundation/PrefsKey.h"
+#include "foundation/QVLog.h"
 #include "foundation/QVPlayerPrefs.h"
 #include "services/LogEventManager.h"
 
 namespace Tervalo {
 
+using QVSdk::QVLog;
 using QVSdk::QVPlayerPrefs;
 
 namespace {
@@ -49,14 +52,17 @@ constexpr PeriodKeys kWeekKeys{PrefsKey::GameMissonData_EverWeekActivitySaveArch
                                PrefsKey::GameMissonData_EverWeekActivityData,
                                PrefsKey::GameMissonData_EverWeekActivityBoxGetRewards};
 
-// Loads a day's or a week's record: the stored points and flags when the saved date lies in the same period
-// as now, else zeros (and the stored keys go). False when the flags start fresh, so that period's
-// milestones can be reported again.
-bool LoadPeriod(const PeriodKeys& keys, int chests, bool (*samePeriod)(GameDate, GameDate), GameDate now,
-                int& points, std::vector<int>& flags) {
-    const auto saved = GameDates::FromDateTimeText(QVPlayerPrefs::GetString(keys.date));
-    if (saved && samePeriod(*saved, now)) {
-        points = QVPlayerPrefs::GetInt(keys.points, 0);
+// Loads a day's or a week's record: the stored points and flags unless now lies in a later period than the
+// saved date, else zeros (and the stored keys go). A saved date later than now keeps the record and becomes
+// its date, so a clock turned back and put right again grants nothing twice. False when the flags start
+// fresh, so that period's milestones can be reported again.
+bool LoadPeriod(const PeriodKeys& keys, int chests, bool (*laterPeriod)(GameDate, GameDate), GameDate now,
+                GameDate& recordDate, int& points, std::vector<int>& flags) {
+    recordDate = now;
+    const auto saved = GameDates::FromRecordDateText(QVPlayerPrefs::GetString(keys.date));
+    if (saved && !laterPeriod(now, *saved)) {
+        recordDate = std::max(now, *saved);
+        points = std::max(QVPlayerPrefs::GetInt(keys.points, 0), 0);
         if (auto stored = StoredFlags(keys.flags, chests)) {
             flags = std::move(*stored);
             return true;
@@ -67,6 +73,17 @@ bool LoadPeriod(const PeriodKeys& keys, int chests, bool (*samePeriod)(GameDate,
     }
     flags.assign(static_cast<size_t>(chests), 0);
     return false;
+}
+
+bool LaterWeek(GameDate a, GameDate b) {
+    return GameDates::WeekStart(a) > GameDates::WeekStart(b);
+}
+
+void NoteClockBehind(bool& noted, bool behind, std::string_view record, GameDate recordDate) {
+    if (noted || !behind) return;
+    noted = true;
+    QVLog::Info("the clock reads a " + std::string(record) + " before the activity record's date " +
+                GameDates::ToDateTimeText(recordDate) + ": it is kept as it is");
 }
 
 int Add(int total, int number) {
@@ -85,15 +102,15 @@ void MissonActivityBoxDataController::Load() {
 }
 
 void MissonActivityBoxDataController::LoadEverDayData() {
-    loadDayDataDate = GameDates::Now();
-    if (!LoadPeriod(kDayKeys, kDailyChests, GameDates::IsSameDay, loadDayDataDate, everDayActivity,
-                    EverDayActivityBoxGetRewards))
+    dayBehindNoted = false;
+    if (!LoadPeriod(kDayKeys, kDailyChests, GameDates::IsLaterDay, GameDates::Now(), loadDayDataDate,
+                    everDayActivity, EverDayActivityBoxGetRewards))
         LogEventManager::Instance().ResetTask_dailyLogEventTag();
 }
 
 void MissonActivityBoxDataController::LoadEverWeekData() {
-    loadWeekDataDate = GameDates::Now();
-    if (!LoadPeriod(kWeekKeys, kWeeklyChests, IsInSameWeek, loadWeekDataDate, everWeekActivity,
+    weekBehindNoted = false;
+    if (!LoadPeriod(kWeekKeys, kWeeklyChests, LaterWeek, GameDates::Now(), loadWeekDataDate, everWeekActivity,
                     EverWeekActivityBoxGetRewards))
         LogEventManager::Instance().ResetTask_daily_weeklyLogEventTag();
 }
@@ -102,9 +119,12 @@ void MissonActivityBoxDataController::Save() {
     // A record of an earlier day or week is replaced first, so its points never go out under the new date.
     CheckEverDayDataIsVaild();
     CheckEverWeekDataIsVaild();
-    const std::string now = GameDates::ToDateTimeText(GameDates::Now());
-    QVPlayerPrefs::SetString(PrefsKey::GameMissonData_EverDayActivitySaveArchiveDate, now);
-    QVPlayerPrefs::SetString(PrefsKey::GameMissonData_EverWeekActivitySaveArchiveDate, now);
+    // A record dated later than the clock keeps its date, so the clock put right keeps the record too.
+    const GameDate now = GameDates::Now();
+    QVPlayerPrefs::SetString(PrefsKey::GameMissonData_EverDayActivitySaveArchiveDate,
+                             GameDates::ToDateTimeText(std::max(now, loadDayDataDate)));
+    QVPlayerPrefs::SetString(PrefsKey::GameMissonData_EverWeekActivitySaveArchiveDate,
+                             GameDates::ToDateTimeText(std::max(now, loadWeekDataDate)));
     QVPlayerPrefs::SetInt(PrefsKey::GameMissonData_EverDayActivityData, everDayActivity);
     QVPlayerPrefs::SetInts(PrefsKey::GameMissonData_EverDayActivityBoxGetRewards,
                            EverDayActivityBoxGetRewards);
@@ -185,7 +205,7 @@ bool MissonActivityBoxDataController::IsInSameWeek(GameDate start, GameDate end)
 }
 
 bool MissonActivityBoxDataController::CheckEverDayDataLoadDateVaild() const {
-    return GameDates::IsSameDay(GameDates::Now(), loadDayDataDate);
+    return !GameDates::IsLaterDay(GameDates::Now(), loadDayDataDate);
 }
 
 bool MissonActivityBoxDataController::CheckEverWeekDataLoadDateVaild() const {
@@ -194,10 +214,13 @@ bool MissonActivityBoxDataController::CheckEverWeekDataLoadDateVaild() const {
 
 void MissonActivityBoxDataController::CheckEverDayDataIsVaild() {
     if (!CheckEverDayDataLoadDateVaild()) LoadEverDayData();
+    NoteClockBehind(dayBehindNoted, GameDates::IsLaterDay(loadDayDataDate, GameDates::Now()), "day",
+                    loadDayDataDate);
 }
 
 void MissonActivityBoxDataController::CheckEverWeekDataIsVaild() {
     if (!CheckEverWeekDataLoadDateVaild()) LoadEverWeekData();
+    NoteClockBehind(weekBehindNoted, LaterWeek(loadWeekDataDate, GameDates::Now()), "week", loadWeekDataDate);
 }
 
 }  // namespace Tervalo

@@ -10,10 +10,13 @@ namespace Tervalo {
 // The activity-point ledger: claimed missions add points to today's and this week's totals, which open the
 // three daily chests (table rows 0-2) and the two weekly chests (rows 3 and 4) at their rows' needs. The
 // daily record belongs to one local calendar day, the weekly one to one local week from Monday 00:00; each
-// reloads at its first access once that has passed. Changes stay in memory until Save.
+// starts afresh at its first access in a later day or week. A clock that reads an earlier day or week keeps
+// the records and their claims (one info line each), so no chest opens twice. Changes stay in memory until
+// Save.
 //
-// Stored (no flush): the time of the last save as "yyyy-MM-dd HH:mm:ss" local under both date keys, the
-// two totals as integers, the chest flags as "1,0,0" and "0,0".
+// Stored (no flush): the time of the last save as "yyyy-MM-dd HH:mm:ss" local under both date keys (the
+// record's own date when that is later than the clock; the original's "M/d/yyyy h:mm:ss AM" reads too),
+// the two totals as integers, the chest flags as "1,0,0" and "0,0".
 class MissonActivityBoxDataController {
 public:
     static constexpr std::string_view kTablePath = "ConfigData/MissonData/MissonEverDayActivity";
@@ -54,10 +57,13 @@ public:
     const std::vector<MissonActivityBoxData> MissonActivityBoxDatas;
     std::vector<int> EverDayActivityBoxGetRewards = std::vector<int>(kDailyChests, 0);
     std::vector<int> EverWeekActivityBoxGetRewards = std::vector<int>(kWeeklyChests, 0);
+    // The records' dates: when loaded, or the stored date when that is later than the clock.
     GameDate loadWeekDataDate = GameDates::Earliest();
     GameDate loadDayDataDate = GameDates::Earliest();
 
 private:
+    bool dayBehindNoted = false;
+    bool weekBehindNoted = false;
     int everDayActivity = 0;
     int everWeekActivity = 0;
 };

@@ -1,5 +1,6 @@
 #include "profile/MissonDataController.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <string>
@@ -37,15 +38,20 @@ void MissonDataController::PadStates(EverDayMissonArchiveData& record) const {
 void MissonDataController::Load() {
     const std::string dateText = QVPlayerPrefs::GetString(PrefsKey::GameMissonData_SaveArchiveDate);
     const std::string json = QVPlayerPrefs::GetString(PrefsKey::GameMissonData_EverDayMissonArchiveData);
-    dataLoadDate = GameDates::Now();
+    const GameDate now = GameDates::Now();
+    dataLoadDate = now;
+    clockBehindNoted = false;
     if (!dateText.empty() && !json.empty()) {
         // A date in another form counts as none: the keys stay until the next save overwrites them.
-        if (const auto saved = GameDates::FromDateTimeText(dateText)) {
-            if (GameDates::IsSameDay(*saved, dataLoadDate)) {
+        if (const auto saved = GameDates::FromRecordDateText(dateText)) {
+            // Only a later day starts afresh: a clock turned back keeps the claims it has.
+            if (!GameDates::IsLaterDay(now, *saved)) {
                 try {
                     auto record = platform::ReadJson<EverDayMissonArchiveData>(json);
                     PadStates(record);
                     everDayMissonArchiveData = std::move(record);
+                    dataLoadDate = std::max(now, *saved);
+                    NoteClockBehind();
                     return;
                 } catch (const std::exception& e) {
                     QVLog::Error(std::string("the stored daily missions cannot be read: ") + e.what());
@@ -69,8 +75,9 @@ void MissonDataController::Save() {
         QVLog::Error(std::string("the daily missions cannot be written: ") + e.what());
         return;
     }
+    // A record of a later day than the clock's keeps its own date, so the clock put right keeps it too.
     QVPlayerPrefs::SetString(PrefsKey::GameMissonData_SaveArchiveDate,
-                             GameDates::ToDateTimeText(GameDates::Now()));
+                             GameDates::ToDateTimeText(std::max(GameDates::Now(), dataLoadDate)));
     QVPlayerPrefs::SetString(PrefsKey::GameMissonData_EverDayMissonArchiveData, json);
 }
 
@@ -174,11 +181,21 @@ void MissonDataController::SendEvent(int missonType, int number) {
 }
 
 bool MissonDataController::CheckDataLoadDateVaild() const {
-    return GameDates::IsSameDay(GameDates::Now(), dataLoadDate);
+    return !GameDates::IsLaterDay(GameDates::Now(), dataLoadDate);
 }
 
 void MissonDataController::CheckDataIsVaild() {
-    if (!CheckDataLoadDateVaild()) Load();
+    if (!CheckDataLoadDateVaild())
+        Load();
+    else
+        NoteClockBehind();
+}
+
+void MissonDataController::NoteClockBehind() {
+    if (clockBehindNoted || !GameDates::IsLaterDay(dataLoadDate, GameDates::Now())) return;
+    clockBehindNoted = true;
+    QVLog::Info("the clock reads a day before the daily missions' day " +
+                GameDates::ToDateTimeText(dataLoadDate) + ": they are kept as they are");
 }
 
 }  // namespace Tervalo

@@ -13,11 +13,14 @@ namespace Tervalo {
 class MissonActivityBoxDataController;
 
 // The daily mission book: the mission table, today's counters and claimed states, and the moment the record
-// was loaded. The record belongs to one local calendar day: every counter and state access on another day
-// first loads a fresh one. Changes stay in memory until Save (the pet data manager's save points).
+// was loaded. The record belongs to one local calendar day: every counter and state access on a later day
+// first loads a fresh one. A clock that reads an earlier day than the record's keeps the record (one info
+// line), so nothing is claimed twice. Changes stay in memory until Save (the pet data manager's save
+// points).
 //
 // Stored (no flush): "GameMissonData_SaveArchiveDate" = the time of the last save, "yyyy-MM-dd HH:mm:ss"
-// local; "GameMissonData_EverDayMissonArchiveData" = the record as JSON.
+// local, or the record's own date when the clock reads earlier (the original's "M/d/yyyy h:mm:ss AM" reads
+// too); "GameMissonData_EverDayMissonArchiveData" = the record as JSON.
 class MissonDataController {
 public:
     static constexpr std::string_view kTablePath = "ConfigData/MissonData/MissonData";
@@ -52,6 +55,7 @@ public:
 
     const std::vector<MissonData> MissonDatas;
     std::optional<EverDayMissonArchiveData> everDayMissonArchiveData;
+    // The record's day: when it was loaded, or the stored date when that is later than the clock.
     GameDate dataLoadDate = GameDates::Earliest();
     // Minutes already counted in this run; not stored.
     int alreadyTimeMintue = 0;
@@ -60,6 +64,9 @@ private:
     EverDayMissonArchiveData FreshRecord() const;
     // Gives the record one state per table row at least.
     void PadStates(EverDayMissonArchiveData& record) const;
+    // One info line per record when the clock reads a day before the record's.
+    void NoteClockBehind();
+    bool clockBehindNoted = false;
 };
 
 }  // namespace Tervalo

@@ -17,8 +17,30 @@ PlayerAccount& PlayerAccount::Current() {
 
 void PlayerAccount::HoldCoin() {
     *this = PlayerAccount{};
-    iCoin = QVSdk::QVPlayerPrefs::GetInt(PrefsKey::Coin, 0);
+    // A stored balance below 0 (a damaged store) shows and spends as 0.
+    iCoin = std::max(QVSdk::QVPlayerPrefs::GetInt(PrefsKey::Coin, 0), 0);
     coinHeld_ = true;
+    // The stored balance already holds every grant paid ahead.
+    aheadCoins_ = 0;
+}
+
+void PlayerAccount::StoreGrantAhead(int32_t num) {
+    if (!coinHeld_) {
+        AddCoin(num);
+    } else {
+        aheadCoins_ = static_cast<int32_t>(
+            std::clamp<int64_t>(int64_t{aheadCoins_} + num, 0, std::numeric_limits<int32_t>::max()));
+        QVSdk::QVPlayerPrefs::SetInt(
+            PrefsKey::Coin, static_cast<int32_t>(std::clamp<int64_t>(int64_t{iCoin} + aheadCoins_, 0,
+                                                                     std::numeric_limits<int32_t>::max())));
+    }
+    QVSdk::QVPlayerPrefs::Save();
+}
+
+void PlayerAccount::LandGrant(int32_t num) {
+    const int32_t landed = std::clamp(num, 0, aheadCoins_);
+    aheadCoins_ -= landed;
+    if (coinHeld_ && landed > 0) AddCoin(landed);
 }
 
 void PlayerAccount::AddCoin(int32_t num) {
@@ -33,7 +55,9 @@ void PlayerAccount::AddCoin(int32_t num) {
     // the coin milestones are reported here, with the new balance, when num > 0 (LogEventManager)
     iCoin = std::max(iCoin, 0);
     QVSdk::QVLog::Debug("==updateICoin==" + std::to_string(iCoin));
-    QVSdk::QVPlayerPrefs::SetInt(PrefsKey::Coin, iCoin);
+    QVSdk::QVPlayerPrefs::SetInt(
+        PrefsKey::Coin, static_cast<int32_t>(std::min<int64_t>(int64_t{iCoin} + aheadCoins_,
+                                                               std::numeric_limits<int32_t>::max())));
     changeUpdateCoin.Invoke();
 }
 

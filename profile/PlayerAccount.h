@@ -25,12 +25,19 @@ struct PlayerAccount {
     // Adds a signed amount (never below 0, never past the 32-bit range) and stores it; while the balance is
     // held, raises changeUpdateCoin too.
     void AddCoin(int32_t num);
+    // A grant whose coins are still on their way on screen: the stored balance takes them now, flushed, so
+    // a crash before they land loses none. The held balance takes them when they land (LandGrant), which
+    // then stores the same total; a grant made while no scene holds the balance is paid in full at once.
+    void StoreGrantAhead(int32_t num);
+    void LandGrant(int32_t num);
 
     // Raised after every change of the held balance.
     static inline platform::Signal<> changeUpdateCoin;
 
 private:
     bool coinHeld_ = false;
+    // Granted coins already in the stored balance but not yet in the held one.
+    int32_t aheadCoins_ = 0;
 };
 
 }  // namespace Tervalo

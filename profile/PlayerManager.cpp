@@ -1,5 +1,7 @@
 #include "profile/PlayerManager.h"
 
+#include <algorithm>
+
 #include "foundation/PrefsKey.h"
 #include "foundation/QVPlayerPrefs.h"
 #include "services/AnalyticsKey.h"
@@ -13,13 +15,13 @@ namespace Tervalo {
 using QVSdk::QVPlayerPrefs;
 
 void PlayerManager::Init() {
-    PlayTime = QVPlayerPrefs::GetInt(PrefsKey::Player_PlayTime, 0);
+    PlayTime = std::max(QVPlayerPrefs::GetInt(PrefsKey::Player_PlayTime, 0), 0);
     FirstWin = QVPlayerPrefs::GetBool(PrefsKey::Player_FirstWin, false);
     FirstStart = QVPlayerPrefs::GetBool(PrefsKey::Player_FirstStart, false);
     PlayGuide = QVPlayerPrefs::GetBool(PrefsKey::Player_Guide, true);
-    ClassicPlayTime = QVPlayerPrefs::GetInt(PrefsKey::Player_PlayClassicTime, 0);
-    Daily1PlayTime = QVPlayerPrefs::GetInt(PrefsKey::Player_Daily1PlayTime, 0);
-    Daily3PlayTime = QVPlayerPrefs::GetInt(PrefsKey::Player_Daily3PlayTime, 0);
+    ClassicPlayTime = std::max(QVPlayerPrefs::GetInt(PrefsKey::Player_PlayClassicTime, 0), 0);
+    Daily1PlayTime = std::max(QVPlayerPrefs::GetInt(PrefsKey::Player_Daily1PlayTime, 0), 0);
+    Daily3PlayTime = std::max(QVPlayerPrefs::GetInt(PrefsKey::Player_Daily3PlayTime, 0), 0);
     statistics.Load();
     daily.Load();
     gameResult.Load();

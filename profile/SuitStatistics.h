@@ -7,14 +7,18 @@ namespace Tervalo {
 // The statistics of one draw mode, stored as one member of "Player_Statistics".
 struct SuitStatistics {
     int32_t difficulty = 1;  // the draw mode, 1 or 3
-    int32_t gamePlayed = 0;  // won, or abandoned after they were started
-    int32_t gameWin = 0;
-    int32_t winningStreak = 0;  // wins that directly followed a win of this mode; only a reset lowers it
+    // The counts that grow for ever are 64-bit; the stored numbers are the same either way.
+    int64_t gamePlayed = 0;  // won, or abandoned after they were started
+    int64_t gameWin = 0;
+    int64_t winningStreak = 0;  // wins that directly followed a win of this mode; only a reset lowers it
     bool lastGameResult = false;
     int32_t bestSteps = 0;  // 0: none yet
     int32_t bestScore = 0;
     int32_t bestTime = 0;  // seconds; 0: none yet
-    int32_t totalScore = 0;
+    int64_t totalScore = 0;
+
+    // Every count and best at 0 or above, the wins no more than the deals played.
+    void ClampToRange();
 
     SuitStatistics() = default;
     explicit SuitStatistics(int32_t mode) : difficulty(mode) {}

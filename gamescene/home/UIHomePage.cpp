@@ -35,6 +35,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "profile/DogGameDataManager.h"
+#include "profile/PlayerAccount.h"
 #include "profile/PlayerManager.h"
 #include "profile/SettingManager.h"
 #include "services/AnalyticsKey.h"
@@ -160,7 +161,7 @@ void UIHomePage::Hide() {
         SetActive(coinAinGo, false);
         const int coins = pendingCoins_;
         pendingCoins_ = 0;
-        if (coins && GameManager::Instance) GameManager::Instance->AddCoin(coins);
+        if (coins) PlayerAccount::Current().LandGrant(coins);
     }
     if (auto* animator = panelAnimator.get()) animator->SetEnabled(false);
 }
@@ -309,6 +310,8 @@ void UIHomePage::HintFromAdRewardVideoCallback() {
     MyGameAnalytics::LogEvent(std::string(AnalyticsKey::HomeRewardVideo));
     MyGameAnalytics::LogEvent("Ad_coin");
     SetObjectActive(RewardAdsButtonTxt, false);
+    // The coins are the player's from here: stored and flushed now, shown when their flight lands.
+    PlayerAccount::Current().StoreGrantAhead(kRewardCoins);
     coinRoutine_ = StartRoutine(AddCoinAni(kRewardCoins));
     StartRoutine(AddCoinTextAni(kRewardCoins));
     if (GameManager* gm = GameManager::Instance) {
@@ -335,7 +338,7 @@ platform::Routine UIHomePage::AddCoinAni(int num) {
     const int coins = pendingCoins_;
     pendingCoins_ = 0;
     coinRoutine_ = 0;
-    if (GameManager::Instance) GameManager::Instance->AddCoin(coins);
+    PlayerAccount::Current().LandGrant(coins);
     SetActive(coinAinGo, false);
 }
 

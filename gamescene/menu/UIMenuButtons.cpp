@@ -331,8 +331,10 @@ void UIMenuButtons::UIMenuRefreshAddPropertyData(const EventManager::Message& me
             if (data->isRefresUI) ShowUndoCount();
             break;
         default:
-            break;
+            return;
     }
+    // The prop reaches the disk with whatever its grant spent (the dog's allowance, an ad's reward).
+    dogGameDataManager().FlushSave(false);
 }
 
 void UIMenuButtons::GamingUseMagicEvent() {

@@ -1,5 +1,6 @@
 // The scene controller's player totals (level, experience, stars, today's wins), the table background,
 // the data reset and the back key.
+#include <algorithm>
 #include <charconv>
 
 #include "cardtable/CardGame.h"
@@ -39,8 +40,9 @@ bool Number(std::string_view text, int& out) {
 }  // namespace
 
 void GameManager::LoadPlayerData() {
-    iLevel = QVPlayerPrefs::GetInt(PrefsKey::Level, 1);
-    iCurExperience = QVPlayerPrefs::GetInt(PrefsKey::Experience, 0);
+    // Stored numbers outside their range (a damaged store) read as the nearest sane value.
+    iLevel = std::max(QVPlayerPrefs::GetInt(PrefsKey::Level, 1), 1);
+    iCurExperience = std::max(QVPlayerPrefs::GetInt(PrefsKey::Experience, 0), 0);
     try {
         levelUpDatas = LocalizationManager::ReadLevelDate("LevelUp/LevelUp");
     } catch (const std::exception& e) {
@@ -51,8 +53,8 @@ void GameManager::LoadPlayerData() {
 }
 
 void GameManager::LoadStartData() {
-    iCurStar = QVPlayerPrefs::GetInt(PrefsKey::CurStar, 0);
-    iTotalStar = QVPlayerPrefs::GetInt(PrefsKey::TotalStar, 3);
+    iTotalStar = std::max(QVPlayerPrefs::GetInt(PrefsKey::TotalStar, 3), 1);
+    iCurStar = std::clamp(QVPlayerPrefs::GetInt(PrefsKey::CurStar, 0), 0, iTotalStar);
     GetTodayPlayTime();
 }
 

@@ -5,7 +5,11 @@
 //                template <class V> void Fields(V& v) { v("Id", Id); v("Code", Code); v("Cards", Cards); } };
 //
 // Reading keeps a field's default when its key is missing and ignores unknown keys; malformed text, or a
-// value of the wrong kind, throws platform::JsonError.
+// value of the wrong kind, throws platform::JsonError. An integer field reads a number beyond its range as
+// the nearest end of the range (a fraction is cut off).
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -119,6 +123,30 @@ void FromValue(const Json& j, T& value) {
             value.reset();
         } else {
             FromValue(j, value.emplace());
+        }
+    } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        // A stored number beyond the field's range reads as the nearest end of it, never wrapped round.
+        using Limits = std::numeric_limits<T>;
+        if (j.is_number_unsigned()) {
+            const auto n = j.get<uint64_t>();
+            value = n > static_cast<uint64_t>(Limits::max()) ? Limits::max() : static_cast<T>(n);
+        } else if (j.is_number_integer()) {
+            const auto n = j.get<int64_t>();
+            value = n < static_cast<int64_t>(Limits::min()) ? Limits::min()
+                    : static_cast<uint64_t>(std::max<int64_t>(n, 0)) > static_cast<uint64_t>(Limits::max())
+                        ? Limits::max()
+                        : static_cast<T>(n);
+        } else if (j.is_number_float()) {
+            const double n = j.get<double>();
+            value = !(n > static_cast<double>(Limits::min()))   ? Limits::min()
+                    : !(n < static_cast<double>(Limits::max())) ? Limits::max()
+                                                                : static_cast<T>(n);
+        } else {
+            try {
+                value = j.get<T>();
+            } catch (const nlohmann::json::exception& e) {
+                throw JsonError(e.what());
+            }
         }
     } else {
         try {

@@ -358,3 +358,55 @@ TEST(GameSaveTest, ReloadPutsTheSavedDealBackOnTheSameTable) {
     EXPECT_EQ(Take(), saved);
     EXPECT_EQ(CardTableDriver::Logic().GetGameState(), GameState::Playing);
 }
+
+namespace {
+
+// What a crash (kill -9) leaves: the store file as it is on disk at that moment.
+struct Crash {
+    std::string what;
+    std::filesystem::path file;
+    TableState table;  // what the restart must show
+};
+
+// A new run of the app on the file a crash left: the table it restores.
+TableState RestartOn(const std::filesystem::path& file) {
+    CardTableDriver table;
+    platform::PrefStore::Instance().Open(file);
+    CardTableDriver::Logic().LoadLatelyGame();
+    EXPECT_EQ(CardTableDriver::Logic().GetGameState(), GameState::Playing);
+    return Take();
+}
+
+}  // namespace
+
+// No pause, quit or win: only the save of every settled move, draw and undo. A crash after the frame an
+// action settled in gives back that table, with its history, score, clock and moves.
+TEST(GameSaveTest, ACrashAfterAnySettledActionRestoresThatTable) {
+    Quiet quiet;
+    testsupport::TempDir keep;
+    std::vector<Crash> crashes;
+    {
+        CardTableDriver table;
+        std::mt19937 rng(23);
+        table.Deal(Tervalo::GameLogic::ShuffledOrder(rng), 1);
+        table.Settle();
+        testsupport::StepFrames(1);
+        const auto crashNow = [&](const std::string& what, const TableState& expected) {
+            const auto file = keep / (std::to_string(crashes.size()) + ".json");
+            std::filesystem::copy_file(platform::PrefStore::Instance().file(), file);
+            crashes.push_back({what, file, expected});
+        };
+        for (int i = 0; i < 40 && !CardTableDriver::Logic().isWin; ++i) {
+            RandomAction(table, rng);
+            table.Settle();
+            testsupport::StepFrames(1);
+            if (i % 3 == 0) crashNow("settled after action " + std::to_string(i), Take());
+        }
+        ASSERT_FALSE(CardTableDriver::Logic().isWin) << "pick a seed that does not win in 40 actions";
+    }
+    ASSERT_GE(crashes.size(), 10u);
+    for (const auto& c : crashes) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(RestartOn(c.file), c.table);
+    }
+}

@@ -389,6 +389,11 @@ TEST(DailyCalendar, CompletedDayChestPaysThirtyCoinsOncePerDate) {
     EXPECT_FALSE(Shown(calendar->GetSliderImages[0]));
     EXPECT_FALSE(Shown(calendar->GetSliderImages[1]));
     EXPECT_TRUE(Shown(calendar->GetSliderImages[2]));
+
+    // A record damaged after the claim reads as no claim, but the claim this run holds still pays nothing.
+    QVSdk::QVPlayerPrefs::SetString(DataDaily::DailyMonthDayKey(2026, 3, 9) + "Rewards", "{");
+    for (int tap = 0; tap < 3; ++tap) calendar->OnGetRewardsBtnClick();
+    EXPECT_EQ(s.Count(AwardType::Coin), 130);
 }
 
 TEST(DailyCalendar, PlayAndReplayStartTheSelectedDate) {

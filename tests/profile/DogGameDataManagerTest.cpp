@@ -9,6 +9,7 @@
 #include "support/LogCapture.h"
 
 using namespace Tervalo;
+using namespace std::chrono;
 using QVSdk::QVPlayerPrefs;
 
 namespace {
@@ -52,6 +53,9 @@ TEST_F(PetData, TheDayAllowanceFollowsItsStoredDate) {
         {"yesterday", 1, "01/04/2026", 3},
         {"a year ago today", 1, "01/05/2025", 3},
         {"today", 1, "01/05/2026", 1},
+        {"today with one digit for month and day", 1, "1/5/2026", 1},
+        {"today in the original's form", 2, "1/5/2026 3:05:09 PM", 2},
+        {"a later day (the clock turned back) keeps the count", 1, "01/06/2026", 1},
         {"today with a time", 1, "01/05/2026 00:00:00", 1},
         {"today with a twelve-hour time", 2, "01/05/2026 12:00:00 AM", 2},
         {"a date that does not parse keeps the count", 1, "2026-01-05", 1},
@@ -113,6 +117,46 @@ TEST_F(PetData, SpendingADayPrizeStoresBothAllowancesAndToday) {
     pet.ResetOneCardGameTriggerDogGetPropertyNumber();
     EXPECT_EQ(pet.GetOndDayGameTriggerDogGetPropertyNumber(), 3);
     EXPECT_EQ(pet.GetOneCardGameTriggerDogGetPropertyNumber(), 3);
+}
+
+// The day's allowance belongs to the day it was counted: past midnight it reads whole, a save then keeps the
+// evening's count under the evening's date, and the first spend of the new day is dated the new day.
+TEST_F(PetData, TheDayAllowanceAcrossMidnight) {
+    struct Case {
+        const char* name;
+        int spendAfter;
+        bool restart;
+        int perDay;
+        const char* storedDate;
+        int storedCount;
+    };
+    const Case cases[] = {
+        {"a save after midnight", 0, false, 3, "01/05/2026", 1},
+        {"a save after midnight, then a restart", 0, true, 3, "01/05/2026", 1},
+        {"a spend after midnight", 1, false, 2, "01/06/2026", 2},
+        {"two spends after midnight, then a restart", 2, true, 1, "01/06/2026", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        platform::LocalClock::Set(local_days{2026y / January / 5} + 23h);
+        StoreAllowance(3, "01/05/2026");
+        auto& pet = Pet();
+        pet.ReduceOndDayGameTriggerDogGetPropertyNumber();
+        pet.ReduceOndDayGameTriggerDogGetPropertyNumber();
+        EXPECT_EQ(pet.GetOndDayGameTriggerDogGetPropertyNumber(), 1);
+        platform::LocalClock::Set(local_days{2026y / January / 6} + 30min);
+        EXPECT_EQ(pet.GetOndDayGameTriggerDogGetPropertyNumber(), 3) << "a new day";
+        for (int i = 0; i < c.spendAfter; ++i) pet.ReduceOndDayGameTriggerDogGetPropertyNumber();
+        pet.FlushSave(false);
+        if (c.restart) Restart();
+        EXPECT_EQ(Pet().GetOndDayGameTriggerDogGetPropertyNumber(), c.perDay);
+        EXPECT_EQ(QVPlayerPrefs::GetString(PrefsKey::GameData_OndDayGameTriggerDogGetPropertyNumberSaveDate),
+                  c.storedDate);
+        EXPECT_EQ(QVPlayerPrefs::GetInt(PrefsKey::GameData_OndDayGameTriggerDogGetPropertyNumber),
+                  c.storedCount);
+        platform::LocalClock::Set(local_days{2026y / January / 5} + 10h);
+    }
 }
 
 TEST_F(PetData, WonDealsCountUpAndTurnTo100AtTheTop) {

@@ -37,6 +37,9 @@ TEST_F(PropInventory, LoadGivesTheStoredRecordOrANewPlayersWithStatesAlwaysNorma
          R"({"MagicPropertyState":0,"HintPropertyState":1,"UndoPropertyState":0,"HintNumber":4,"MagicNumber":3,"UndoNumber":1,"TotalGetHint":7})",
          3, 4, 1, 7, false},
         {"missing member reads 0", R"({"MagicNumber":5,"UndoNumber":6})", 5, 0, 6, 0, false},
+        {"negative counts read 0", R"({"MagicNumber":-3,"HintNumber":-1,"UndoNumber":2})", 0, 0, 2, 0, false},
+        {"a count beyond 32 bits reads the top", R"({"MagicNumber":10000000000,"HintNumber":1})", 2147483647,
+         1, 0, 0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

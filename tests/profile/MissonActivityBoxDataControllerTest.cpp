@@ -209,14 +209,27 @@ TEST_F(LedgerTest, StoredFormsReadBackAndShortFlagListsArePadded) {
     EXPECT_EQ(QVPlayerPrefs::GetString(kDayDate), "2026-03-02 18:00:00");
 }
 
-TEST_F(LedgerTest, ADateInAnotherFormGivesFreshRecords) {
-    for (const char* key : {kDayDate, kWeekDate}) QVPlayerPrefs::SetString(key, "3/4/2026 11:00:00 AM");
-    QVPlayerPrefs::SetInt(kDayPoints, 55);
-    QVPlayerPrefs::SetInt(kWeekPoints, 255);
-    ledger.Load();
-    EXPECT_EQ(ledger.EverDayActivity(), 0);
-    EXPECT_EQ(ledger.EverWeekActivity(), 0);
-    EXPECT_FALSE(QVPlayerPrefs::HasKey(kDayPoints));
+TEST_F(LedgerTest, TheOriginalsDateFormReadsAndAnyOtherGivesFreshRecords) {
+    struct Case {
+        const char* date;
+        int day, week;
+    };
+    for (const Case& c : std::vector<Case>{{"3/4/2026 11:00:00 AM", 55, 255},
+                                           {"03/04/2026 9:05:09 AM", 55, 255},
+                                           {"3/3/2026 11:00:00 PM", 0, 255},
+                                           {"04.03.2026 11:00:00", 0, 0},
+                                           {"3/4/2026 13:00:00 PM", 0, 0}}) {
+        SCOPED_TRACE(c.date);
+        for (const char* key : {kDayDate, kWeekDate}) QVPlayerPrefs::SetString(key, c.date);
+        QVPlayerPrefs::SetInt(kDayPoints, 55);
+        QVPlayerPrefs::SetInt(kWeekPoints, 255);
+        ledger.Load();
+        EXPECT_EQ(ledger.EverDayActivity(), c.day);
+        EXPECT_EQ(ledger.EverWeekActivity(), c.week);
+        EXPECT_EQ(QVPlayerPrefs::HasKey(kDayPoints), c.day != 0);
+    }
+    ledger.Save();
+    EXPECT_EQ(QVPlayerPrefs::GetString(kDayDate), "2026-03-04 12:00:00") << "written in the saved form";
 }
 
 TEST_F(LedgerTest, WithoutATableNoChestIsEverAvailable) {

@@ -186,22 +186,25 @@ TEST_F(MissonBookTest, ASaveAfterMidnightStoresZerosUnderTheNewDate) {
     EXPECT_EQ(QVPlayerPrefs::GetString(kRecordKey), kFreshRecord);
 }
 
-TEST_F(MissonBookTest, StoredRecordsFromOtherDaysOrFormsGiveAFreshRecord) {
+// Only an earlier day's record, or a date that reads as none, gives a fresh record; a later day's is kept
+// (the clock was turned back), and so is the original's month/day/year form.
+TEST_F(MissonBookTest, StoredRecordsOfEarlierDaysOrOtherFormsGiveAFreshRecord) {
     struct Case {
         const char* date;
-        bool keysStay;
+        bool kept, keysStay;
     };
     const std::string stored = R"({"GameCompleteTime":7,"MissonDataGetRewardStates":[1,1,1,1,1,1,1,1]})";
-    for (const Case& c : std::vector<Case>{{"2026-03-03 23:59:59", false},
-                                           {"2026-03-05 08:00:00", false},
-                                           {"3/4/2026 12:00:00 PM", true},
-                                           {"04.03.2026 12:00:00", true}}) {
+    for (const Case& c : std::vector<Case>{{"2026-03-03 23:59:59", false, false},
+                                           {"2026-03-05 08:00:00", true, true},
+                                           {"3/4/2026 12:00:00 PM", true, true},
+                                           {"12/29/2025 3:05:09 PM", false, false},
+                                           {"04.03.2026 12:00:00", false, true}}) {
         SCOPED_TRACE(c.date);
         QVPlayerPrefs::SetString(kDateKey, c.date);
         QVPlayerPrefs::SetString(kRecordKey, stored);
         book.Load();
-        EXPECT_EQ(book.GetMissonArchiveData(0), 0);
-        EXPECT_EQ(book.GetMissionGetRewardState(0), 0);
+        EXPECT_EQ(book.GetMissonArchiveData(0), c.kept ? 7 : 0);
+        EXPECT_EQ(book.GetMissionGetRewardState(0), c.kept ? 1 : 0);
         EXPECT_EQ(QVPlayerPrefs::HasKey(kDateKey), c.keysStay);
         EXPECT_EQ(QVPlayerPrefs::HasKey(kRecordKey), c.keysStay);
         if (c.keysStay) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
+#include <limits>
 #include <tuple>
 
 #include "foundation/PrefsKey.h"
@@ -117,6 +119,48 @@ TEST_F(StatisticsTest, TheStoredExampleReadsAsItIs) {
     EXPECT_EQ(stats.GetWin(1), 5);
     EXPECT_EQ(stats.GetBestScore(1), 2365);
     EXPECT_EQ(stats.Get(1).WinRateText(), "41.7%");
+}
+
+// Hand-edited or damaged numbers read in range: the counts never below 0 nor wrapped round, the wins no more
+// than the deals, and a count at the top of its range stays there after another deal.
+TEST_F(StatisticsTest, StoredNumbersReadInTheirRange) {
+    struct Case {
+        const char* name;
+        const char* entry;  // the members of mode 1 after its difficulty
+        int64_t played, won, streak, total;
+        int32_t bestScore;
+    };
+    const int64_t kTop = std::numeric_limits<int64_t>::max();
+    const Case cases[] = {
+        {"10^18 deals played", R"("gamePlayed":1000000000000000000,"gameWin":7)", 1000000000000000000, 7, 0,
+         0, 0},
+        {"beyond 64 bits", R"("gamePlayed":100000000000000000000,"totalScore":1e30)", kTop, 0, 0, kTop, 0},
+        {"negative counts", R"("gamePlayed":-5,"gameWin":-1,"winningStreak":-3,"totalScore":-900)", 0, 0, 0,
+         0, 0},
+        {"more wins than deals", R"("gamePlayed":4,"gameWin":9,"winningStreak":9)", 4, 4, 4, 0, 0},
+        {"a best score beyond 32 bits", R"("gamePlayed":1,"bestScore":5000000000)", 1, 0, 0, 0,
+         std::numeric_limits<int32_t>::max()},
+        {"a negative best score", R"("gamePlayed":1,"bestScore":-20)", 1, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QVPlayerPrefs::SetString(PrefsKey::Player_Statistics,
+                                 std::string(R"({"1":{"difficulty":1,)") + c.entry + "}," + kZero3 + "}");
+        DataStatistics stats;
+        stats.Load();
+        const SuitStatistics one = stats.Get(1);
+        EXPECT_EQ(one.gamePlayed, c.played);
+        EXPECT_EQ(one.gameWin, c.won);
+        EXPECT_EQ(one.winningStreak, c.streak);
+        EXPECT_EQ(one.totalScore, c.total);
+        EXPECT_EQ(one.bestScore, c.bestScore);
+        EXPECT_GE(stats.GetTotalWin(), 0);
+        stats.Update(1, true, 10, 100, 60, true);
+        EXPECT_GE(stats.Get(1).gamePlayed, one.gamePlayed) << "another deal never wraps the count round";
+        DataStatistics again;
+        again.Load();
+        EXPECT_EQ(again.ToText(), stats.ToText()) << "the 64-bit counts read back as written";
+    }
 }
 
 TEST_F(StatisticsTest, DamagedStatisticsAreResetAndStoredAtOnce) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "foundation/PrefsKey.h"
 #include "foundation/QVPlayerPrefs.h"
 #include "gamescene/scene/GameManager.h"
@@ -37,13 +39,15 @@ TEST_F(Coins, TheBalanceNeverGoesBelowZeroAndEveryChangeIsStoredAndRaised) {
         {"a spend below zero stops at 0", 30, -50, 0},
         {"nothing added", 30, 0, 30},
         {"the top of the range", 2147483600, 100, 2147483647},
+        {"a stored -500 shows as 0", -500, 0, 0},
+        {"a stored -500 and a gain", -500, 200, 200},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         platform::World::Reset();
         QVPlayerPrefs::SetInt(PrefsKey::Coin, c.start);
         GameManager* gm = MakeManager();
-        EXPECT_EQ(gm->iCoin, c.start) << "read when the controller wakes";
+        EXPECT_EQ(gm->iCoin, std::max(c.start, 0)) << "read when the controller wakes, never below 0";
         int raised = 0;
         const auto id = GameManager::_changeUpdateCoin.AddListener([&] { ++raised; });
         gm->AddCoin(c.num);
@@ -62,6 +66,45 @@ TEST_F(Coins, APaymentGoesToTheSceneControllersBalanceAndElseIntoTheStoredOne) {
     PlayerAccount::Current().AddCoin(-20);
     EXPECT_EQ(gm->iCoin, 0);
     EXPECT_EQ(QVPlayerPrefs::GetInt(PrefsKey::Coin), 0);
+}
+
+// A grant whose coins are still flying on screen is on disk already: a crash (the store reopened from its
+// file, nothing unflushed kept) before they land loses none, and their landing adds nothing twice.
+TEST_F(Coins, AGrantStoredAheadSurvivesACrashBeforeItLands) {
+    struct Case {
+        const char* name;
+        bool held;
+        bool spendInFlight;
+        bool crashInFlight;
+        int shownInFlight, shownAfter, stored;
+    };
+    const Case cases[] = {
+        {"crash while the coins fly", true, false, true, 100, 300, 300},
+        {"the coins land", true, false, false, 100, 300, 300},
+        {"a spend while they fly", true, true, false, 70, 270, 270},
+        {"no scene holds the balance", false, false, true, 0, 0, 300},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::World::Reset();
+        PlayerAccount::Current().ReleaseCoin();
+        QVPlayerPrefs::SaveInt(PrefsKey::Coin, 100);
+        GameManager* gm = c.held ? MakeManager() : nullptr;
+        PlayerAccount::Current().StoreGrantAhead(200);
+        if (c.spendInFlight) gm->AddCoin(-30);
+        if (gm) {
+            EXPECT_EQ(gm->iCoin, c.shownInFlight) << "shown when they land";
+        }
+        if (c.crashInFlight) {
+            platform::PrefStore::Instance().Open(dir / "prefs.json");
+            EXPECT_EQ(QVPlayerPrefs::GetInt(PrefsKey::Coin), c.stored);
+            continue;
+        }
+        PlayerAccount::Current().LandGrant(200);
+        PlayerAccount::Current().LandGrant(200);  // a second landing pays nothing
+        EXPECT_EQ(gm->iCoin, c.shownAfter);
+        EXPECT_EQ(QVPlayerPrefs::GetInt(PrefsKey::Coin), c.stored);
+    }
 }
 
 }  // namespace
