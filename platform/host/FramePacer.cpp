@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "platform/dispatch/MainThreadQueue.h"
+
 namespace platform {
 namespace {
 
@@ -20,10 +22,11 @@ public:
         // Rounded up, so that a due time has passed when the wait ends.
         const int ms = std::max(1, static_cast<int>(std::ceil(seconds * 1000.0)));
         if (DriverWaits()) return SDL_WaitEventTimeout(nullptr, ms) == 1;
-        // These drivers have no input to wait for, and SDL's own wait would look every millisecond: sleep.
-        SDL_Delay(static_cast<Uint32>(ms));
+        // These drivers have no input to wait for, and SDL's own wait would look every millisecond: sleep,
+        // unless a step is handed to the frame loop meanwhile.
+        const bool posted = MainThreadQueue::Instance().WaitForPost(ms / 1000.0);
         SDL_PumpEvents();
-        return SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+        return posted || SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
     }
 
 private:
