@@ -1,5 +1,6 @@
 # Fails when a layer folder includes a header of a layer above it, or a third-party header outside the
-# folders that may (docs/architecture.md, "Layers"). Run as a build step before any layer library and as a
+# folders that may (docs/architecture.md, "Layers"), or when any file of the tree includes a socket header:
+# the outside services are simulated and nothing may open a connection. Run as a build step before any layer library and as a
 # test:  cmake -DSOURCE_DIR=<tree> [-DSTAMP=<file>] -P cmake/CheckLayers.cmake
 
 cmake_minimum_required(VERSION 3.25)
@@ -12,6 +13,9 @@ set(standalone_layer cardtable/rules)
 set(third_party_pattern "^(SDL[^/]*\\.h|SDL2/.*|sqlite3\\.h|fribidi.*|nlohmann/.*|cairo.*|ft2build\\.h|zlib\\.h)$")
 set(third_party_layers platform app)
 string(REPLACE ";" " and " third_party_names "${third_party_layers}")
+# Headers no file of the tree includes, layer or not.
+set(network_pattern "^(sys/socket\\.h|netdb\\.h)$")
+set(network_folders tools tests)
 
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "CheckLayers: SOURCE_DIR not set")
@@ -63,6 +67,10 @@ foreach(layer IN LISTS layers)
         endif()
         continue()
       endif()
+      if(header MATCHES "${network_pattern}")
+        string(APPEND breaches "  ${file}: <${header}> (nothing opens a socket: the services are simulated)\n")
+        continue()
+      endif()
       if(quote STREQUAL "<")
         if(header MATCHES "${third_party_pattern}" AND NOT layer IN_LIST third_party_layers)
           string(APPEND breaches "  ${file}: <${header}> (only ${third_party_names} include it directly)\n")
@@ -77,6 +85,19 @@ foreach(layer IN LISTS layers)
       if(target_rank GREATER rank)
         string(APPEND breaches "  ${file}: \"${header}\" (${target} is above ${layer})\n")
       endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+foreach(folder IN LISTS network_folders)
+  file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.hpp"
+       "${SOURCE_DIR}/${folder}/*.cpp" "${SOURCE_DIR}/${folder}/*.c")
+  list(FILTER files EXCLUDE REGEX "^tests/data/")  # fixtures of this check
+  foreach(file IN LISTS files)
+    file(STRINGS "${SOURCE_DIR}/${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*<(sys/socket|netdb)\\.h>")
+    foreach(line IN LISTS lines)
+      string(REGEX MATCH "<[^>]+>" header "${line}")
+      string(APPEND breaches "  ${file}: ${header} (nothing opens a socket: the services are simulated)\n")
     endforeach()
   endforeach()
 endforeach()

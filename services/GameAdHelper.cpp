@@ -6,12 +6,15 @@
 #include "foundation/LocalizationManager.h"
 #include "foundation/QVLog.h"
 #include "foundation/UIToast.h"
+#include "platform/dispatch/MainThreadQueue.h"
 #include "platform/log/HostLog.h"
 #include "platform/routine/Routine.h"
 #include "services/AdManager.h"
 #include "services/RemoteConfigManager.h"
 #include "services/ServicesSim.h"
 #include "services/WaitFirebaseInitCompleteSendEventMgr.h"
+#include "services/sim/ServiceJournal.h"
+#include "services/sim/SimDelivery.h"
 
 namespace Tervalo {
 
@@ -56,7 +59,7 @@ void GameAdHelper::Setup(platform::SceneObject* /*adBreak*/) {
     if (setupStarted_) return;
     setupStarted_ = true;
     const auto& sim = ServicesSim::Get();
-    EventManager::Instance().StartRoutine(Startup(sim.startupDelay, sim.analytics));
+    EventManager::Instance().StartRoutine(Startup(sim.startupDelay, sim.analytics.available));
 }
 
 void GameAdHelper::FinishStartup(bool analyticsAvailable) {
@@ -155,6 +158,10 @@ void GameAdHelper::ResetForTests() {
     RemoteConfigManager::SetProviderReady(false);
     AdManager::Instance().ResetForTests();
     WaitFirebaseInitCompleteSendEventMgr::Instance().Clear();
+    // The simulated services of the last run: workers asleep, answers waiting for the frame loop.
+    SimStopWorkers();
+    platform::MainThreadQueue::Instance().Clear();
+    ServiceJournal::Clear();
     ServicesSim::Reload();
 }
 

@@ -1,6 +1,7 @@
 #include "services/ServicesSim.h"
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "foundation/QVLog.h"
@@ -11,47 +12,142 @@
 namespace Tervalo {
 namespace {
 
+using platform::Json;
+using platform::JsonError;
+
 std::optional<ServicesSim>& Current() {
     static std::optional<ServicesSim> sim;
     return sim;
 }
 
-std::array<int, 3> ReadPacing(const platform::Json& j) {
-    if (!j.is_array() || j.size() != 3) throw platform::JsonError("a pacing list has three numbers");
+std::array<int, 3> ReadPacing(const Json& j) {
+    if (!j.is_array() || j.size() != 3) throw JsonError("a pacing list has three numbers");
     return {j[0].get<int>(), j[1].get<int>(), j[2].get<int>()};
 }
 
+const Json& Object(const Json& j) {
+    if (!j.is_object()) throw JsonError("not an object");
+    return j;
+}
+
+std::string OneOf(const Json& j, const char* key, const std::string& fallback,
+                  std::initializer_list<const char*> allowed) {
+    const std::string value = j.value(key, fallback);
+    for (const char* a : allowed)
+        if (value == a) return value;
+    throw JsonError(std::string("\"") + key + "\" is not one of the known answers");
+}
+
+ServicesSim::Delivery ReadDelivery(const Json& j) {
+    const std::string name = OneOf(j, "delivery", "nextFrame", {"inline", "nextFrame", "thread"});
+    if (name == "inline") return ServicesSim::Delivery::Inline;
+    if (name == "thread") return ServicesSim::Delivery::Thread;
+    return ServicesSim::Delivery::NextFrame;
+}
+
+double NotNegative(double value, const char* what) {
+    if (value < 0) throw JsonError(std::string(what) + " is negative");
+    return value;
+}
+
+// One section: read whole or not at all. A section that cannot be read keeps its defaults and says so.
+struct Section {
+    const char* name;
+    const char* defaults;
+    std::function<void(const Json&, ServicesSim&)> read;
+};
+
+const Section kSections[] = {
+    {"remote", "no remote values",
+     [](const Json& j, ServicesSim& sim) {
+         std::map<std::string, std::string> remote;
+         for (auto& [key, value] : Object(j).items()) remote[key] = value.get<std::string>();
+         sim.remote = std::move(remote);
+     }},
+    {"startupDelay", "0.5 s",
+     [](const Json& j, ServicesSim& sim) { sim.startupDelay = NotNegative(j.get<double>(), "the delay"); }},
+    {"analytics", "available, failing on nothing",
+     [](const Json& j, ServicesSim& sim) {
+         ServicesSim::Analytics analytics;
+         if (j.is_boolean()) {
+             analytics.available = j.get<bool>();
+         } else {
+             analytics.available = Object(j).value("available", true);
+             if (auto it = j.find("failOn"); it != j.end())
+                 for (const auto& name : *it) analytics.failOn.insert(name.get<std::string>());
+         }
+         sim.analytics = std::move(analytics);
+     }},
+    {"fetch", "success after the start-up delay, next frame, 3600 s cache and throttle, activation done",
+     [](const Json& j, ServicesSim& sim) {
+         ServicesSim::Fetch fetch;
+         Object(j);
+         fetch.status = OneOf(j, "status", fetch.status,
+                              {"success", "failure", "throttled", "pending", "canceled", "throw", "never"});
+         if (auto it = j.find("latency"); it != j.end())
+             fetch.latency = NotNegative(it->get<double>(), "latency");
+         fetch.delivery = ReadDelivery(j);
+         fetch.cacheSeconds = NotNegative(j.value("cacheSeconds", fetch.cacheSeconds), "cacheSeconds");
+         fetch.throttleSeconds =
+             NotNegative(j.value("throttleSeconds", fetch.throttleSeconds), "throttleSeconds");
+         fetch.activation = OneOf(j, "activation", fetch.activation, {"done", "fail", "never"});
+         sim.fetch = std::move(fetch);
+     }},
+    {"video", "ready and rewarded",
+     [](const Json& j, ServicesSim& sim) {
+         const bool ready = Object(j).value("ready", true);
+         sim.videoRewarded = j.value("rewarded", true);
+         sim.videoReady = ready;
+     }},
+    {"adConfig", "no ad configuration",
+     [](const Json& j, ServicesSim& sim) {
+         ServicesSim::AdConfig config;
+         Object(j);
+         config.show_interstitial_after_play = j.value("show_interstitial_after_play", 2);
+         config.show_banner_after_playeGame = j.value("show_banner_after_playeGame", 1);
+         config.banner_ad_type = j.value("banner_ad_type", 0);
+         if (auto p = j.find("ad_banner_click"); p != j.end()) config.ad_banner_click = ReadPacing(*p);
+         if (auto p = j.find("ad_interstitial_click"); p != j.end())
+             config.ad_interstitial_click = ReadPacing(*p);
+         sim.adConfig = config;
+     }},
+};
+
+void Complain(const std::string& what) {
+    QVSdk::QVLog::Error(std::string(ServicesSim::kFileName) + " " + what);
+}
+
 ServicesSim Parse(const std::string& text) {
-    const platform::Json j = platform::Json::parse(text);
-    if (!j.is_object()) throw platform::JsonError("not an object");
+    const Json j = Json::parse(text);
+    if (!j.is_object()) throw JsonError("not an object");
     ServicesSim sim;
-    if (auto it = j.find("remote"); it != j.end()) {
-        if (!it->is_object()) throw platform::JsonError("\"remote\" is not an object");
-        for (auto& [key, value] : it->items()) sim.remote[key] = value.get<std::string>();
-    }
-    if (auto it = j.find("startupDelay"); it != j.end()) sim.startupDelay = it->get<double>();
-    if (sim.startupDelay < 0) throw platform::JsonError("\"startupDelay\" is negative");
-    if (auto it = j.find("analytics"); it != j.end()) sim.analytics = it->get<bool>();
-    if (auto it = j.find("video"); it != j.end()) {
-        if (!it->is_object()) throw platform::JsonError("\"video\" is not an object");
-        sim.videoReady = it->value("ready", true);
-        sim.videoRewarded = it->value("rewarded", true);
-    }
-    if (auto it = j.find("adConfig"); it != j.end()) {
-        if (!it->is_object()) throw platform::JsonError("\"adConfig\" is not an object");
-        ServicesSim::AdConfig config;
-        config.show_interstitial_after_play = it->value("show_interstitial_after_play", 2);
-        config.show_banner_after_playeGame = it->value("show_banner_after_playeGame", 1);
-        config.banner_ad_type = it->value("banner_ad_type", 0);
-        if (auto p = it->find("ad_banner_click"); p != it->end()) config.ad_banner_click = ReadPacing(*p);
-        if (auto p = it->find("ad_interstitial_click"); p != it->end())
-            config.ad_interstitial_click = ReadPacing(*p);
-        sim.adConfig = config;
+    for (const auto& section : kSections) {
+        const auto it = j.find(section.name);
+        if (it == j.end()) continue;
+        ServicesSim attempt = sim;
+        try {
+            section.read(*it, attempt);
+            sim = std::move(attempt);
+        } catch (const std::exception& e) {
+            Complain(std::string("\"") + section.name + "\" unreadable (" + e.what() +
+                     "), using its defaults: " + section.defaults);
+        }
     }
     return sim;
 }
 
 }  // namespace
+
+const char* ServicesSim::DeliveryName(Delivery delivery) {
+    switch (delivery) {
+        case Delivery::Inline:
+            return "inline";
+        case Delivery::Thread:
+            return "thread";
+        default:
+            return "nextFrame";
+    }
+}
 
 std::filesystem::path ServicesSim::DataFolder() {
     if (auto* host = platform::Host::Current()) return host->options().dataDir;
@@ -74,11 +170,10 @@ void ServicesSim::Reload() {
     std::stringstream text;
     text << in.rdbuf();
     try {
-        if (!in) throw platform::JsonError("cannot be read");
+        if (!in) throw JsonError("cannot be read");
         Current() = Parse(text.str());
     } catch (const std::exception& e) {
-        QVSdk::QVLog::Error(std::string(kFileName) +
-                            " unreadable, simulated services use their defaults: " + e.what());
+        Complain(std::string("unreadable, simulated services use their defaults: ") + e.what());
     }
 }
 

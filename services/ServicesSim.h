@@ -3,20 +3,51 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace Tervalo {
 
-// What the simulated ad, analytics and remote-value services do, read once from the optional
-// "services-sim.json" in the data folder. Without the file every service takes its defaults; a file that
-// cannot be read is one error line and the defaults.
-//   {"remote": {"winning_deal_rate": "0.25"}, "startupDelay": 0.5, "analytics": true,
+// What the simulated outside services do, read once from the optional "services-sim.json" in the data
+// folder. Every section may be left out and then takes its defaults; a section that cannot be read is one
+// error line naming it and its defaults, and the other sections still count. A file that is no JSON object
+// at all is one error line and every default.
+//   {"remote": {"winning_deal_rate": "0.25"}, "startupDelay": 0.5,
+//    "analytics": true,   or {"available": true, "failOn": ["Level_Win"]},
+//    "fetch": {"status": "success", "latency": 0.5, "delivery": "nextFrame", "cacheSeconds": 3600,
+//              "throttleSeconds": 3600, "activation": "done"},
 //    "video": {"ready": true, "rewarded": true},
 //    "adConfig": {"show_interstitial_after_play": 2, "show_banner_after_playeGame": 1, "banner_ad_type": 0,
 //                 "ad_banner_click": [30, 3, 60], "ad_interstitial_click": [30, 3, 60]}}
+// Nothing is ever sent anywhere: the services answer from this file.
 class ServicesSim {
 public:
     static constexpr const char* kFileName = "services-sim.json";
+
+    // How a simulated service hands an answer back: within the call (after its latency of frame time),
+    // through the frame loop's queue in the next frame, or from a worker thread that sleeps the latency
+    // and posts it to the frame loop.
+    enum class Delivery { Inline, NextFrame, Thread };
+    static const char* DeliveryName(Delivery delivery);
+
+    // The analytics service: whether its dependency check answers available, and event names its
+    // provider fails on.
+    struct Analytics {
+        bool available = true;
+        std::set<std::string> failOn;
+    };
+
+    // The remote-configuration fetch. status: "success", "failure", "throttled", "pending", "canceled",
+    // "throw" (reading the last-fetch record fails) or "never" (no answer); activation: "done", "fail" or
+    // "never".
+    struct Fetch {
+        std::string status = "success";
+        std::optional<double> latency;  // seconds; the start-up delay when absent
+        Delivery delivery = Delivery::NextFrame;
+        double cacheSeconds = 3600;     // how long fetched values answer a later fetch
+        double throttleSeconds = 3600;  // how long a throttled service refuses fetches
+        std::string activation = "done";
+    };
 
     // The ad configuration; absent unless the file gives one.
     struct AdConfig {
@@ -27,12 +58,16 @@ public:
         std::array<int, 3> ad_interstitial_click{-1, -1, -1};  // the same for interstitials
     };
 
-    std::map<std::string, std::string> remote;  // remote-configuration texts by key
-    double startupDelay = 0.5;                  // seconds of real time until the start-up ends
-    bool analytics = true;                      // the analytics service comes up at the end of the start-up
-    bool videoReady = true;                     // a rewarded video is loaded
-    bool videoRewarded = true;                  // false: the video closes without its reward
+    std::map<std::string, std::string> remote;  // the remote-configuration server's texts by key
+    double startupDelay = 0.5;                  // seconds of real time the start-up takes
+    Analytics analytics;
+    Fetch fetch;
+    bool videoReady = true;     // a rewarded video is loaded
+    bool videoRewarded = true;  // false: the video closes without its reward
     std::optional<AdConfig> adConfig;
+
+    // The fetch's latency: its own, else the start-up delay.
+    double FetchLatency() const { return fetch.latency.value_or(startupDelay); }
 
     // The settings of this run, read from the data folder on first use.
     static const ServicesSim& Get();

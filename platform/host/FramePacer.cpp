@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "platform/dispatch/MainThreadQueue.h"
 #include "platform/time/Time.h"
 
 namespace platform {
@@ -23,10 +24,11 @@ public:
         const int ms = static_cast<int>(std::clamp(std::ceil(seconds * 1000.0), 1.0, 3600.0 * 1000.0));
         if (DriverWaits()) return SDL_WaitEventTimeout(nullptr, ms) == 1;
         // These drivers have no input to wait for, and SDL's own wait would look every millisecond: sleep,
-        // looking now and then for a quit signal.
+        // looking now and then for a quit signal, unless a step is handed to the frame loop meanwhile.
         const Uint64 end = SDL_GetTicks64() + static_cast<Uint64>(ms);
         for (Uint64 t = SDL_GetTicks64(); t < end; t = SDL_GetTicks64()) {
-            SDL_Delay(static_cast<Uint32>(std::min<Uint64>(end - t, 250)));
+            const Uint64 chunk = std::min<Uint64>(end - t, 250);
+            if (MainThreadQueue::Instance().WaitForPost(static_cast<double>(chunk) / 1000.0)) return true;
             SDL_PumpEvents();
             if (SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return true;
         }

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "platform/dispatch/MainThreadQueue.h"
 #include "platform/log/HostLog.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/res/Resources.h"
@@ -72,7 +73,10 @@ Host::~Host() {
     Shutdown();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
-    if (sdlVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (sdlVideo_) {
+        MainThreadQueue::Instance().SetWake(nullptr);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
     HostLog::SetFile({});
     if (lockFd_ >= 0) ::close(lockFd_);
     if (g_current == this) g_current = nullptr;
@@ -123,6 +127,15 @@ bool Host::Init() {
             SDL_RenderClear(renderer_);
             SDL_RenderPresent(renderer_);
         });
+        // A step handed to the frame loop from another thread ends the idle wait: SDL_PushEvent may be
+        // called from any thread.
+        const Uint32 wakeEvent = SDL_RegisterEvents(1);
+        if (wakeEvent != static_cast<Uint32>(-1))
+            MainThreadQueue::Instance().SetWake([wakeEvent] {
+                SDL_Event e{};
+                e.type = wakeEvent;
+                SDL_PushEvent(&e);
+            });
     }
     Time::SetTargetFrameRate(60);
     pacer_.Start();
@@ -293,6 +306,7 @@ void Host::StepWindowFrame() {
     FrameDemand::Demand demand = FrameDemand::Take();
     // Nobody sees what moves in a hidden window; it catches up in one step when shown again.
     if (windowHidden()) demand.everyFrame = false;
+    if (MainThreadQueue::Instance().Pending() > 0) demand.everyFrame = true;  // posted during this frame
     pacer_.EndFrame(demand, 1.0 / Time::targetFrameRate());
 }
 

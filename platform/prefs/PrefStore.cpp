@@ -1,33 +1,16 @@
 #include "platform/prefs/PrefStore.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "platform/log/HostLog.h"
+#include "platform/prefs/AtomicFile.h"
 
 namespace platform {
 namespace {
 constexpr int kFormat = 1;
-
-bool WriteAll(int fd, const std::string& data) {
-    size_t done = 0;
-    while (done < data.size()) {
-        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
 
 // A damaged file's parse error can quote kilobytes of it; the log line keeps a short start.
 std::string Excerpt(std::string text, size_t limit = 160) {
@@ -69,13 +52,6 @@ const char* KindOf(std::filesystem::file_type type) {
     }
 }
 
-void SyncDirectory(const std::filesystem::path& dir) {
-    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
 }  // namespace
 
 PrefStore& PrefStore::Instance() {
@@ -223,34 +199,7 @@ bool PrefStore::WriteFile() {
         }
     }
     nlohmann::json doc = {{"format", kFormat}, {"values", values}};
-    const std::string text = doc.dump(1);
-
-    std::error_code ec;
-    if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
-    auto tmp = file_;
-    tmp += ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        writeError_ = "cannot write " + tmp.string() + ": " + std::strerror(errno);
-        return false;
-    }
-    bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
-    int err = ok ? 0 : errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        err = errno;
-    }
-    if (ok && ::rename(tmp.c_str(), file_.c_str()) != 0) {
-        ok = false;
-        err = errno;
-    }
-    if (!ok) {
-        writeError_ = "cannot save " + file_.string() + ": " + std::strerror(err);
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    SyncDirectory(file_.parent_path());
-    return true;
+    return WriteFileAtomically(file_, doc.dump(1), writeError_);
 }
 
 void PrefStore::Reset() {

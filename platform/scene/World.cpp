@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "platform/dispatch/MainThreadQueue.h"
 #include "platform/log/HostLog.h"
 #include "platform/render/DrawState.h"
 #include "platform/time/FrameDemand.h"
@@ -39,6 +40,7 @@ void World::Reset() {
     if (slot) slot->Clear();
     slot.reset();
     Time::Reset();
+    MainThreadQueue::Instance().Clear();
 }
 
 void World::Clear() {
@@ -229,6 +231,8 @@ void World::RunHooks(Stage stage) {
 void World::Step(double realDelta) {
     Time::BeginFrame(realDelta);
     RunHooks(Stage::BeginFrame);
+    // Answers handed over from other threads reach the game before this frame's updates.
+    MainThreadQueue::Instance().Drain();
 
     // Components are gathered once per phase; destruction is deferred, so the pointers stay valid all frame.
     bool fixedRan = false;
