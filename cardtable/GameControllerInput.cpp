@@ -22,6 +22,7 @@
 #include "platform/ui/Camera.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
+#include "profile/PlayerManager.h"
 #include "services/LogEventManager.h"
 
 namespace Tervalo {
@@ -49,7 +50,7 @@ void CountPlayerMove() {
     TablePlayState::Current().isCardMoving = true;
     SoundManager::Instance().PlaySound(SoundRes::place_card);
     if (ShareData::gameScore) ShareData::gameScore->AddStep();
-    LogEventManager::Instance().Game1MoveCard();
+    LogEventManager::Instance().Game1MoveCard(PlayerManager::Instance().PlayTime);
 }
 
 }  // namespace
@@ -125,7 +126,7 @@ void GameController::OnPointerUp(platform::PointerEventData&) {
             moving->MoveToDestination(target, true);
             SoundManager::Instance().PlaySound(SoundRes::place_card);
             if (ShareData::gameScore) ShareData::gameScore->AddStep();
-            LogEventManager::Instance().Game1MoveCard();
+            LogEventManager::Instance().Game1MoveCard(PlayerManager::Instance().PlayTime);
         } else {
             moving->ReturnToOldPosition();
         }

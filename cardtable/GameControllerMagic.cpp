@@ -25,7 +25,7 @@
 #include "platform/scene/World.h"
 #include "platform/ui/RectTransform.h"
 #include "profile/PlayerManager.h"
-#include "services/MyGameAnalytics.h"
+#include "services/LogEventManager.h"
 
 namespace Tervalo {
 
@@ -38,11 +38,6 @@ constexpr double kRevealSeconds = 0.95;
 
 bool AutoCompleteRunning() {
     return TablePlayState::Current().isAutoComplete;
-}
-
-// The first-game analytics event of a wand use (only during the player's first game).
-void LogFirstGameWandUse() {
-    if (PlayerManager::Instance().PlayTime == 1) MyGameAnalytics::LogEvent("Game1_classic_props_magic");
 }
 
 std::optional<GameVirtualSelectInfo> AskSolver() {
@@ -199,7 +194,7 @@ bool GameController::MakeMagicMove(bool isCoro, Card* card, Stack* destination, 
 void GameController::UseMagicRefreshUI(bool isRefresUI) {
     if (!isUseMagicNumber) return;
     isUseMagicNumber = false;
-    LogFirstGameWandUse();
+    LogEventManager::Instance().Game1_classic_props_magic(PlayerManager::Instance().PlayTime);
     EventManager::Instance().PostMessageData(MsgType::UI_Menu_UseMagicRefreshData, isRefresUI);
     EventManager::Instance().PostMessageData(
         MsgType::UI_Top_ShowDialogPop, std::string(LocalizationManager::Localize("tobrin_Used magic wand")));

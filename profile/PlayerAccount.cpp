@@ -7,6 +7,7 @@
 #include "foundation/PrefsKey.h"
 #include "foundation/QVLog.h"
 #include "foundation/QVPlayerPrefs.h"
+#include "services/LogEventManager.h"
 
 namespace Tervalo {
 
@@ -52,7 +53,7 @@ void PlayerAccount::AddCoin(int32_t num) {
     }
     const int64_t balance = int64_t{iCoin} + num;
     iCoin = static_cast<int>(std::min<int64_t>(balance, std::numeric_limits<int32_t>::max()));
-    // the coin milestones are reported here, with the new balance, when num > 0 (LogEventManager)
+    if (num > 0) LogEventManager::Instance().CoinLogEvent(iCoin);
     iCoin = std::max(iCoin, 0);
     QVSdk::QVLog::Debug("==updateICoin==" + std::to_string(iCoin));
     QVSdk::QVPlayerPrefs::SetInt(

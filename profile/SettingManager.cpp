@@ -73,8 +73,8 @@ void SettingManager::SetIsAutoCollection(bool on) {
 
 bool SettingManager::IsFlopLift() {
     if (!QVPlayerPrefs::HasKey(PrefsKey::Setting_IsFlopLift)) {
-        const auto remote =
-            RemoteConfigManager::StringValue(std::string(PrefsKey::Setting_IsFlopLift) + "_ANDROID");
+        const auto remote = RemoteConfigManager::Instance().StringValue(
+            std::string(PrefsKey::Setting_IsFlopLift) + "_ANDROID");
         const std::string text = remote.value_or("");
         const bool on = text == "true";
         QVSdk::QVLog::Info(std::string("IsFlopLift_remoteValue:") + (on ? "true:" : "false:") + text);

@@ -5,20 +5,26 @@
 #include "foundation/EventManager.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/QVLog.h"
+#include "foundation/QVPlayerPrefs.h"
 #include "foundation/UIToast.h"
 #include "platform/dispatch/MainThreadQueue.h"
 #include "platform/log/HostLog.h"
 #include "platform/routine/Routine.h"
 #include "services/AdManager.h"
+#include "services/FirebaseRemoteConfig.h"
+#include "services/QVAnalytics.h"
 #include "services/RemoteConfigManager.h"
 #include "services/ServicesSim.h"
 #include "services/WaitFirebaseInitCompleteSendEventMgr.h"
 #include "services/sim/ServiceJournal.h"
+#include "services/sim/SimAnalyticsService.h"
+#include "services/sim/SimAttributionService.h"
 #include "services/sim/SimDelivery.h"
 
 namespace Tervalo {
 
 using QVSdk::QVLog;
+using QVSdk::QVPlayerPrefs;
 
 namespace {
 
@@ -58,18 +64,33 @@ void GameAdHelper::Setup(platform::SceneObject* /*adBreak*/) {
     QVLog::SetLogType(QVLog::Enable_ALL);
     if (setupStarted_) return;
     setupStarted_ = true;
-    const auto& sim = ServicesSim::Get();
-    EventManager::Instance().StartRoutine(Startup(sim.startupDelay, sim.analytics.available));
+    // The simulated start-up: with the analytics service the remote configuration is installed and
+    // fetched, and the start-up ends when the fetch reports; without it, after the start-up delay.
+    if (!SimAnalyticsService::Instance().CheckDependencies()) {
+        EventManager::Instance().StartRoutine(Startup(ServicesSim::Get().startupDelay, false));
+        return;
+    }
+    auto& remote = RemoteConfigManager::Instance();
+    remote.Setup(std::make_unique<QVSdk::FirebaseRemoteConfig>());
+    remote.FetchData([](bool /*isRemoteConfig*/) { FinishStartup(true); });
 }
 
 void GameAdHelper::FinishStartup(bool analyticsAvailable) {
     if (startupEnded_) return;
     startupEnded_ = true;
     firebaseInit_ = analyticsAvailable;
-    RemoteConfigManager::SetProviderReady(true);
+    QVSdk::QVAnalytics::Setup(analyticsAvailable);
     _firebaseInitComplete.Raise();
+    LogDeviceTypeEvent();
     WaitFirebaseInitCompleteSendEventMgr::Instance().SendAllEvent();
     QVLog::Debug("gameSdkSetupCb");
+}
+
+void GameAdHelper::LogDeviceTypeEvent() {
+    if (QVPlayerPrefs::GetBool(Prefs_DeviceTypeEvent, false)) return;
+    // A desktop window stands for a phone, never a tablet.
+    QVSdk::QVAnalytics::LogEvent("I_AM_MOBILE");
+    QVPlayerPrefs::SaveBool(Prefs_DeviceTypeEvent, true);
 }
 
 bool GameAdHelper::CheckShowInti(int playTime) {
@@ -131,7 +152,7 @@ namespace {
 template <class T>
 T RemoteNumber(const char* key, T fallback) {
     if (!GameAdHelper::GetFirebaseInit()) return fallback;
-    const auto text = RemoteConfigManager::StringValue(key);
+    const auto text = RemoteConfigManager::Instance().StringValue(key);
     if (!text || text->empty()) return fallback;
     T value{};
     const auto [ptr, ec] = std::from_chars(text->data(), text->data() + text->size(), value);
@@ -155,7 +176,10 @@ void GameAdHelper::ResetForTests() {
     isShow_banner = true;
     isShow_Interstitial = true;
     _firebaseInitComplete.Clear();
-    RemoteConfigManager::SetProviderReady(false);
+    QVSdk::QVAnalytics::ResetForTests();
+    SimAttributionService::Instance().ResetForTests();
+    if (RemoteConfigManager::HasInstance()) RemoteConfigManager::Instance().ResetForTests();
+    SimAnalyticsService::Instance().ResetForTests();
     AdManager::Instance().ResetForTests();
     WaitFirebaseInitCompleteSendEventMgr::Instance().Clear();
     // The simulated services of the last run: workers asleep, answers waiting for the frame loop.

@@ -34,6 +34,7 @@ public:
 
     // Classic deals that take the fixed first-games list; the default of "random_play_times".
     static inline int defultRandomPlayTime = 40;
+    static constexpr const char* Prefs_DeviceTypeEvent = "DeviceTypeEvent";
     static constexpr const char* WinningDealRate = "winning_deal_rate";
     static constexpr const char* RandomPlayTimes = "random_play_times";
     static inline bool isShow_banner = true;
@@ -81,8 +82,11 @@ public:
     // A fresh run: no start-up, no listeners, nothing counted (tests).
     static void ResetForTests();
 
-    // The start-up's end (the simulated start-up calls it; tests may too).
+    // The start-up's end (the simulated start-up calls it; tests may too): the ready flag, the analytics
+    // fan-out, the listeners, the device-type event, then the names queued until now.
     static void FinishStartup(bool analyticsAvailable);
+    // "I_AM_MOBILE" straight to the analytics providers, once per install (flag "DeviceTypeEvent").
+    static void LogDeviceTypeEvent();
 
 private:
     static inline bool firebaseInit_ = false;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/QVPlayerPrefs.h"
+#include "platform/time/FrameDemand.h"
 #include "platform/time/Time.h"
 #include "services/GameAdHelper.h"
 #include "services/MyGameAnalytics.h"
@@ -26,9 +27,12 @@ void LogEventManager::FirstSixFramesStartLogEvent(int classicPlayTime) {
         "Second_game_start", "Third_game_start",   "Forth_game_start",  "Fifth_game_start",
         "Sixth_game_start",  "Seventh_game_start", "Eighth_game_start", "Ninth_game_start"};
     const int n = classicPlayTime;
-    if (n < 2 || n > 40) return;
-    if (n <= 9) MyGameAnalytics::LogEvent(kNamed[static_cast<size_t>(n - 2)]);
-    MyGameAnalytics::LogEvent("Game_start_" + std::to_string(n));
+    if (n < 2) return;
+    if (n <= 9) {
+        MyGameAnalytics::LogEvent(kNamed[static_cast<size_t>(n - 2)]);
+    } else if (n <= GameAdHelper::defultRandomPlayTime) {
+        MyGameAnalytics::LogEvent("Game_start_" + std::to_string(n));
+    }
 }
 
 // --- Play time, milestones, deal counts, once-per-install and first-game events ---
@@ -50,11 +54,17 @@ bool InFirstDeal(int playTime) {
 
 }  // namespace
 
-void LogEventManager::OncePerInstall(const std::string& eventName) {
-    const std::string key = OnceKey(eventName);
+void LogEventManager::FirstLogEvent(const std::string& eventName, const std::string& key) {
     if (QVSdk::QVPlayerPrefs::GetBool(key, false)) return;
     QVSdk::QVPlayerPrefs::SetBool(key, true);
     MyGameAnalytics::LogEvent(eventName);
+}
+
+void LogEventManager::Game1MoveCard(int playTime) {
+    if (!InFirstDeal(playTime)) return;
+    ++gmae1MoveCardTime;
+    if (gmae1MoveCardTime <= 3)
+        MyGameAnalytics::LogEvent("Game1_classic_location" + std::to_string(gmae1MoveCardTime));
 }
 
 void LogEventManager::FirstGame(const std::string& eventName, int playTime) {
@@ -65,8 +75,13 @@ void LogEventManager::UpdateGameTime() {
     const auto frame = static_cast<float>(platform::Time::deltaTime());
     gameTime += frame;
     logTimer -= frame;
-    if (logTimer > 0) return;
+    // A resting table sleeps between frames: the next check is the moment it must wake for.
+    if (logTimer > 0) {
+        platform::FrameDemand::DueInScaled(logTimer);
+        return;
+    }
     logTimer = 60;
+    platform::FrameDemand::DueInScaled(logTimer);
     const GameDate now = GameDates::Now();
     if (GameDates::Day(now) != GameDates::Day(lastGameTimeLogDate)) {
         gameTime = 0;
@@ -181,6 +196,12 @@ void LogEventManager::Game1_classic_advertise_magic(int playTime) {
 }
 void LogEventManager::Game1_classic_advertise_hint(int playTime) {
     FirstGame("Game1_classic_advertise_hint", playTime);
+}
+void LogEventManager::Game1_classic_advertise_cancel(int playTime) {
+    FirstGame("Game1_classic_advertise_cancel", playTime);
+}
+void LogEventManager::Game1_classic_props_magic(int playTime) {
+    FirstGame("Game1_classic_props_magic", playTime);
 }
 void LogEventManager::Game1_classic_quit(int playTime) {
     FirstGame("Game1_classic_quit", playTime);
@@ -302,6 +323,27 @@ void LogEventManager::First_daily_unlock() {
 }
 void LogEventManager::First_daily_guide() {
     OncePerInstall("First_daily_guide");
+}
+
+// Unlike the other once-per-install events the flag is set after the event, under a key of its own.
+void LogEventManager::DailySettlement(int drawCount) {
+    const std::string key = "TobrinLogEvent_First_daily" + std::to_string(drawCount) + "_Game";
+    if (QVSdk::QVPlayerPrefs::GetBool(key, false)) return;
+    MyGameAnalytics::LogEvent("First_daily" + std::to_string(drawCount) + "_settlement");
+    QVSdk::QVPlayerPrefs::SetBool(key, true);
+}
+void LogEventManager::First_daily1_settlement() {
+    DailySettlement(1);
+}
+void LogEventManager::First_daily3_settlement() {
+    DailySettlement(3);
+}
+
+void LogEventManager::Skin_open() {
+    OncePerInstall("Skin_open");
+}
+void LogEventManager::Skin_buy_number(int number) {
+    MyGameAnalytics::LogEvent("Skin_buy_number" + std::to_string(number));
 }
 
 }  // namespace Tervalo

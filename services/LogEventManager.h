@@ -20,14 +20,20 @@ public:
     void GameScorePlayLogEvent(int score);
     void GameScorePlayLogEventReset() { loggedMarks_.clear(); }
     // At the start of one of the first forty classic deals (the count already raised): "Second_game_start"
-    // to "Ninth_game_start" for deals 2 to 9, and "Game_start_" + the count up to 40; nothing for the first.
+    // to "Ninth_game_start" for deals 2 to 9, "Game_start_" + the count for 10 up to 40; nothing for the
+    // first.
     void FirstSixFramesStartLogEvent(int classicPlayTime);
-    // A player's card move (drop or tap), for the first-game analytics; so far only counted.
-    void Game1MoveCard() { ++game1Moves; }
-    int game1Moves = 0;
+    // A player's card move (drop or tap) during the first deal: "Game1_classic_location1" to "...3" for the
+    // first three moves of this run.
+    void Game1MoveCard(int playTime);
+    int gmae1MoveCardTime = 0;
+    // Once per install: the event, unless the boolean preference of the key is set; the flag is set first
+    // (not flushed), so a name that waits in the start-up queue is never raised again.
+    void FirstLogEvent(const std::string& eventName, const std::string& key);
 
     // --- Play time, milestones, deal counts, once-per-install and first-game events ---
-    // Every frame: the day's play time of this run, checked once a minute against the "GameTime_" marks.
+    // Every frame: the day's play time of this run, checked once a minute of game time against the
+    // "GameTime_" marks; tells the frame loop when the next check is due.
     void UpdateGameTime();
     // "Coin_" + every milestone the total has reached, once per install each.
     void CoinLogEvent(int coinNumber);
@@ -60,6 +66,9 @@ public:
     void Game1_classic_props_cancel(int playTime);
     void Game1_classic_advertise_magic(int playTime);
     void Game1_classic_advertise_hint(int playTime);
+    // Undos earned by a video during the first deal; no control earns them yet.
+    void Game1_classic_advertise_cancel(int playTime);
+    void Game1_classic_props_magic(int playTime);
     void Game1_classic_quit(int playTime);
     void Game1_classic_return(int playTime);
     void Game1_classic_newgame(int playTime);
@@ -125,11 +134,20 @@ public:
     void First_daily3_load();
     void First_daily_unlock();
     void First_daily_guide();
+    // The older win screen filled for a daily deal: "First_daily1_settlement" / "First_daily3_settlement"
+    // once per install (flags "TobrinLogEvent_First_daily1_Game" / "..._daily3_Game").
+    void First_daily1_settlement();
+    void First_daily3_settlement();
+
+    // The card-style shop: opened (once per install), a style bought with its number.
+    void Skin_open();
+    void Skin_buy_number(int number);
 
 private:
     void SendMilestones(const std::string& prefix, const std::vector<int>& targets, int total);
 
-    void OncePerInstall(const std::string& eventName);
+    void OncePerInstall(const std::string& eventName) { FirstLogEvent(eventName, OnceKey(eventName)); }
+    void DailySettlement(int drawCount);
     void FirstGame(const std::string& eventName, int playTime);
     std::set<int> loggedMarks_;
 };

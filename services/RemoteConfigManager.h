@@ -1,21 +1,35 @@
 #pragma once
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "foundation/SingletonComponent.h"
+#include "services/RemoteConfigItem.h"
+
 namespace Tervalo {
 
-// Remote configuration values, from the simulated services' "remote" table.
-class RemoteConfigManager {
+// The game's remote configuration: the active provider, through which every value is read. Without one
+// (the analytics service cannot run, or the start-up has not installed it yet) every value is none and a
+// fetch is never answered.
+class RemoteConfigManager : public SingletonComponent<RemoteConfigManager> {
 public:
-    // Nothing until the service start-up has set the provider up; then the text under the key (empty
-    // when there is none).
-    static std::optional<std::string> StringValue(const std::string& key);
-    // Called by the service start-up when it ends.
-    static void SetProviderReady(bool ready) { ready_ = ready; }
-    static bool IsProviderReady() { return ready_; }
+    static constexpr const char* kObjectName = "RemoteConfigManager";
+
+    // The item becomes the active provider and is set up; none changes nothing.
+    void Setup(std::unique_ptr<QVSdk::RemoteConfigItem> item);
+    // Hands non-empty defaults to the active provider; nothing otherwise.
+    void SetDefaultRemoteConfig(const std::map<std::string, std::string>& defaults);
+    // Starts the provider's fetch; without a provider the callback is never called.
+    void FetchData(QVSdk::RemoteConfigFetchCallback callback);
+    // The provider's text (empty for a key without a value); none without a provider.
+    std::optional<std::string> StringValue(const std::string& key);
+    bool HasProvider() const { return remoteConfigItem != nullptr; }
+
+    void ResetForTests() { remoteConfigItem.reset(); }
 
 private:
-    static inline bool ready_ = false;
+    std::unique_ptr<QVSdk::RemoteConfigItem> remoteConfigItem;
 };
 
 }  // namespace Tervalo

@@ -69,12 +69,10 @@ void GameManager::Update() {
         is20Mintue = false;
         AppsFlyerManager::Instance().Purchase(std::string(AnalyticsKey::Player_PlayGame20Times), "");
     }
-    auto& events = LogEventManager::Instance();
-    events.UpdateGameTime();
+    LogEventManager::Instance().UpdateGameTime();
     // A resting table sleeps between frames: these are the moments the next frame is needed by.
     if (is20Mintue) platform::FrameDemand::DueIn(1201.0 - run);
     if (is30Mintue) platform::FrameDemand::DueIn(1801.0 - run);
-    platform::FrameDemand::DueInScaled(events.logTimer);
 }
 
 void GameManager::ShowStatusBar() {

@@ -1,5 +1,6 @@
 #include "services/sim/ServiceJournal.h"
 
+#include <deque>
 #include <mutex>
 
 #include "platform/time/Time.h"
@@ -12,14 +13,15 @@ std::mutex& Lock() {
     return mutex;
 }
 
-std::vector<ServiceJournal::Entry>& Log() {
-    static std::vector<ServiceJournal::Entry> entries;
+std::deque<ServiceJournal::Entry>& Log() {
+    static std::deque<ServiceJournal::Entry> entries;
     return entries;
 }
 
 void Add(ServiceJournal::Entry entry) {
     entry.frame = platform::Time::frameCount();
     std::lock_guard lock(Lock());
+    if (Log().size() >= ServiceJournal::kLimit) Log().pop_front();
     Log().push_back(std::move(entry));
 }
 
@@ -36,7 +38,7 @@ void ServiceJournal::Answer(const std::string& service, const std::string& call,
 
 std::vector<ServiceJournal::Entry> ServiceJournal::Entries() {
     std::lock_guard lock(Lock());
-    return Log();
+    return {Log().begin(), Log().end()};
 }
 
 std::string ServiceJournal::Text() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -8,7 +9,7 @@ namespace Tervalo {
 
 // What the game said to the simulated outside services and what they answered, in order: the calls a
 // real SDK would have received and the answers it would have given, for tests to read. Secrets are kept
-// only as "***".
+// only as "***". It keeps the latest kLimit entries, so a long session does not grow it without end.
 class ServiceJournal {
 public:
     using Arguments = std::vector<std::pair<std::string, std::string>>;
@@ -20,6 +21,7 @@ public:
         int64_t frame = 0;     // the frame it happened in
     };
     static constexpr const char* kSecret = "***";
+    static constexpr size_t kLimit = 4000;
 
     // Any thread.
     static void Call(const std::string& service, const std::string& call, Arguments arguments = {});

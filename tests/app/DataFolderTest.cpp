@@ -28,10 +28,15 @@
 #include "gamescene/scene/TableDoors.h"
 #include "platform/host/Host.h"
 #include "platform/input/EventSystem.h"
+#include "platform/json/Json.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
+#include "services/AppsFlyerManager.h"
+#include "services/GameAdHelper.h"
+#include "services/sim/ServiceJournal.h"
+#include "services/sim/SimAttributionService.h"
 #include "support/Frames.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -314,6 +319,38 @@ TEST_F(DataFolderTest, ASecondCopyOnAFolderInUseSaysSoAndStops) {
         platform::PrefStore::Instance().Reset();
     }
     EXPECT_EQ(RunGame("--headless --frames 1 --data-dir " + data.string()).exit, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The services' keys are build settings: the services get them, and no log line, journal entry or file of
+// the data folder holds them. The test build sets the attribution key (scripts/test).
+TEST_F(DataFolderTest, TheServiceKeysOfTheBuildReachNoLogJournalOrFileOfAFullRun) {
+    const std::string key = Tervalo::AppsFlyerManager::BuildDevKey();
+    ASSERT_FALSE(key.empty()) << "the test build sets KLONDIKE_ATTRIBUTION_DEV_KEY";
+    const auto data = dir / "data";
+    {
+        GameRun run(data, kPastTheCurtain + 60);
+        Tervalo::GameAdHelper::ResetForTests();  // the services as at a launch
+        ASSERT_EQ(run.Play(), 0);
+        EXPECT_TRUE(Tervalo::SimAttributionService::Instance().hasDevKey()) << "the service has it";
+        const std::string journal = Tervalo::ServiceJournal::Text();
+        EXPECT_NE(journal.find("attribution.Start devKey=***"), std::string::npos) << journal;
+        EXPECT_EQ(journal.find(key), std::string::npos);
+    }
+    for (const char* file : {"klondike.log", "analytics.jsonl", "services-state.json"}) {
+        SCOPED_TRACE(file);
+        const std::string text = ReadAll(data / file);
+        EXPECT_FALSE(text.empty());
+        EXPECT_EQ(text.find(key), std::string::npos);
+    }
+    std::ifstream events(data / "analytics.jsonl");
+    int lines = 0;
+    for (std::string line; std::getline(events, line); ++lines)
+        EXPECT_NO_THROW(platform::ParseJson(line)) << line;
+    EXPECT_GT(lines, 0);
 }
 
 }  // namespace

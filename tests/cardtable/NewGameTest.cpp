@@ -302,9 +302,10 @@ TEST_F(NewGameTest, EarlyClassicDealsAreCountedForAnalytics) {
     };
     const std::vector<Case> cases{
         {1, true, {}},
-        {2, false, {"Second_game_start", "Game_start_2"}},
-        {4, false, {"Forth_game_start", "Game_start_4"}},
-        {9, false, {"Ninth_game_start", "Game_start_9"}},
+        // The second to ninth deals send their named event only.
+        {2, false, {"Second_game_start"}},
+        {4, false, {"Forth_game_start"}},
+        {9, false, {"Ninth_game_start"}},
         {10, false, {"Game_start_10"}},
         {40, false, {"Game_start_40"}},
         {41, false, {}},

@@ -17,6 +17,7 @@
 #include "services/ServicesSim.h"
 #include "support/Frames.h"
 #include "support/LogCapture.h"
+#include "support/ServicesStartup.h"
 #include "support/TempDir.h"
 
 using namespace Tervalo;
@@ -183,7 +184,9 @@ TEST_F(SettingManagerTest, TheCoveredCardWarningTakesTheRemoteValueOnceAtItsFirs
             << (c.remote ? std::string(R"({"remote":{"Setting_IsFlopLift_ANDROID":")") + c.remote + "\"}}"
                          : "{}");
         ServicesSim::Reload();
-        if (!c.beforeStartUp) GameAdHelper::FinishStartup(true);
+        if (!c.beforeStartUp) {
+            ASSERT_GT(testsupport::RunServicesStartup(), 0);
+        }
         LogCapture log;
         EXPECT_EQ(SettingManager::Instance().IsFlopLift(), c.on);
         ASSERT_EQ(log.lines.size(), 1u);

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "foundation/LocalizationManager.h"
+#include "platform/device/StorePage.h"
 #include "platform/prefs/PrefStore.h"
 #include "services/AdManager.h"
 #include "services/GameAdHelper.h"
@@ -11,6 +12,7 @@
 #include "services/RemoteConfigManager.h"
 #include "services/ServicesFixture.h"
 #include "support/LogCapture.h"
+#include "support/ServicesStartup.h"
 
 using namespace Tervalo;
 using servicestest::Game;
@@ -67,8 +69,10 @@ TEST_F(AdServicesTest, TheStartUpEndsAfterItsDelayOnceAndTellsItsListeners) {
         int frames;
         bool analytics;
     };
+    // With the service the start-up ends when the fetch has been answered (after the start-up delay, on
+    // the next frame) and its activation too (one frame more).
     const Case cases[] = {
-        {"{}", 30, true},
+        {"{}", 32, true},
         {R"({"startupDelay":1.0,"analytics":false})", 60, false},
     };
     for (const auto& c : cases) {
@@ -81,15 +85,19 @@ TEST_F(AdServicesTest, TheStartUpEndsAfterItsDelayOnceAndTellsItsListeners) {
             EXPECT_EQ(GameAdHelper::GetFirebaseInit(), c.analytics)
                 << "the flag is set before the listeners run";
         });
-        EXPECT_FALSE(RemoteConfigManager::StringValue("winning_deal_rate").has_value());
+        EXPECT_FALSE(RemoteConfigManager::Instance().StringValue("winning_deal_rate").has_value());
         GameAdHelper::Setup(nullptr);
         GameAdHelper::Setup(nullptr);  // a second call starts nothing
         EXPECT_EQ(FramesUntilStartupEnds(), c.frames);
         testsupport::StepFrames(120);
         EXPECT_EQ(heard, 1);
         EXPECT_EQ(GameAdHelper::GetFirebaseInit(), c.analytics);
-        EXPECT_EQ(RemoteConfigManager::StringValue("winning_deal_rate"), std::string())
-            << "empty once set up";
+        const auto rate = RemoteConfigManager::Instance().StringValue("winning_deal_rate");
+        if (c.analytics) {
+            EXPECT_EQ(rate, std::string()) << "the provider is installed; the key has no value";
+        } else {
+            EXPECT_FALSE(rate.has_value()) << "no provider without the analytics service";
+        }
     }
 }
 
@@ -164,13 +172,13 @@ TEST_F(AdServicesTest, TheRemoteDealValuesReadTheirTextsOnlyOnceAnalyticsIsUp) {
         Sim(R"({"remote":)" + c.remote + "}");
         EXPECT_EQ(GameAdHelper::GetWinningDealRate(), 0.5) << "before the start-up";
         EXPECT_EQ(GameAdHelper::RandomDealPlayTimes(), 40);
-        GameAdHelper::FinishStartup(true);
+        ASSERT_GT(testsupport::RunServicesStartup(), 0);
         EXPECT_EQ(GameAdHelper::GetWinningDealRate(), c.rate);
         EXPECT_EQ(GameAdHelper::RandomDealPlayTimes(), c.times);
     }
     Fresh();
-    Sim(R"({"remote":{"winning_deal_rate":"0.25"}})");
-    GameAdHelper::FinishStartup(false);
+    Sim(R"({"remote":{"winning_deal_rate":"0.25"},"analytics":false})");
+    ASSERT_GT(testsupport::RunServicesStartup(), 0);
     EXPECT_EQ(GameAdHelper::GetWinningDealRate(), 0.5) << "without analytics the remote values are not read";
 }
 
@@ -259,6 +267,13 @@ TEST_F(AdServicesTest, TheRatingPromptIsOfferedUntilThePlayerHasBeenAsked) {
     platform::World::Reset();
     EXPECT_FALSE(RateManager::Instance().IsShowRate()) << "stored and flushed";
     EXPECT_EQ(platform::PrefStore::Instance().GetInt("PrefsRateState_Tobrin"), 1);
+
+    platform::StorePage::Reset();
+    RateManager::Instance().ShowRate("");
+    ASSERT_EQ(platform::StorePage::openedURLs().size(), 1u);
+    EXPECT_EQ(platform::StorePage::openedURLs()[0],
+              "market://details?id=" + std::string(platform::StorePage::applicationIdentifier()));
+    platform::StorePage::Reset();
 }
 
 }  // namespace

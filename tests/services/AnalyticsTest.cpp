@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
 
+#include "foundation/QVPlayerPrefs.h"
 #include "platform/json/Json.h"
 #include "platform/log/FileRotation.h"
+#include "platform/time/LocalClock.h"
 #include "services/AnalyticsKey.h"
 #include "services/AppsFlyerManager.h"
 #include "services/MyGameAnalytics.h"
@@ -44,7 +47,7 @@ TEST_F(AnalyticsTest, NamesRaisedBeforeTheStartUpAreDeliveredInOrderAfterTheList
     EXPECT_EQ(MyGameAnalytics::Sent(), (std::vector<std::string>{"A", "", "B", "Setting_LeftHand"}));
     GameAdHelper::_firebaseInitComplete.Add([] { MyGameAnalytics::LogEvent("Listener"); });
     GameAdHelper::FinishStartup(true);
-    EXPECT_EQ(AnalyticsNames(), (std::vector<std::string>{"Listener", "A", "B"}));
+    EXPECT_EQ(AnalyticsNames(), (std::vector<std::string>{"Listener", "I_AM_MOBILE", "A", "B"}));
     EXPECT_TRUE(WaitFirebaseInitCompleteSendEventMgr::Instance().Waiting().empty());
     MyGameAnalytics::LogEvent("C");
     EXPECT_EQ(AnalyticsNames().back(), "C") << "sent at once after the start-up";
@@ -57,16 +60,84 @@ TEST_F(AnalyticsTest, TheQueueKeepsTheLatest200AndNothingGoesOutWithoutAnalytics
     EXPECT_EQ(WaitFirebaseInitCompleteSendEventMgr::Instance().Waiting().size(), 200u);
     EXPECT_EQ(WaitFirebaseInitCompleteSendEventMgr::Instance().Waiting().front(), "E1");
 
+    EXPECT_TRUE(Channel(MyGameAnalytics::kAttribution).empty()) << "queued names never reach attribution";
+    MyGameAnalytics::LogEvent("Later");
+    EXPECT_EQ(WaitFirebaseInitCompleteSendEventMgr::Instance().Waiting().back(), "Later")
+        << "without analytics names keep entering the queue";
+
     Fresh();
+    platform::PrefStore::Instance().DeleteAll();
     for (int i = 0; i < 201; ++i) MyGameAnalytics::LogEvent("E" + std::to_string(i));
     GameAdHelper::FinishStartup(true);
     const auto names = AnalyticsNames();
-    ASSERT_EQ(names.size(), 200u);
-    EXPECT_EQ(names.front(), "E1");
-    EXPECT_EQ(names.back(), "E200");
+    ASSERT_EQ(names.size(), 201u);
+    EXPECT_EQ(names[0], "I_AM_MOBILE") << "the device-type event comes first";
+    for (int i = 1; i <= 200; ++i) EXPECT_EQ(names[static_cast<size_t>(i)], "E" + std::to_string(i));
+    EXPECT_EQ(Channel(MyGameAnalytics::kAttribution).size(), 200u)
+        << "the device-type event is analytics only";
+}
+
+TEST_F(AnalyticsTest, ADealStartedBeforeReadinessIsNeverSentAndTheDeviceTypeEventGoesOncePerInstall) {
+    MyGameAnalytics::LogLevelStart(0, 215, 1, MyOrientation::Portrait);
+    GameAdHelper::FinishStartup(true);
+    EXPECT_EQ(AnalyticsNames(), std::vector<std::string>{"I_AM_MOBILE"}) << "\"Level_Start\" is not queued";
+    EXPECT_TRUE(platform::PrefStore::Instance().GetInt("DeviceTypeEvent") == 1);
+    Fresh();
+    GameAdHelper::FinishStartup(true);
+    EXPECT_TRUE(AnalyticsNames().empty()) << "the next run sends no second device-type event";
+    MyGameAnalytics::LogLevelStart(0, 215, 1, MyOrientation::Landscape);
+    EXPECT_EQ(AnalyticsNames(), (std::vector<std::string>{"Level_Start", "Level_Start_Orientation"}));
+    EXPECT_EQ(MyGameAnalytics::Delivered()[0].parameters,
+              (Params{{"Type", "0"}, {"Code", "215"}, {"Suit", "1"}}));
+    EXPECT_EQ(MyGameAnalytics::Delivered()[1].parameters, (Params{{"value", "Landscape"}}));
+}
+
+TEST_F(AnalyticsTest, TheSecondDayEventGoesOnceOnTheDayAfterTheFirstDealAndNeverAfterAGap) {
+    struct Case {
+        const char* what;
+        std::vector<int> dealDays;  // days after the first deal's day on which deals start
+        int sentOn;                 // the deal (index) that sends "SecondDay_Start", or -1
+    };
+    const Case cases[] = {
+        {"the next day", {0, 0, 1, 1, 2}, 2},
+        {"a gap of a day", {0, 2, 3}, -1},
+        {"the first day only", {0, 0}, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        platform::PrefStore::Instance().DeleteAll();
+        GameAdHelper::FinishStartup(true);
+        const auto start = std::chrono::local_days{std::chrono::year{2024} / 3 / 7} + std::chrono::hours{10};
+        int sentOn = -1;
+        for (size_t i = 0; i < c.dealDays.size(); ++i) {
+            platform::LocalClock::Set(start + std::chrono::days{c.dealDays[i]});
+            MyGameAnalytics::ClearSent();
+            MyGameAnalytics::LogLevelStart(0, 1, 1, MyOrientation::Portrait);
+            const auto& sent = MyGameAnalytics::Sent();
+            if (std::find(sent.begin(), sent.end(), "SecondDay_Start") != sent.end()) {
+                EXPECT_EQ(sentOn, -1) << "sent twice";
+                sentOn = static_cast<int>(i);
+                EXPECT_EQ(sent.front(), "SecondDay_Start") << "before the deal's own event";
+            }
+        }
+        EXPECT_EQ(sentOn, c.sentOn);
+        EXPECT_EQ(QVSdk::QVPlayerPrefs::GetString("First_App_Start_Time", ""), "2024-03-07");
+    }
+}
+
+TEST_F(AnalyticsTest, AFirstStartDayThatIsNoDateGivesFalseAndOneWarning) {
+    QVSdk::QVPlayerPrefs::SetInt("First_App_Start", 1);
+    QVSdk::QVPlayerPrefs::SetString("First_App_Start_Time", "07/03/2024");
+    testsupport::LogCapture log;
+    EXPECT_FALSE(MyGameAnalytics::LogFirstAppStart());
+    EXPECT_FALSE(MyGameAnalytics::LogSecondDayStart());
+    EXPECT_EQ(log.Count(platform::LogLevel::Warning), 1u);
+    EXPECT_TRUE(log.Contains("07/03/2024"));
 }
 
 TEST_F(AnalyticsTest, EachDeliveredEventIsOneJsonLineWithTimeChannelNameAndParameters) {
+    QVSdk::QVPlayerPrefs::SetBool(GameAdHelper::Prefs_DeviceTypeEvent, true);  // sent in an earlier run
     GameAdHelper::FinishStartup(true);
     Game().orientation = MyOrientation::Landscape;
     MyGameAnalytics::LogEvent("Plain");
@@ -106,6 +177,7 @@ TEST_F(AnalyticsTest, EachDeliveredEventIsOneJsonLineWithTimeChannelNameAndParam
 
 TEST_F(AnalyticsTest, ValueEventsWithAnEmptyTextAndOtherThanFifthWinsSendNothing) {
     GameAdHelper::FinishStartup(true);
+    MyGameAnalytics::ResetForTests();
     MyGameAnalytics::LogEvent("", "x");
     MyGameAnalytics::LogEvent("x", "");
     MyGameAnalytics::LogGameComplete_5(1, 4, "50.0%");
@@ -130,7 +202,8 @@ TEST_F(AnalyticsTest, AttributionCarriesEveryNameOfTheRunWithItsFirstValue) {
 }
 
 TEST_F(AnalyticsTest, AnUnwritableFileIsOneErrorLineAPlayGoesOn) {
-    std::filesystem::create_directory(dir / MyGameAnalytics::kFileName);  // a folder in the file's place
+    std::filesystem::create_directory(dir / MyGameAnalytics::kFileName);       // a folder in the file's place
+    QVSdk::QVPlayerPrefs::SetBool(GameAdHelper::Prefs_DeviceTypeEvent, true);  // sent in an earlier run
     GameAdHelper::FinishStartup(true);
     testsupport::LogCapture log;
     for (int i = 0; i < 5; ++i) MyGameAnalytics::LogEvent("E" + std::to_string(i));

@@ -3,7 +3,9 @@
 #include <functional>
 
 #include "foundation/QVPlayerPrefs.h"
+#include "platform/time/FrameDemand.h"
 #include "platform/time/LocalClock.h"
+#include "services/GameAdHelper.h"
 #include "services/LogEventManager.h"
 #include "services/MyGameAnalytics.h"
 #include "services/ServicesFixture.h"
@@ -163,6 +165,111 @@ TEST_F(LogEventManagerTest, PlayTimeMarksAreCheckedOnceAMinuteAndStartOverOnANew
     platform::LocalClock::Advance(std::chrono::hours{14});
     EXPECT_EQ(SentBy([&] { run(60 * 60); }), Names{});
     EXPECT_EQ(SentBy([&] { run(6 * 60 * 60); }), Names{"GameTime_5"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LogEventManagerTest, MilestonePropGameNumberAndFirstDealEdgesInOrder) {
+    struct Case {
+        const char* what;
+        std::function<void()> call;
+        Names sent;
+    };
+    // In order: a case may rely on the flags and counters the ones before it left.
+    const Case cases[] = {
+        {"daily activity 75",
+         [] { Log().Task_daily_activity_(75); },
+         {"Task_daily_activity_40", "Task_daily_activity_70"}},
+        {"daily activity 75 again", [] { Log().Task_daily_activity_(75); }, {}},
+        {"the day's record reloaded, then 40",
+         [] {
+             Log().ResetTask_dailyLogEventTag();
+             Log().Task_daily_activity_(40);
+         },
+         {"Task_daily_activity_40"}},
+        {"weekly activity 250", [] { Log().Task_daily_weekly_(250); }, {"Task_daily_weekly_200"}},
+        {"the 5th hint got", [] { Log().PropertyLogEvent(5, 1); }, {}},
+        {"the 7th hint got", [] { Log().PropertyLogEvent(7, 1); }, {"get_hint6"}},
+        {"the 51st hint got", [] { Log().PropertyLogEvent(51, 1); }, {}},
+        {"the 3rd wand got", [] { Log().PropertyLogEvent(3, 0); }, {"get_magic3"}},
+        {"a prop of no known kind", [] { Log().PropertyLogEvent(10, 3); }, {}},
+        {"the 12th undo used", [] { Log().UsePropertyLogEvent(12, 2); }, {"use_cancel10"}},
+        {"classic deal 1 picked", [] { Log().FirstSixFramesStartLogEvent(1); }, {}},
+        {"classic deal 4 picked", [] { Log().FirstSixFramesStartLogEvent(4); }, {"Forth_game_start"}},
+        {"classic deal 9 picked", [] { Log().FirstSixFramesStartLogEvent(9); }, {"Ninth_game_start"}},
+        {"classic deal 10 picked", [] { Log().FirstSixFramesStartLogEvent(10); }, {"Game_start_10"}},
+        {"classic deal 41 picked", [] { Log().FirstSixFramesStartLogEvent(41); }, {}},
+        {"four moves in the first deal",
+         [] {
+             for (int i = 0; i < 4; ++i) Log().Game1MoveCard(1);
+         },
+         {"Game1_classic_location1", "Game1_classic_location2", "Game1_classic_location3"}},
+        {"the app restarted during the first deal",
+         [] {
+             Log().ResetForTests();
+             for (int i = 0; i < 3; ++i) Log().Game1MoveCard(1);
+         },
+         {"Game1_classic_location1", "Game1_classic_location2", "Game1_classic_location3"}},
+        {"a move of the second deal",
+         [] {
+             Log().ResetForTests();
+             Log().Game1MoveCard(2);
+         },
+         {}},
+        {"a wand used in the first deal",
+         [] { Log().Game1_classic_props_magic(1); },
+         {"Game1_classic_props_magic"}},
+        {"undos by video in the first deal",
+         [] { Log().Game1_classic_advertise_cancel(1); },
+         {"Game1_classic_advertise_cancel"}},
+        {"both daily settlements, twice",
+         [] {
+             for (int i = 0; i < 2; ++i) {
+                 Log().First_daily1_settlement();
+                 Log().First_daily3_settlement();
+             }
+         },
+         {"First_daily1_settlement", "First_daily3_settlement"}},
+        {"the card-style shop opened twice, a style bought",
+         [] {
+             Log().Skin_open();
+             Log().Skin_open();
+             Log().Skin_buy_number(3);
+         },
+         {"Skin_open", "Skin_buy_number3"}},
+        {"an event under a key of its own, twice",
+         [] {
+             Log().FirstLogEvent("Own", "OwnKey");
+             Log().FirstLogEvent("Own", "OwnKey");
+         },
+         {"Own"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(SentBy(c.call), c.sent);
+    }
+    EXPECT_TRUE(QVSdk::QVPlayerPrefs::GetBool("TobrinLogEvent_First_daily1_Game"));
+    EXPECT_TRUE(QVSdk::QVPlayerPrefs::GetBool("OwnKey"));
+}
+
+TEST_F(LogEventManagerTest, AFlagSetWhileItsNameWaitsInAQueueThatNeverGoesOutIsNeverSentAgain) {
+    GameAdHelper::FinishStartup(false);  // the analytics service unavailable in this run
+    Log().First_home_load();
+    EXPECT_TRUE(QVSdk::QVPlayerPrefs::GetBool("TobrinLogEvent_First_home_load_Key"));
+    EXPECT_TRUE(AnalyticsNames().empty());
+    Fresh();
+    GameAdHelper::FinishStartup(true);
+    Log().First_home_load();
+    for (const auto& name : AnalyticsNames()) EXPECT_NE(name, "First_home_load");
+}
+
+TEST_F(LogEventManagerTest, ThePlayTimeCountTellsTheFrameLoopWhenItsNextCheckIsDue) {
+    testsupport::StepFrames(1);
+    platform::FrameDemand::Take();
+    Log().UpdateGameTime();
+    EXPECT_NEAR(platform::FrameDemand::Take().dueIn, 60 - testsupport::kFrame, 1e-3);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ protected:
     static void Fresh() {
         Tervalo::GameAdHelper::ResetForTests();
         Tervalo::MyGameAnalytics::ResetForTests();
-        Tervalo::AppsFlyerManager::Instance().ResetForTests();
+        if (Tervalo::AppsFlyerManager::HasInstance()) Tervalo::AppsFlyerManager::Instance().ResetForTests();
         Tervalo::LogEventManager::Instance().ResetForTests();
     }
     // Writes services-sim.json and reads it again.

@@ -137,3 +137,16 @@ TEST_F(ServicesSimTest, AFreshRunDropsTheAnswersOfWorkersStillAsleep) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ServicesSimTest, TheJournalKeepsItsLatestEntriesOnly) {
+    for (size_t i = 0; i < ServiceJournal::kLimit + 10; ++i)
+        ServiceJournal::Call("test", "Call" + std::to_string(i));
+    const auto entries = ServiceJournal::Entries();
+    ASSERT_EQ(entries.size(), ServiceJournal::kLimit);
+    EXPECT_EQ(entries.front().call, "Call10");
+    EXPECT_EQ(entries.back().call, "Call" + std::to_string(ServiceJournal::kLimit + 9));
+}
+
+}  // namespace

@@ -2,8 +2,11 @@
 // the real pointer routing, with stand-in screens that keep what the win hands them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -30,6 +33,7 @@
 #include "services/GameAdHelper.h"
 #include "services/LogEventManager.h"
 #include "services/MyGameAnalytics.h"
+#include "services/ServicesSim.h"
 #include "support/CardTableDriver.h"
 #include "support/GameSceneDriver.h"
 #include "support/LogCapture.h"
@@ -189,8 +193,9 @@ TEST_F(WinHandlingTest, AFirstClassicWinSendsItsEventsInOrderAndHandsTheScreenIt
 
     EXPECT_EQ(
         MyGameAnalytics::Sent(),
-        (std::vector<std::string>{"Score_1100",  // the last card's +100
-                                  "Score_2000",  // the time bonus
+        (std::vector<std::string>{"Score_1100",               // the last card's +100
+                                  "Game1_classic_location1",  // the first deal's first move
+                                  "Score_2000",               // the time bonus
                                   "Normal_1_GameWin", "Classic_animation", "Dogfood_get_1", "Dogfood_get_3",
                                   "Game1_classic_settlement", "Total_finish", "Total_finish1",
                                   "First_Game_Complete", "First_Game_animation", "Total_animation",
@@ -237,6 +242,34 @@ TEST_F(WinHandlingTest, AFirstClassicWinSendsItsEventsInOrderAndHandsTheScreenIt
     EXPECT_TRUE(MyGameAnalytics::Sent().empty());
     EXPECT_EQ(Results().size(), 1u);
     EXPECT_EQ(Player().statistics.Get(1).gameWin, 1);
+}
+
+TEST_F(WinHandlingTest, AnAnalyticsServiceThatRefusesTheWinsEventsStopsNoStepOfTheWin) {
+    std::ofstream(ServicesSim::DataFolder() / ServicesSim::kFileName)
+        << R"({"analytics":{"failOn":["Total_finish","Level_Win"]}})";
+    ServicesSim::Reload();
+    Deal deal;
+    deal.seconds = 125;
+    OneMoveFromWon(deal);
+    testsupport::LogCapture log;
+    TapTheLastCard();
+
+    size_t refused = 0;
+    for (const auto& line : log.lines)
+        refused +=
+            line.level == platform::LogLevel::Error && line.text.find("not taken by") != std::string::npos;
+    EXPECT_EQ(refused, 2u) << "one error line for each refused event";
+    EXPECT_FALSE(log.Contains("win handling")) << "no step of the win saw the failure";
+    std::vector<std::string> received;
+    for (const auto& d : MyGameAnalytics::Delivered())
+        if (d.channel == MyGameAnalytics::kAnalytics) received.push_back(d.name);
+    for (const char* later : {"Total_finish1", "Level_Win_Orientation", "Last_card", "First_Game_last_card"})
+        EXPECT_NE(std::find(received.begin(), received.end(), later), received.end()) << later;
+    EXPECT_EQ(std::find(received.begin(), received.end(), "Level_Win"), received.end());
+    EXPECT_EQ(Results().size(), 1u) << "the game-complete screen still opens";
+    EXPECT_EQ(Player().statistics.Get(1).gameWin, 1);
+    std::filesystem::remove(ServicesSim::DataFolder() / ServicesSim::kFileName);
+    ServicesSim::Reload();
 }
 
 TEST_F(WinHandlingTest, AWinnableWinCountsNoStatisticsNorBestTen) {

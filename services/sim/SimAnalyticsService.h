@@ -1,0 +1,71 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "foundation/GameDate.h"
+#include "services/sim/EventSink.h"
+
+namespace Tervalo {
+
+// Our stand-in for the analytics service's SDK: its dependency check, its event sink and its
+// remote-configuration facility, steered by "services-sim.json" ("analytics", "fetch", "remote").
+//
+// The active remote values and the time of the last fetch persist in "services-state.json" in the data
+// folder, as the real SDK keeps them in its own storage: written atomically; an unreadable file is one
+// error line and an empty state. Answers reach the game on the frame loop (SimDeliver); every call and
+// answer is in the ServiceJournal.
+class SimAnalyticsService {
+public:
+    static constexpr const char* kStateFile = "services-state.json";
+
+    static SimAnalyticsService& Instance();
+
+    // Whether the service can run on this device.
+    bool CheckDependencies();
+
+    // One event to the service. Throws when the simulation fails on the name; nothing is received then.
+    void LogEvent(const std::string& name, const EventSink::Parameters& parameters);
+
+    // --- Remote configuration ---
+    enum class TaskState { Completed, Faulted, Canceled };
+    enum class FetchStatus { Success, Failure, Pending, NoFetchYet };
+    enum class FailureReason { None, Error, Throttled };
+    struct FetchInfo {
+        FetchStatus status = FetchStatus::NoFetchYet;
+        FailureReason reason = FailureReason::None;
+        GameDate fetchTime{};
+        GameDate throttledEndTime{};
+    };
+    using FetchDone = std::function<void(TaskState)>;
+    using ActivateDone = std::function<void(TaskState, bool activated)>;
+
+    // Values for keys the active set lacks; the call is not answered.
+    void SetDefaults(const std::map<std::string, std::string>& defaults);
+    // A fetch that may be answered from values fetched less than cacheExpiration seconds before.
+    void Fetch(double cacheExpirationSeconds, FetchDone done);
+    // The record of the last fetch. Throws when the simulation says reading it fails.
+    FetchInfo LastFetchInfo();
+    // Makes the fetched values active; activated is false when they already were.
+    void Activate(ActivateDone done);
+    // The active value of the key, else its default, else the empty text.
+    std::string Value(const std::string& key);
+
+    // A fresh run (tests): forgets what is in memory; the state file is read again on next use.
+    void ResetForTests();
+
+private:
+    void Load();
+    void Save();
+
+    bool loaded_ = false;
+    std::map<std::string, std::string> active_;
+    std::optional<std::map<std::string, std::string>> fetched_;  // fetched, not yet active
+    std::optional<GameDate> lastFetch_;
+    std::map<std::string, std::string> defaults_;
+    FetchInfo info_;
+    bool saveFailed_ = false;
+};
+
+}  // namespace Tervalo
