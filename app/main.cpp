@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/DeveloperMode.h"
+#include "foundation/GameRandom.h"
 #include "foundation/QVTools.h"
 #include "gamescene/loading/LoadingScene.h"
 #include "gamescene/scene/DesktopShortcuts.h"
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
     }
     platform::HostLog::SetVerbose(options->verbose);
     Tervalo::DeveloperMode::Set(options->developer);
+    if (options->seed) Tervalo::GameRandom::Seed(*options->seed);
     // The name the player knows from the home page and the loading screen.
     options->windowTitle = "Solitaire";
     platform::Host host(*options);

@@ -3,6 +3,7 @@
 #include "cardtable/TableScreens.h"
 #include "gamescene/dialogs/UIRetry.h"
 #include "gamescene/scene/GameDailyScreenHost.h"
+#include "gamescene/scene/GamePetSceneHost.h"
 
 namespace Tervalo {
 
@@ -19,6 +20,7 @@ void TableDoors::Install() {
     static Screens screens;
     TableScreens::Provide([]() -> TableScreens& { return screens; });
     GameDailyScreenHost::Install();
+    GamePetSceneHost::Install();
 }
 
 }  // namespace Tervalo

@@ -1,0 +1,25 @@
+#include "gamescene/scene/GamePetSceneHost.h"
+
+#include "gamescene/scene/GameManager.h"
+
+namespace Tervalo {
+
+void GamePetSceneHost::Install() {
+    static GamePetSceneHost host;
+    PetSceneHost::Provide([]() -> PetSceneHost& { return host; });
+}
+
+bool GamePetSceneHost::IsGameUIOpen() {
+    const auto* gm = GameManager::Instance;
+    return gm && gm->isGameCard;
+}
+
+void GamePetSceneHost::OpenGameUI() {
+    if (auto* gm = GameManager::Instance) gm->OpenGameUI(true);
+}
+
+void GamePetSceneHost::CloseGameUI() {
+    if (auto* gm = GameManager::Instance) gm->CloseGameUI();
+}
+
+}  // namespace Tervalo

@@ -1,0 +1,16 @@
+#pragma once
+#include "petrooms/PetSceneHost.h"
+
+namespace Tervalo {
+
+// The pet screens' door to the game scene: the table view and what only the scene can open.
+class GamePetSceneHost : public PetSceneHost {
+public:
+    static void Install();
+
+    bool IsGameUIOpen() override;
+    void OpenGameUI() override;
+    void CloseGameUI() override;
+};
+
+}  // namespace Tervalo
