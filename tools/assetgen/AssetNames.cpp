@@ -192,6 +192,27 @@ std::vector<std::string> MissonPanelAtlasNames() {
             missonpanel::kMarker, missonpanel::kButton,   missonpanel::kButtonGlow};
 }
 
+std::string roomlist::ThumbName(int room) {
+    if (room < 0 || room >= kRoomCount) return {};
+    return "Room-Thumb-" + std::to_string(room + 1);
+}
+
+std::vector<std::string> RoomListAtlasNames() {
+    std::vector<std::string> names;
+    for (int room = 0; room < roomlist::kRoomCount; ++room) names.push_back(roomlist::ThumbName(room));
+    for (const char* n :
+         {roomlist::kEdit, roomlist::kInUse, roomlist::kPlate, roomlist::kLockCover, roomlist::kMapTile,
+          roomlist::kMapSelect, roomlist::kMapDetail, roomlist::kArrowLeft, roomlist::kArrowRight})
+        names.push_back(n);
+    return names;
+}
+
+std::vector<std::string> BackpackImgNames() {
+    return {"Pet_Corgi",      "Pet_Shiba",           "Carpet_Round",   "Carpet_Striped", "Furniture_DogBed",
+            "Furniture_Sofa", "Furniture_SideTable", "Furniture_Lamp", "Wall_Painting",  "Window_Arched",
+            "Food_Biscuit",   "Food_Bowl",           "Food_Steak",     "Cleaning_Soap",  "Cleaning_Shampoo"};
+}
+
 std::vector<std::string> GameCompleteAtlasNames() {
     return {gamecomplete::kPanel, gamecomplete::kRibbon, gamecomplete::kCrown, gamecomplete::kMark};
 }
