@@ -156,6 +156,7 @@ TEST(GeneratedCards, CardPartsAndFormatterPicturesResolve) {
         {kGameCompleteAtlas, GameCompleteAtlasNames()},
         {kRoomListAtlas, RoomListAtlasNames()},
         {kBackpackImgAtlas, BackpackImgNames()},
+        {kPetRoomAtlas, PetRoomAtlasNames()},
     };
     for (auto& [atlas, names] : tables)
         for (auto& name : names) EXPECT_TRUE(Resolves(atlas, name));

@@ -207,6 +207,32 @@ std::vector<std::string> RoomListAtlasNames() {
     return names;
 }
 
+std::string petroom::FloorName(int room) {
+    if (room < 0 || room >= roomlist::kRoomCount) return {};
+    return "Room-Floor-" + std::to_string(room + 1);
+}
+
+std::vector<std::string> petroom::FurnitureNames() {
+    return {"Room-Carpet_Round",        "Room-Carpet_Striped", "Room-Furniture_DogBed", "Room-Furniture_Sofa",
+            "Room-Furniture_SideTable", "Room-Furniture_Lamp", "Room-Wall_Painting",    "Room-Window_Arched"};
+}
+
+std::vector<std::string> petroom::PuppyFrames() {
+    std::vector<std::string> names;
+    for (const char* n : {"Walk-1", "Walk-2", "Run-1", "Run-2", "Sit", "Lie", "Sleep", "Dig-1", "Dig-2",
+                          "Pounce", "Idle-1", "Idle-2"})
+        names.push_back(std::string("Puppy-") + n);
+    return names;
+}
+
+std::vector<std::string> PetRoomAtlasNames() {
+    std::vector<std::string> names;
+    for (int room = 0; room < roomlist::kRoomCount; ++room) names.push_back(petroom::FloorName(room));
+    for (auto& n : petroom::FurnitureNames()) names.push_back(n);
+    for (auto& n : petroom::PuppyFrames()) names.push_back(n);
+    return names;
+}
+
 std::vector<std::string> BackpackImgNames() {
     return {"Pet_Corgi",      "Pet_Shiba",           "Carpet_Round",   "Carpet_Striped", "Furniture_DogBed",
             "Furniture_Sofa", "Furniture_SideTable", "Furniture_Lamp", "Wall_Painting",  "Window_Arched",

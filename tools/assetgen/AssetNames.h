@@ -30,6 +30,7 @@ inline constexpr const char* kMissonPanelAtlas = "SpriteAtlas/MissonPanel";
 inline constexpr const char* kGameCompleteAtlas = "SpriteAtlas/GameComplete";
 inline constexpr const char* kRoomListAtlas = "SpriteAtlas/RoomList";
 inline constexpr const char* kBackpackImgAtlas = "SpriteAtlas/BackpackImg";
+inline constexpr const char* kPetRoomAtlas = "SpriteAtlas/PetRoom";
 inline constexpr const char* kUiFolder = "Texture/UI";
 inline constexpr const char* kBackdropFolder = "Texture/Bg";
 inline constexpr const char* kSoundFolder = "Music";
@@ -181,6 +182,14 @@ inline constexpr const char* kArrowRight = "Maps-Arrow-Right";
 std::string ThumbName(int room);  // "Room-Thumb-1".."Room-Thumb-5" for rooms 0..4
 }  // namespace roomlist
 std::vector<std::string> RoomListAtlasNames();
+// The rooms seen from above (atlas PetRoom, 1 pixel per layout unit): five floors, the furniture and the
+// puppy's frames.
+namespace petroom {
+std::string FloorName(int room);            // "Room-Floor-1".."Room-Floor-5" for rooms 0..4
+std::vector<std::string> FurnitureNames();  // "Room-" + the sImage of each furniture item
+std::vector<std::string> PuppyFrames();     // "Puppy-Walk-1", ...
+}  // namespace petroom
+std::vector<std::string> PetRoomAtlasNames();
 // One picture per item of the item table (atlas BackpackImg), by its sImage.
 std::vector<std::string> BackpackImgNames();
 std::vector<std::string> GameCompleteAtlasNames();

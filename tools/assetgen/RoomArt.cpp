@@ -271,6 +271,88 @@ Surface Item(const std::string& name) {
     });
 }
 
+// The puppy from above, its nose toward the top: tan fur, cream muzzle, red collar. 160 x 160.
+struct PuppyPose {
+    double bodyLength = 46, bodyWidth = 26;  // half sizes of the back
+    double headY = -52;                      // head centre above the body's centre
+    double frontLegs = 0, hindLegs = 0;      // stride: + forward, - back (front legs, hind legs)
+    double spread = 1;                       // legs out to the side (lying)
+    bool hideHind = false;                   // sitting: hind legs under the body
+    bool curled = false;                     // asleep in a ring
+    double headTurn = 0;                     // radians
+    double tail = 0.3;                       // radians of the tail's wag
+};
+
+void Puppy(cairo_t* cr, const PuppyPose& p) {
+    const Rgb fur = Hex(0xD9A066), dark = Hex(0xB97F45), cream = Hex(0xFFF1DC), collar = Hex(0xD03A2F);
+    cairo_translate(cr, 80, 92);
+    if (p.curled) {
+        cairo_arc(cr, 0, -8, 44, 0, 2 * M_PI);
+        SetColor(cr, fur);
+        cairo_fill(cr);
+        cairo_arc(cr, 0, -8, 44, 0.3, 2.3);
+        Stroke(cr, dark, 10);
+        Ellipse(cr, -12, -22, 20, 17);
+        SetColor(cr, Lighter(fur, 0.15));
+        cairo_fill(cr);
+        Ellipse(cr, -20, -12, 9, 6);
+        SetColor(cr, cream);
+        cairo_fill(cr);
+        return;
+    }
+    // Tail, legs, body, collar, head.
+    cairo_save(cr);
+    cairo_translate(cr, 0, p.bodyLength - 4);
+    cairo_rotate(cr, p.tail);
+    RoundedRect(cr, -5, 0, 10, 26, 5);
+    SetColor(cr, dark);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    for (double side : {-1.0, 1.0}) {
+        Ellipse(cr, side * (p.bodyWidth - 2) * p.spread, -p.bodyLength * 0.55 - p.frontLegs * side, 7, 12);
+        SetColor(cr, dark);
+        cairo_fill(cr);
+        if (!p.hideHind) {
+            Ellipse(cr, side * (p.bodyWidth - 2) * p.spread, p.bodyLength * 0.6 + p.hindLegs * side, 8, 12);
+            cairo_fill(cr);
+        }
+    }
+    Ellipse(cr, 0, 0, p.bodyWidth, p.bodyLength);
+    SetLinearGradient(cr, -p.bodyWidth, 0, p.bodyWidth, 0, fur, Lighter(fur, 0.2));
+    cairo_fill(cr);
+    Ellipse(cr, 0, 4, p.bodyWidth * 0.45, p.bodyLength * 0.6);
+    SetColor(cr, dark, 0.35);
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_translate(cr, 0, p.headY);
+    cairo_rotate(cr, p.headTurn);
+    RoundedRect(cr, -20, 14, 40, 9, 4);
+    SetColor(cr, collar);
+    cairo_fill(cr);
+    for (double side : {-1.0, 1.0}) {
+        cairo_move_to(cr, side * 10, -8);
+        cairo_line_to(cr, side * 26, -22);
+        cairo_line_to(cr, side * 22, 4);
+        cairo_close_path(cr);
+        SetColor(cr, dark);
+        cairo_fill(cr);
+    }
+    cairo_arc(cr, 0, 0, 21, 0, 2 * M_PI);
+    SetColor(cr, fur);
+    cairo_fill(cr);
+    Ellipse(cr, 0, -17, 10, 9);
+    SetColor(cr, cream);
+    cairo_fill(cr);
+    Ellipse(cr, 0, -24, 4, 3);
+    SetColor(cr, Hex(0x2B1B12));
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+Surface PuppyFrame(const PuppyPose& p) {
+    return Draw(160, 160, [&p](cairo_t* cr) { Puppy(cr, p); });
+}
+
 }  // namespace
 
 void RoomFloor(cairo_t* cr, int room, double w, double h) {
@@ -331,6 +413,32 @@ void WriteRoomListAtlas(const std::filesystem::path& out) {
               {52, 52, 52, 52});
     atlas.Add(roomlist::kArrowLeft, Arrow(true));
     atlas.Add(roomlist::kArrowRight, Arrow(false));
+    atlas.Write(out);
+}
+
+void WritePetRoomAtlas(const std::filesystem::path& out) {
+    Atlas atlas(kPetRoomAtlas, 1);
+    for (int room = 0; room < roomlist::kRoomCount; ++room)
+        atlas.Add(petroom::FloorName(room),
+                  Draw(720, 720, [room](cairo_t* cr) { RoomFloor(cr, room, 720, 720); }));
+    for (const auto& name : petroom::FurnitureNames()) atlas.Add(name, Item(name.substr(5)));
+    PuppyPose walk1, walk2, run1, run2, sit, lie, sleep, dig1, dig2, pounce, idle1, idle2;
+    walk1.frontLegs = 6, walk1.hindLegs = -6, walk1.tail = 0.25;
+    walk2.frontLegs = -6, walk2.hindLegs = 6, walk2.tail = -0.25;
+    run1.bodyLength = 50, run1.frontLegs = 12, run1.hindLegs = 12, run1.tail = 0.1;
+    run2.bodyLength = 42, run2.frontLegs = -8, run2.hindLegs = -8, run2.tail = -0.1;
+    sit.bodyLength = 34, sit.headY = -44, sit.hideHind = true, sit.tail = 0.6;
+    lie.bodyLength = 50, lie.spread = 1.35, lie.tail = 0.9;
+    sleep.curled = true;
+    dig1.frontLegs = 12, dig1.headY = -48, dig1.tail = 0.5;
+    dig2.frontLegs = -12, dig2.headY = -48, dig2.tail = -0.5;
+    pounce.bodyLength = 52, pounce.headY = -60, pounce.frontLegs = 0, pounce.spread = 1.25, pounce.tail = 0.0;
+    idle2.headTurn = 0.35, idle2.tail = -0.3;
+    const std::pair<const char*, PuppyPose*> frames[] = {
+        {"Walk-1", &walk1}, {"Walk-2", &walk2},  {"Run-1", &run1},   {"Run-2", &run2},
+        {"Sit", &sit},      {"Lie", &lie},       {"Sleep", &sleep},  {"Dig-1", &dig1},
+        {"Dig-2", &dig2},   {"Pounce", &pounce}, {"Idle-1", &idle1}, {"Idle-2", &idle2}};
+    for (const auto& [name, pose] : frames) atlas.Add(std::string("Puppy-") + name, PuppyFrame(*pose));
     atlas.Write(out);
 }
 

@@ -38,6 +38,7 @@ void WriteBackdrops(const std::vector<Surface>& backdrops, const std::filesystem
 // (SpriteAtlas/BackpackImg).
 void WriteRoomListAtlas(const std::filesystem::path& out);
 void WriteBackpackImgAtlas(const std::filesystem::path& out);
+void WritePetRoomAtlas(const std::filesystem::path& out);
 // Room looks 0..4 from above: floor, back wall and a rug (the thumbnails and the rooms).
 void RoomFloor(cairo_t* cr, int room, double w, double h);
 

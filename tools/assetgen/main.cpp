@@ -76,6 +76,7 @@ int main(int argc, char** argv) {
                 [&] { WriteWinFigureSheets(cards, out); },
                 [&] { WriteRoomListAtlas(out); },
                 [&] { WriteBackpackImgAtlas(out); },
+                [&] { WritePetRoomAtlas(out); },
             };
             const int count = static_cast<int>(jobs.size());
             ParallelFor(count, count, [&](int job) { jobs[job](); });
