@@ -15,15 +15,24 @@ float Wrap(float degrees) {
     return d < 0 ? d + 360 : d;
 }
 
+// Layout units per floor unit where the object stands: a room drawn larger keeps its floor the same.
+float Unit(platform::SceneObject& object) {
+    const auto* parent = platform::RectTransform::Of(object).parentRect();
+    const float scale = parent ? parent->lossyScale().x : 1;
+    return kUnit * (scale > 0 ? scale : 1);
+}
+
 }  // namespace
 
 platform::Vec3 Position(platform::SceneObject& object) {
     const platform::Vec3 p = platform::RectTransform::Of(object).position();
-    return {p.x / kUnit, p.z / kUnit, p.y / kUnit};
+    const float unit = Unit(object);
+    return {p.x / unit, p.z / unit, p.y / unit};
 }
 
 void SetPosition(platform::SceneObject& object, platform::Vec3 floor) {
-    platform::RectTransform::Of(object).SetPosition({floor.x * kUnit, floor.z * kUnit, floor.y * kUnit});
+    const float unit = Unit(object);
+    platform::RectTransform::Of(object).SetPosition({floor.x * unit, floor.z * unit, floor.y * unit});
 }
 
 float Heading(platform::SceneObject& object) {

@@ -9,7 +9,8 @@ namespace Tervalo::RoomFloor {
 
 // The room is drawn from above: a floor point (x, z) is the picture's (x, y) in floor units of kUnit layout
 // units, y is height above the floor, and a turn about the vertical axis (the heading, degrees clockwise
-// from +z, the back wall) is the figure's turn in the picture.
+// from +z, the back wall) is the figure's turn in the picture. A room drawn at another scale keeps its floor
+// units (the scale of the object's parent divides them out).
 inline constexpr float kUnit = 240;
 
 platform::Vec3 Position(platform::SceneObject& object);
