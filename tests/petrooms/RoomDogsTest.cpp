@@ -15,6 +15,7 @@
 #include "platform/anim/AnimatorController.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/time/FrameDemand.h"
 #include "platform/time/Time.h"
 #include "support/Frames.h"
 #include "support/LogCapture.h"
@@ -145,6 +146,22 @@ TEST(RoomDogsTest, AZoneTouchedAtArrivalStartsAFreshWalkInsteadOfAnAction) {
     EXPECT_EQ(r.manager->Running("DogRun"), 1);
 }
 
+TEST(RoomDogsTest, ADogWithoutAnAnimatorIsOnlyTurned) {
+    Room r;
+    r.dog->DestroyComponent(r.dog->GetComponent<DogAnimator>());
+    r.dog->DestroyComponent(r.animator);
+    StepFrames(1);
+    const Vec3 before = RoomFloor::Position(*r.dog);
+    StepFrames(Frames(1.2));
+    r.manager->ReStartDogAni();
+    const Vec3 target = RoomFloor::Position(*r.Target());
+    StepFrames(Frames(4));
+    EXPECT_NEAR(RoomFloor::Heading(*r.dog), RoomFloor::HeadingTo(*r.dog, target), 0.5);
+    EXPECT_FLOAT_EQ(RoomFloor::Position(*r.dog).x, before.x);
+    EXPECT_FLOAT_EQ(RoomFloor::Position(*r.dog).z, before.z);
+    EXPECT_EQ(r.manager->Running("DogRun"), 0);
+}
+
 TEST(RoomDogsTest, WithoutAnActiveDogTheRoutinesEndAtOnce) {
     Room r(0, false);
     StepFrames(Frames(1.0) + 1);
@@ -164,11 +181,21 @@ TEST(RoomDogsTest, AWalkAnActionAndAPauseOfFiveToFifteenSecondsMakeTheCycle) {
     });
     std::vector<double> walks;  // when a walk began
     bool walking = false;
+    int movingFrames = 0, restingFrames = 0, restingAsks = 0;
+    platform::FrameDemand::Take();
     for (int frame = 0; frame < Frames(40) && walks.size() < 2; ++frame) {
         StepFrames(1);
+        const bool asks = platform::FrameDemand::Take().everyFrame;
         const bool now = r.manager->Running("DogRun") > 0;
         if (now && !walking) walks.push_back(platform::Time::time());
         walking = now;
+        if (r.Flag("walk") || r.Flag("run")) movingFrames += asks;
+        // Past the action's last part the room rests until the next walk's due time.
+        const double since = platform::Time::time() - actionEnded;
+        if (actionEnded >= 0 && since > 1 && since < 4.5) {
+            ++restingFrames;
+            restingAsks += asks;
+        }
     }
     DogAnimator::_dogAniCompleteEvent.RemoveListener(id);
     ASSERT_EQ(walks.size(), 2u);
@@ -179,6 +206,9 @@ TEST(RoomDogsTest, AWalkAnActionAndAPauseOfFiveToFifteenSecondsMakeTheCycle) {
     EXPECT_GE(walks[1] - actionEnded, 5.0 - 0.02);
     EXPECT_LE(walks[1] - actionEnded, 15.0 + 0.02);
     EXPECT_TRUE(r.log.Contains("==1==RestartRun=="));
+    EXPECT_GT(movingFrames, 30) << "a moving dog asks for its frames";
+    EXPECT_GT(restingFrames, 150);
+    EXPECT_EQ(restingAsks, 0) << "a resting room asks for none";
 }
 
 // A dog figure with the room dog's controller, alone.
