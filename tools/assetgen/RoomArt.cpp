@@ -112,7 +112,7 @@ void Bowl(cairo_t* cr, Rgb bowl, Rgb food) {
     cairo_fill(cr);
 }
 
-void DogHead(cairo_t* cr, Rgb fur, Rgb muzzle, Rgb ear) {
+void DogHead(cairo_t* cr, Rgb fur, Rgb muzzle, Rgb ear, bool cheeks) {
     for (double side : {-1.0, 1.0}) {
         cairo_move_to(cr, 96 + side * 30, 70);
         cairo_line_to(cr, 96 + side * 58, 24);
@@ -127,6 +127,12 @@ void DogHead(cairo_t* cr, Rgb fur, Rgb muzzle, Rgb ear) {
     Ellipse(cr, 96, 126, 34, 26);
     SetColor(cr, muzzle);
     cairo_fill(cr);
+    // A shiba's white cheeks reach up to its eyes.
+    for (double side : {-1.0, 1.0}) {
+        if (!cheeks) break;
+        Ellipse(cr, 96 + side * 30, 118, 20, 22);
+        cairo_fill(cr);
+    }
     Ellipse(cr, 96, 114, 11, 8);
     SetColor(cr, Hex(0x2B1B12));
     cairo_fill(cr);
@@ -143,9 +149,9 @@ Surface Item(const std::string& name) {
     return Draw(192, 192, [&name](cairo_t* cr) {
         SoftDot(cr, 96, 100, 90, Hex(0xFFF3D6), 0.7);
         if (name == "Pet_Corgi") {
-            DogHead(cr, Hex(0xD98A3D), Hex(0xFFF1DC), Hex(0xB86A28));
+            DogHead(cr, Hex(0xD98A3D), Hex(0xFFF1DC), Hex(0xB86A28), false);
         } else if (name == "Pet_Shiba") {
-            DogHead(cr, Hex(0xE0A24E), Hex(0xFFF6E6), Hex(0xC27E30));
+            DogHead(cr, Hex(0xD8672A), Hex(0xFFF6E6), Hex(0xA94C1C), true);
         } else if (name == "Carpet_Round" || name == "Carpet_Striped") {
             const bool round = name == "Carpet_Round";
             if (round)
@@ -328,6 +334,10 @@ void Puppy(cairo_t* cr, const PuppyPose& p) {
     cairo_rotate(cr, p.headTurn);
     RoundedRect(cr, -20, 14, 40, 9, 4);
     SetColor(cr, collar);
+    cairo_fill(cr);
+    // The gold tag of the dog figure's collar.
+    cairo_arc(cr, 0, 24, 4.5, 0, 2 * M_PI);
+    SetColor(cr, Hex(0xF2C230));
     cairo_fill(cr);
     for (double side : {-1.0, 1.0}) {
         cairo_move_to(cr, side * 10, -8);
