@@ -40,6 +40,13 @@ void ReadPage(T& c, const platform::Json& j, const platform::TemplateContext& ct
     f.Comp("rightBtn", c.rightBtn);
 }
 
+// An arrow that cannot be used is faded, so the player sees why it does nothing.
+void SetArrow(platform::Button* arrow, bool on) {
+    if (!arrow) return;
+    arrow->interactable = on;
+    if (auto* image = arrow->gameObject().GetComponent<platform::Image>()) image->color.a = on ? 1.0f : 0.4f;
+}
+
 void SetText(const platform::Handle<platform::Text>& text, std::string value) {
     if (auto* t = text.get()) t->SetText(std::move(value));
 }
@@ -208,8 +215,8 @@ void UIMapsPage::LayOut(bool landscape) {
 void UIMapsPage::Update() {
     if (tiles.size() < 2) return;
     const bool last = index == static_cast<int32_t>(tiles.size()) - 1;
-    if (auto* b = leftBtn.get()) b->interactable = index != 0;
-    if (auto* b = rightBtn.get()) b->interactable = kind_.forwardOnlyToOwned ? !last && nextNoHave : !last;
+    SetArrow(leftBtn.get(), index != 0);
+    SetArrow(rightBtn.get(), kind_.forwardOnlyToOwned ? !last && nextNoHave : !last);
 }
 
 }  // namespace Tervalo
