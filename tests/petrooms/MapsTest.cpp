@@ -15,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/SpriteAtlas.h"
 #include "platform/ui/Toggle.h"
+#include "profile/RedManager.h"
 
 using namespace Tervalo;
 using pettest::RoomScreens;
@@ -145,6 +146,11 @@ TEST(MapsTest, SelectingABadgedItemTakesItsIdAndLastlyTheTabBadgeAway) {
     EXPECT_EQ(QVPlayerPrefs::GetString(PrefsKey::MapNewGetItem), "item_pet_2");
     EXPECT_FALSE(RoomScreens::Shown(RoomScreens::Map("Panel/Tabs/FurnitureTab/Red")));
     EXPECT_TRUE(RoomScreens::Shown(RoomScreens::Map("Panel/Tabs/PetTab/Red")));
+    // Hidden, the map still follows a badge taken away elsewhere.
+    s.Tap(RoomScreens::Map("Panel/TopBar/CloseButton"));
+    RedManager::DeleMapNewUnlock("item_pet_2");
+    EXPECT_FALSE(RoomScreens::Map("Panel/Tabs/PetTab/Red")->activeSelf());
+    EXPECT_FALSE(RoomScreens::Map("Bottom/MapButton/Red")->activeSelf());
 }
 
 // A page on an item table of the test's own, built through the map's show.
