@@ -17,6 +17,7 @@
 #include "petrooms/UIRoomListItem.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/ComponentRegistry.h"
+#include "platform/ui/LayoutGroup.h"
 #include "profile/DataControlManager.h"
 
 namespace Tervalo {
@@ -57,6 +58,12 @@ void UIRoomList::Init() {
     QVSdk::UIButtonTools::AddClick(maskcloseBtn.get(), [this] { OnCloseBtnClick(); });
     for (auto& item : items)
         if (auto* tile = item.get()) tile->Init();
+}
+
+void UIRoomList::Layout() {
+    auto* rooms = gameObject().Find("Panel/Rooms");
+    if (auto* grid = rooms ? rooms->GetComponent<platform::GridLayoutGroup>() : nullptr)
+        grid->cellSize = IsLandscape() ? platform::Vec2{470, 300} : platform::Vec2{470, 390};
 }
 
 int UIRoomList::GetLockRoom() {

@@ -35,6 +35,8 @@ public:
 
     void Init() override;
     void Refresh() override;
+    // Taller tiles on a tall screen.
+    void Layout() override;
     // The index of the highest open room ("Lock_Room"; any text but the five names is room 1).
     static int GetLockRoom();
     void SetRedGos();
