@@ -125,9 +125,12 @@ void CMPResetPanel::Show() {
                                         static_cast<float>(std::max(1, platform::Screen::height())) <
                                     1.0f;
     const size_t shown = portrait ? 0 : 1;
-    if (auto* scaler = cs.get())
+    if (auto* scaler = cs.get()) {
         scaler->referenceResolution =
             portrait ? platform::Vec2{ReferenceResolution.y, ReferenceResolution.x} : ReferenceResolution;
+        // At once: what reads the layout before the next frame (a tap's target) finds this shape.
+        scaler->UpdateLayout();
+    }
     if (auto* other = cMPResetUIPanels[1 - shown].get()) other->HideUI();
     if (auto* layout = cMPResetUIPanels[shown].get()) {
         if (layout->fitter) fitter = layout->fitter;
