@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "services/ConsentFixture.h"
+#include "services/sim/UISimulatedConsentForm.h"
 #include "support/LogCapture.h"
 
 using namespace Tervalo;
@@ -85,6 +86,17 @@ TEST_F(ConsentTest, TheFirstFormStoresTheDaysTheRejectAndOnePurposeEvent) {
                       Count(MyGameAnalytics::Sent(), "CMP_purpose_1_Off_GP"),
                   0u);
     }
+}
+
+TEST_F(ConsentTest, WithoutASimulationFileNoFormIsNeededAndAdsMayStartAtTheFirstCompletion) {
+    ServicesSim::Reload();  // no services-sim.json in the data folder
+    Start();
+    Step(30);
+    EXPECT_EQ(completions, (Completions{{true, false}}));
+    EXPECT_EQ(Count(ConsentJournal(), "LoadAndShowConsentFormIfRequired"), 1u);
+    EXPECT_FALSE(UISimulatedConsentForm::IsOpen());
+    EXPECT_EQ(panelShown, 0);
+    EXPECT_EQ(Pref(CMPMgr::FIRST_INSTALL_DAY), "");
 }
 
 TEST_F(ConsentTest, TheFirstInstallDayIsTheDayInitRanAndTheShowDateTheDayTheFormClosed) {
