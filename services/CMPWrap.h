@@ -20,7 +20,7 @@ public:
     // re-ask rule: the hooks and the one forwarder stay, so there is never a second completion per answer.
     static void Init();
 
-    // A fresh run (tests): no manager, no panel, the hook unset.
+    // A fresh run (tests): the forwarder forgotten, no panel, the hook unset.
     static void ResetForTests();
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <algorithm>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
