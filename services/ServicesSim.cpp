@@ -38,8 +38,8 @@ std::string OneOf(const Json& j, const char* key, const std::string& fallback,
     throw JsonError(std::string("\"") + key + "\" is not one of the known answers");
 }
 
-ServicesSim::Delivery ReadDelivery(const Json& j) {
-    const std::string name = OneOf(j, "delivery", "nextFrame", {"inline", "nextFrame", "thread"});
+ServicesSim::Delivery ReadDelivery(const Json& j, const char* fallback = "nextFrame") {
+    const std::string name = OneOf(j, "delivery", fallback, {"inline", "nextFrame", "thread"});
     if (name == "inline") return ServicesSim::Delivery::Inline;
     if (name == "thread") return ServicesSim::Delivery::Thread;
     return ServicesSim::Delivery::NextFrame;
@@ -110,6 +110,23 @@ const Section kSections[] = {
          if (auto p = j.find("ad_interstitial_click"); p != j.end())
              config.ad_interstitial_click = ReadPacing(*p);
          sim.adConfig = config;
+     }},
+    {"consent", "no consent needed, answered from a worker thread after 0.2 s, online",
+     [](const Json& j, ServicesSim& sim) {
+         ServicesSim::Consent consent;
+         Object(j);
+         consent.geography = OneOf(j, "geography", consent.geography, {"EEA", "other"});
+         consent.answer = OneOf(j, "answer", consent.answer, {"ask", "accept", "reject", "purpose1Off"});
+         consent.updateErrors = static_cast<int>(NotNegative(j.value("updateErrors", 0), "updateErrors"));
+         consent.formErrors = static_cast<int>(NotNegative(j.value("formErrors", 0), "formErrors"));
+         consent.errorCode = j.value("errorCode", consent.errorCode);
+         consent.errorMessage = j.value("errorMessage", consent.errorMessage);
+         consent.latency = NotNegative(j.value("latency", consent.latency), "latency");
+         consent.delivery = ReadDelivery(j, "thread");
+         consent.online = j.value("online", true);
+         consent.never = OneOf(j, "never", "", {"", "update", "form"});
+         consent.deviceId = j.value("deviceId", consent.deviceId);
+         sim.consent = std::move(consent);
      }},
 };
 
