@@ -39,6 +39,8 @@ public:
     static constexpr const char* RandomPlayTimes = "random_play_times";
     static inline bool isShow_banner = true;
     static inline bool isShow_Interstitial = true;
+    // The regional mode: no consent is asked and the packaged regional placements apply.
+    static inline bool isRu = false;
 
     // Every log level on; the start-up runs over later frames and ends after the simulated delay of real
     // time. Once per run: a second call only turns the log levels on.
