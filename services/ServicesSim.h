@@ -18,7 +18,10 @@ namespace Tervalo {
 //              "throttleSeconds": 3600, "activation": "done"},
 //    "video": {"ready": true, "rewarded": true},
 //    "adConfig": {"show_interstitial_after_play": 2, "show_banner_after_playeGame": 1, "banner_ad_type": 0,
-//                 "ad_banner_click": [30, 3, 60], "ad_interstitial_click": [30, 3, 60]}}
+//                 "ad_banner_click": [30, 3, 60], "ad_interstitial_click": [30, 3, 60]},
+//    "platform": "android", "deviceLocale": "en_US",
+//    "installReferrer": {"text": "utm_source%3Dabc", "emptyPolls": 0},
+//    "dependencyCheck": {"status": "available", "latency": 0, "delivery": "nextFrame"}}
 // Nothing is ever sent anywhere: the services answer from this file.
 class ServicesSim {
 public:
@@ -58,6 +61,20 @@ public:
         std::array<int, 3> ad_interstitial_click{-1, -1, -1};  // the same for interstitials
     };
 
+    // The store's install referrer: its text once the first emptyPolls asks have been answered empty.
+    struct InstallReferrer {
+        std::string text;
+        int emptyPolls = 0;
+    };
+
+    // The analytics service's dependency check: "available", "missing", "throw" (the check cannot start)
+    // or "never" (no answer).
+    struct DependencyCheck {
+        std::string status = "available";
+        double latency = 0;
+        Delivery delivery = Delivery::NextFrame;
+    };
+
     std::map<std::string, std::string> remote;  // the remote-configuration server's texts by key
     double startupDelay = 0.5;                  // seconds of real time the start-up takes
     Analytics analytics;
@@ -65,6 +82,16 @@ public:
     bool videoReady = true;     // a rewarded video is loaded
     bool videoRewarded = true;  // false: the video closes without its reward
     std::optional<AdConfig> adConfig;
+    // "android" runs the phone's start-up (referrer, dependency check, remote fetch); "desktop" the other
+    // platforms' (no referrer, no analytics service).
+    std::string platform = "android";
+    std::string deviceLocale;  // the device's locale ("ru_RU"); empty: the environment's
+    InstallReferrer installReferrer;
+    std::optional<DependencyCheck> dependencyCheck;  // absent: the "analytics" member decides
+
+    bool IsAndroid() const { return platform == "android"; }
+    // The dependency check's answer: its own section, else available exactly when "analytics" says so.
+    DependencyCheck Dependencies() const;
 
     // The fetch's latency: its own, else the start-up delay.
     double FetchLatency() const { return fetch.latency.value_or(startupDelay); }
