@@ -9,6 +9,7 @@
 #include "foundation/LocalizationManager.h"
 #include "foundation/QVLog.h"
 #include "foundation/QVPlayerPrefs.h"
+#include "foundation/SoundManager.h"
 #include "foundation/UIToast.h"
 #include "platform/dispatch/MainThreadQueue.h"
 #include "platform/log/HostLog.h"
@@ -91,6 +92,17 @@ void GameAdHelper::OnBannerLoaded(AdType adType) {
 
 void GameAdHelper::SetAdBreakActive(bool active) {
     if (auto* overlay = adBreakGameObj_.get()) overlay->SetActive(active);
+}
+
+void GameAdHelper::OnAdWillShowInterstitial(bool showAdBreak) {
+    if (!showAdBreak) return;
+    SetAdBreakActive(true);
+    SoundManager::Instance().PlayBGMusic();
+}
+
+void GameAdHelper::OnAdDidShowInterstitial() {
+    SetAdBreakActive(false);
+    SoundManager::Instance().PlayBGMusic();
 }
 
 void GameAdHelper::LogDeviceTypeEvent() {

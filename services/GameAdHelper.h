@@ -83,6 +83,10 @@ public:
     static void SetIsShowInterstitial(bool show) { isShow_Interstitial = show; }
     // Shows or hides the ad-break overlay given to Setup; nothing without one.
     static void SetAdBreakActive(bool active);
+    // The between-deals interstitial's callbacks for the ad manager: before an ad break its overlay shows
+    // and the music plays; after the ad the overlay goes and the music plays again.
+    static void OnAdWillShowInterstitial(bool showAdBreak);
+    static void OnAdDidShowInterstitial();
 
     // What the simulated ads did in this run.
     struct Simulated {

@@ -225,7 +225,8 @@ TEST_F(DataFolderTest, ADamagedPreferenceFileIsKeptAsideAndThePlayerTold) {
         EXPECT_EQ(kept, 1);
         size_t errors = 0;
         for (auto& l : log.lines) {
-            if (l.level != platform::LogLevel::Error) continue;
+            // The consent stand-in writes its line at error level, as the consent manager does.
+            if (l.level != platform::LogLevel::Error || l.text.find("CMPWrap") != std::string::npos) continue;
             ++errors;
             EXPECT_LT(l.text.size(), 600u) << l.text.substr(0, 200);
         }

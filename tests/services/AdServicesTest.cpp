@@ -211,6 +211,19 @@ TEST_F(AdServicesTest, ABannerThatLoadsStaysOnlyWhileAGameIsOnTheTable) {
     GameFacts::Provide(nullptr);
 }
 
+TEST_F(AdServicesTest, TheAdBreakOverlayShowsOnlyAroundAnAdBreak) {
+    auto* overlay = platform::World::Instance().CreateObject("AdBreak");
+    overlay->SetActive(false);
+    Sim(R"({"platform":"desktop"})");
+    GameAdHelper::Setup(overlay);
+    GameAdHelper::OnAdWillShowInterstitial(false);
+    EXPECT_FALSE(overlay->activeSelf()) << "no ad break, no overlay";
+    GameAdHelper::OnAdWillShowInterstitial(true);
+    EXPECT_TRUE(overlay->activeSelf());
+    GameAdHelper::OnAdDidShowInterstitial();
+    EXPECT_FALSE(overlay->activeSelf());
+}
+
 TEST_F(AdServicesTest, TheDeviceTypeEventIsStoredAsSentAlsoWithAnalyticsDown) {
     int heard = 0;
     GameAdHelper::_firebaseInitComplete.Add([&] { ++heard; });
