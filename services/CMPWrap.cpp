@@ -17,7 +17,8 @@ void CMPWrap::Init() {
     if (initialised) return;
     initialised = true;
     // Until the consent manager answers, consent counts as not required: ads may start at once.
-    QVSdk::QVLog::Error("CMPWrap.Init: no consent service yet, ads allowed");
+    // An information line: nothing has failed, and the terminal shows errors.
+    QVSdk::QVLog::Info("CMPWrap.Init: no consent service yet, ads allowed");
     Forward(true, false);
 }
 

@@ -66,7 +66,8 @@ void GameAdHelper::FirebaseInitCompleteEvent::Raise() {
 
 void GameAdHelper::Setup(platform::SceneObject* adBreak) {
     QVLog::SetLogType(QVLog::Enable_ALL);
-    if (setupStarted_) return;
+    // A world reset (tests) ends an unfinished start-up with its manager: the next call starts it again.
+    if (setupStarted_ && (startupEnded_ || QVSdkManager::HasInstance())) return;
     setupStarted_ = true;
     adBreakGameObj_ = adBreak ? adBreak->handle() : platform::Handle<platform::SceneObject>{};
     QVSdkManager::Instance().Setup("1", &GameAdHelper::FinishStartup, &GameAdHelper::OnBannerLoaded);

@@ -288,8 +288,12 @@ void QVSdkManager::OnConsentCompleted(bool canRequest, bool isReject) {
 
 void QVSdkManager::StartAds() {
     if (!curConfig) return;
+    // The ad manager outlives a world reset; the factory must not outlive this manager.
     AdManager::Instance().Init(curConfig->placements, curConfig->adConfig,
-                               [this](AdType type) { return CreateAdItem(type); });
+                               [self = handleAs<QVSdkManager>()](AdType type) -> std::unique_ptr<AdItem> {
+                                   auto* manager = self.get();
+                                   return manager ? manager->CreateAdItem(type) : nullptr;
+                               });
 }
 
 std::unique_ptr<AdItem> QVSdkManager::CreateAdItem(AdType adType) {

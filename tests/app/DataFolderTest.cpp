@@ -225,8 +225,7 @@ TEST_F(DataFolderTest, ADamagedPreferenceFileIsKeptAsideAndThePlayerTold) {
         EXPECT_EQ(kept, 1);
         size_t errors = 0;
         for (auto& l : log.lines) {
-            // The consent stand-in writes its line at error level, as the consent manager does.
-            if (l.level != platform::LogLevel::Error || l.text.find("CMPWrap") != std::string::npos) continue;
+            if (l.level != platform::LogLevel::Error) continue;
             ++errors;
             EXPECT_LT(l.text.size(), 600u) << l.text.substr(0, 200);
         }
@@ -381,10 +380,42 @@ TEST_F(DataFolderTest, WithoutASimulationFileTheStartUpEndsOnThePackagedAdConfig
                   std::string::npos);
     }
     for (const auto& line : log.lines) {
-        // The consent stand-in writes its lines at error level, as the consent manager does.
-        if (line.text.find("CMPWrap") != std::string::npos) continue;
         EXPECT_NE(line.level, platform::LogLevel::Error) << line.text;
         EXPECT_NE(line.level, platform::LogLevel::Warning) << line.text;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A service that never answers or a configuration text that is no JSON holds neither the deal nor the
+// start-up's end.
+TEST_F(DataFolderTest, AFaultOfTheSimulatedServicesHoldsNeitherTheDealNorTheStartUpsEnd) {
+    struct Case {
+        const char* sim;
+        int frames;
+    };
+    const Case cases[] = {
+        {R"({"dependencyCheck":{"status":"never"}})", kPastTheCurtain + 600},
+        {R"({"remote":{"googleplay_1":"{"}})", kPastTheCurtain},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sim);
+        testsupport::TempDir folder;
+        const auto data = folder / "data";
+        std::filesystem::create_directories(data);
+        std::ofstream(data / "services-sim.json") << c.sim;
+        GameRun run(data, c.frames);
+        Tervalo::GameAdHelper::ResetForTests();
+        int heard = 0;
+        Tervalo::GameAdHelper::_firebaseInitComplete.Add([&] { ++heard; });
+        ASSERT_EQ(run.Play(), 0);
+        EXPECT_TRUE(GameRun::TableDealt());
+        EXPECT_TRUE(Tervalo::GameAdHelper::StartupEnded());
+        EXPECT_EQ(heard, 1);
+        ASSERT_TRUE(Tervalo::AdManager::Instance().GetConfig().has_value()) << "the packaged configuration";
+        EXPECT_EQ(Tervalo::AdManager::Instance().GetConfig()->ad_strategy.size(), 2u);
     }
 }
 

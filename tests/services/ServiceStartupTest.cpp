@@ -43,12 +43,10 @@ std::string RemoteWith(const std::string& extra = "") {
     return remote + "}";
 }
 
-// The error lines, but the consent wrapper's, which writes every line of its own as an error.
 std::vector<std::string> Errors(const testsupport::LogCapture& log) {
     std::vector<std::string> errors;
     for (const auto& line : log.lines)
-        if (line.level == platform::LogLevel::Error && line.text.find("CMPWrap") == std::string::npos)
-            errors.push_back(line.text);
+        if (line.level == platform::LogLevel::Error) errors.push_back(line.text);
     return errors;
 }
 
