@@ -93,7 +93,7 @@ std::string QVSdkManager::GetInstallReferrerChannelStr() {
     const auto it = referrer->find("utm_source");
     if (it == referrer->end()) return {};
     if (!InstallReferrerTools::IsChannelName(it->second)) {
-        QVLog::Warning("the install referrer's channel is no channel name; ignored");
+        QVLog::Info("the install referrer's channel is no channel name; ignored");
         return {};
     }
     return it->second;

@@ -76,7 +76,7 @@ public:
     };
 
     std::map<std::string, std::string> remote;  // the remote-configuration server's texts by key
-    double startupDelay = 0.5;                  // seconds of real time the start-up takes
+    double startupDelay = 0.5;                  // seconds of real time the remote fetch takes by default
     Analytics analytics;
     Fetch fetch;
     bool videoReady = true;     // a rewarded video is loaded
