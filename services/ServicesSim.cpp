@@ -128,6 +128,31 @@ const Section kSections[] = {
          consent.deviceId = j.value("deviceId", consent.deviceId);
          sim.consent = std::move(consent);
      }},
+    {"platform", "android",
+     [](const Json& j, ServicesSim& sim) {
+         const std::string name = j.get<std::string>();
+         if (name != "android" && name != "desktop") throw JsonError("neither \"android\" nor \"desktop\"");
+         sim.platform = name;
+     }},
+    {"deviceLocale", "the environment's locale",
+     [](const Json& j, ServicesSim& sim) { sim.deviceLocale = j.get<std::string>(); }},
+    {"installReferrer", "no referrer",
+     [](const Json& j, ServicesSim& sim) {
+         ServicesSim::InstallReferrer referrer;
+         referrer.text = Object(j).value("text", std::string());
+         referrer.emptyPolls = j.value("emptyPolls", 0);
+         if (referrer.emptyPolls < 0) throw JsonError("emptyPolls is negative");
+         sim.installReferrer = std::move(referrer);
+     }},
+    {"dependencyCheck", "the \"analytics\" member's answer",
+     [](const Json& j, ServicesSim& sim) {
+         ServicesSim::DependencyCheck check;
+         Object(j);
+         check.status = OneOf(j, "status", check.status, {"available", "missing", "throw", "never"});
+         check.latency = NotNegative(j.value("latency", check.latency), "latency");
+         check.delivery = ReadDelivery(j);
+         sim.dependencyCheck = std::move(check);
+     }},
 };
 
 void Complain(const std::string& what) {
@@ -164,6 +189,13 @@ const char* ServicesSim::DeliveryName(Delivery delivery) {
         default:
             return "nextFrame";
     }
+}
+
+ServicesSim::DependencyCheck ServicesSim::Dependencies() const {
+    DependencyCheck check = dependencyCheck.value_or(DependencyCheck{});
+    // A service switched off is missing, whatever the check's own section says.
+    if (!analytics.available) check.status = "missing";
+    return check;
 }
 
 std::filesystem::path ServicesSim::DataFolder() {

@@ -21,7 +21,10 @@ namespace Tervalo {
 //                 "ad_banner_click": [30, 3, 60], "ad_interstitial_click": [30, 3, 60]},
 //    "consent": {"geography": "EEA", "answer": "ask", "updateErrors": 1, "formErrors": 0, "errorCode": 2,
 //                "errorMessage": "no network", "latency": 0.2, "delivery": "thread", "online": true,
-//                "never": "update", "deviceId": "SIMULATED-DEVICE-0001"}}
+//                "never": "update", "deviceId": "SIMULATED-DEVICE-0001"},
+//    "platform": "android", "deviceLocale": "en_US",
+//    "installReferrer": {"text": "utm_source%3Dabc", "emptyPolls": 0},
+//    "dependencyCheck": {"status": "available", "latency": 0, "delivery": "nextFrame"}}
 // Nothing is ever sent anywhere: the services answer from this file.
 class ServicesSim {
 public:
@@ -78,16 +81,38 @@ public:
         bool online = true;
         std::string never;  // empty, "update" or "form"
         std::string deviceId = "SIMULATED-DEVICE-0001";
+    // The store's install referrer: its text once the first emptyPolls asks have been answered empty.
+    struct InstallReferrer {
+        std::string text;
+        int emptyPolls = 0;
+    };
+
+    // The analytics service's dependency check: "available", "missing", "throw" (the check cannot start)
+    // or "never" (no answer).
+    struct DependencyCheck {
+        std::string status = "available";
+        double latency = 0;
+        Delivery delivery = Delivery::NextFrame;
     };
 
     std::map<std::string, std::string> remote;  // the remote-configuration server's texts by key
-    double startupDelay = 0.5;                  // seconds of real time the start-up takes
+    double startupDelay = 0.5;                  // seconds of real time the remote fetch takes by default
     Analytics analytics;
     Fetch fetch;
     bool videoReady = true;     // a rewarded video is loaded
     bool videoRewarded = true;  // false: the video closes without its reward
     std::optional<AdConfig> adConfig;
     Consent consent;
+    // "android" runs the phone's start-up (referrer, dependency check, remote fetch); "desktop" the other
+    // platforms' (no referrer, no analytics service).
+    std::string platform = "android";
+    std::string deviceLocale;  // the device's locale ("ru_RU"); empty: the environment's
+    InstallReferrer installReferrer;
+    std::optional<DependencyCheck> dependencyCheck;  // absent: the "analytics" member decides
+
+    bool IsAndroid() const { return platform == "android"; }
+    // The dependency check's answer: its own section, else available exactly when "analytics" says so.
+    DependencyCheck Dependencies() const;
 
     // The fetch's latency: its own, else the start-up delay.
     double FetchLatency() const { return fetch.latency.value_or(startupDelay); }

@@ -47,12 +47,21 @@ SimAnalyticsService& SimAnalyticsService::Instance() {
     return service;
 }
 
-bool SimAnalyticsService::CheckDependencies() {
+const char* SimAnalyticsService::DependencyStatusName(DependencyStatus status) {
+    return status == DependencyStatus::Available ? "Available" : "UnavailableMissing";
+}
+
+void SimAnalyticsService::CheckDependencies(std::function<void(DependencyStatus)> done) {
     ServiceJournal::Call(kAnalyticsService, "CheckDependencies");
-    const bool available = ServicesSim::Get().analytics.available;
-    ServiceJournal::Answer(kAnalyticsService, "CheckDependencies",
-                           {{"status", available ? "available" : "unavailable"}}, "inline");
-    return available;
+    const auto check = ServicesSim::Get().Dependencies();
+    if (check.status == "throw") throw std::runtime_error("the simulated analytics service cannot check");
+    if (check.status == "never") return;
+    const auto status = check.status == "available" ? DependencyStatus::Available : DependencyStatus::Missing;
+    SimDeliver(check.latency, check.delivery,
+               {kAnalyticsService, "CheckDependencies", {{"status", DependencyStatusName(status)}}},
+               [done = std::move(done), status] {
+                   if (done) done(status);
+               });
 }
 
 void SimAnalyticsService::LogEvent(const std::string& name, const EventSink::Parameters& parameters) {

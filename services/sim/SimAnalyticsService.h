@@ -22,8 +22,11 @@ public:
 
     static SimAnalyticsService& Instance();
 
-    // Whether the service can run on this device.
-    bool CheckDependencies();
+    // Whether the service can run on this device, answered on the frame loop as "dependencyCheck" says;
+    // throws when the check cannot start, and never answers when the simulation says so.
+    enum class DependencyStatus { Available, Missing };
+    static const char* DependencyStatusName(DependencyStatus status);
+    void CheckDependencies(std::function<void(DependencyStatus)> done);
 
     // One event to the service. Throws when the simulation fails on the name; nothing is received then.
     void LogEvent(const std::string& name, const EventSink::Parameters& parameters);
