@@ -81,6 +81,8 @@ public:
         bool online = true;
         std::string never;  // empty, "update" or "form"
         std::string deviceId = "SIMULATED-DEVICE-0001";
+    };
+
     // The store's install referrer: its text once the first emptyPolls asks have been answered empty.
     struct InstallReferrer {
         std::string text;
