@@ -154,6 +154,7 @@ TEST(GeneratedCards, CardPartsAndFormatterPicturesResolve) {
         {menu::kAtlas, menu::Names()},
         {kMissonPanelAtlas, MissonPanelAtlasNames()},
         {kGameCompleteAtlas, GameCompleteAtlasNames()},
+        {kPetShopAtlas, PetShopAtlasNames()},
     };
     for (auto& [atlas, names] : tables)
         for (auto& name : names) EXPECT_TRUE(Resolves(atlas, name));
