@@ -73,27 +73,27 @@ TEST_F(CardStylePurchaseTest, ATileShowsItsStylesBackSamplesAndPrice) {
 }
 
 TEST_F(CardStylePurchaseTest, ABalanceEqualToThePriceBuysAndLeavesNothing) {
-    SetCoins(400);
+    SetCoins(300);
     auto* list = OpenList();
     ASSERT_TRUE(list);
-    EXPECT_EQ(TextOf(list->CoinTxt), "400");
-    auto* verify = Confirm(*list, 4);
+    EXPECT_EQ(TextOf(list->CoinTxt), "300");
+    auto* verify = Confirm(*list, 3);
     ASSERT_TRUE(verify && Shown<UITobrinBuyVerify>());
-    EXPECT_EQ(TextOf(verify->PrieNumberTxt), "400");
+    EXPECT_EQ(TextOf(verify->PrieNumberTxt), "300");
     Tap(verify->OkBtn);
     EXPECT_EQ(Coins(), 0);
     EXPECT_EQ(TextOf(list->CoinTxt), "0") << "the list follows the balance";
-    EXPECT_TRUE(Owned(4));
+    EXPECT_TRUE(Owned(3));
     EXPECT_TRUE(Flushed()) << "price and style reach the disk together";
     EXPECT_FALSE(Shown<UITobrinBuyVerify>());
     ASSERT_TRUE(Shown<UITobrinBuySuccessful>());
     auto* success = View<UITobrinBuySuccessful>();
-    EXPECT_EQ(success->uiData->unlockID, 4);
-    EXPECT_EQ(success->CardBackImg->sprite()->name(), "Card-Back-BG-05");
-    EXPECT_EQ(Sent("Skin_buy_number4"), 1);
+    EXPECT_EQ(success->uiData->unlockID, 3);
+    EXPECT_EQ(success->CardBackImg->sprite()->name(), "Card-Back-BG-04");
+    EXPECT_EQ(Sent("Skin_buy_number3"), 1);
     // A fresh run finds the style owned and the coins gone.
     Restart();
-    EXPECT_TRUE(Owned(4));
+    EXPECT_TRUE(Owned(3));
     EXPECT_EQ(Coins(), 0);
 }
 
