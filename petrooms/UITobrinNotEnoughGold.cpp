@@ -12,6 +12,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/ui/Text.h"
+#include "profile/DogGameDataManager.h"
 #include "profile/PlayerAccount.h"
 #include "services/GameAdHelper.h"
 
@@ -66,8 +67,9 @@ void UITobrinNotEnoughGold::OkBtnClick() {
 }
 
 void UITobrinNotEnoughGold::HintFromAdRewardVideoCallback() {
-    // The purchase list's balance follows through the coin-changed signal.
+    // The purchase list's balance follows through the coin-changed signal; the coins reach the disk now.
     PlayerAccount::Current().AddCoin(kRewardCoins);
+    DogGameDataManager::Instance().FlushSave(false);
 }
 
 }  // namespace Tervalo

@@ -139,6 +139,9 @@ TEST_F(CardStylePurchaseTest, TheVideoOfferPaysTwoHundredCoinsOnlyForAWatchedVid
         testsupport::StepFrames(70);  // a second of real time and a little more
         EXPECT_EQ(Coins(), c.coinsAfter);
         EXPECT_EQ(TextOf(list->CoinTxt), std::to_string(c.coinsAfter));
+        if (c.coinsAfter > 299) {
+            EXPECT_TRUE(Flushed()) << "earned coins reach the disk at once";
+        }
         auto* box = QVSdk::UIManager::GetUIView("UIMessageBoxOK");
         EXPECT_EQ(box && box->isActived, c.noVideoBox);
         if (auto* message = dynamic_cast<UIMessageBox*>(box); message && c.noVideoBox) {
