@@ -157,6 +157,7 @@ TEST(GeneratedCards, CardPartsAndFormatterPicturesResolve) {
         {kRoomListAtlas, RoomListAtlasNames()},
         {kBackpackImgAtlas, BackpackImgNames()},
         {kPetRoomAtlas, PetRoomAtlasNames()},
+        {kPetShopAtlas, PetShopAtlasNames()},
     };
     for (auto& [atlas, names] : tables)
         for (auto& name : names) EXPECT_TRUE(Resolves(atlas, name));

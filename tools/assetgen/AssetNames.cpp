@@ -243,6 +243,12 @@ std::vector<std::string> GameCompleteAtlasNames() {
     return {gamecomplete::kPanel, gamecomplete::kRibbon, gamecomplete::kCrown, gamecomplete::kMark};
 }
 
+std::vector<std::string> PetShopAtlasNames() {
+    using namespace petshop;
+    return {kRowLocked, kRowUnlocked,   kLevelLocked,  kLevelUnlocked, kCollected, kNextFrame,
+            kPrizeLock, kLevelBarTrack, kLevelBarFill, kTileFrame,     kLockCover, kPriceTag};
+}
+
 std::string ArtDigitName(char c) {
     return std::string("UI-Num-") + c;
 }
