@@ -215,13 +215,16 @@ void CMPMgr::Ask(bool form, Answered handler) {
         CMPMgr* mgr = self.get();
         if (!mgr || mgr->asked_ != token) return;  // answered late, after its time-out
         mgr->asked_ = 0;
+        // Answered: its time-out would only wake a resting screen to find nothing to do.
+        if (mgr->timeOut_ != 0) mgr->StopRoutine(mgr->timeOut_);
+        mgr->timeOut_ = 0;
         (mgr->*handler)(std::move(error));
     };
     if (form)
         Service().LoadAndShowConsentFormIfRequired(std::move(reach));
     else
         Service().RequestConsentInfoUpdate(request, std::move(reach));
-    if (asked_ == token) StartRoutine(TimeOut(token, handler));
+    if (asked_ == token) timeOut_ = StartRoutine(TimeOut(token, handler));
 }
 
 platform::Routine CMPMgr::TimeOut(uint64_t token, Answered handler) {
@@ -230,6 +233,7 @@ platform::Routine CMPMgr::TimeOut(uint64_t token, Answered handler) {
         if (asked_ != token) co_return;
     } while (Service().FormOnScreen());
     asked_ = 0;
+    timeOut_ = 0;
     (this->*handler)(Error{kTimeoutCode, "no answer within 15 s"});
 }
 

@@ -166,8 +166,9 @@ private:
     // A stored date's day; nothing, and one warning, for text that is no date.
     static std::optional<GameDate> ReadDay(const char* key);
 
-    uint64_t asked_ = 0;    // the request waiting for its answer; 0: none
-    uint64_t lastAsk_ = 0;  // tokens handed out
+    uint64_t asked_ = 0;               // the request waiting for its answer; 0: none
+    platform::RoutineId timeOut_ = 0;  // that request's time-out
+    uint64_t lastAsk_ = 0;             // tokens handed out
 };
 
 }  // namespace Tervalo

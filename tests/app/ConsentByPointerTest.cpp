@@ -31,6 +31,8 @@ namespace {
 
 void FreshServices() {
     SimStopWorkers();
+    // A consent manager of an earlier start goes with its object, as at a new start of the app.
+    if (CMPMgr::HasInstance()) platform::World::Instance().DestroyImmediate(&CMPMgr::Instance().gameObject());
     platform::MainThreadQueue::Instance().Clear();
     SimConsentService::Instance().ResetForTests();
     CMPWrap::ResetForTests();
@@ -55,11 +57,12 @@ TEST(ConsentByPointerTest, TheFormAtFirstStartThenThePanelTwoDaysLaterAndTheForm
     platform::HostLog::SetStderr(false);
     platform::LocalClock::Set(std::chrono::local_days{std::chrono::year{2024} / 3 / 7} +
                               std::chrono::hours{10});
-    FreshServices();
     GameSceneDriver game(540, 960);
     std::ofstream(ServicesSim::DataFolder() / ServicesSim::kFileName)
         << R"({"consent": {"geography": "EEA", "delivery": "nextFrame", "latency": 0}})";
     ServicesSim::Reload();
+    // The scene's own start-up ran consent without the file; this run starts it as a first start would.
+    FreshServices();
     int movedToBack = 0;
     QVSdk::QVTools::SetMoveToBack([&] { ++movedToBack; });
 

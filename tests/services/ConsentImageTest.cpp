@@ -37,6 +37,8 @@ TEST_P(ConsentPictures, MatchTheirReferences) {
     const int w = s.landscape ? 960 : 540, h = s.landscape ? 540 : 960;
     auto renderer = platform::Renderer::CreateOffscreen(w, h);
     ASSERT_TRUE(renderer);
+    // The tables' first read picks the automatic language; read them before choosing one.
+    LocalizationManager::Localize("consentFormTitle");
     LocalizationManager::SetLanguage(s.language);
     auto* felt = platform::World::Instance().CreateObject("Felt");
     felt->AddComponent<platform::Canvas>()->referenceResolution = {static_cast<float>(w),

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "cardtable/Card.h"
@@ -33,6 +34,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/Screen.h"
+#include "services/ServicesSim.h"
 #include "support/CardTableDriver.h"
 #include "support/Frames.h"
 #include "support/TempDir.h"
@@ -55,6 +57,13 @@ public:
         // A player who has launched before: the service start-up takes its half second, without a first
         // start's 3 s of referrer polls.
         platform::PrefStore::Instance().SetString("Prefs_FirstChannel", "googleplay");
+        // The simulated consent service answers on the frame loop, not from a worker thread at a moment no
+        // test can know; a test that wants other answers writes its own file.
+        if (const auto sim = Tervalo::ServicesSim::DataFolder() / Tervalo::ServicesSim::kFileName;
+            !std::filesystem::exists(sim)) {
+            std::ofstream(sim) << R"({"consent": {"delivery": "nextFrame"}})";
+            Tervalo::ServicesSim::Reload();
+        }
         platform::Screen::SetSize(screenWidth, screenHeight);
         platform::Screen::SetDpi(160);
         Tervalo::ShareData::Clear();
