@@ -17,7 +17,7 @@ using testsupport::CardTableDriver;
 
 namespace {
 
-constexpr int kShards = 8;
+constexpr int kShards = 16;
 
 struct Shard {
     Mode mode;
