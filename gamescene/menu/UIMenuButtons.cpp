@@ -318,6 +318,8 @@ void UIMenuButtons::RefreshMagicData(const EventManager::Message& message) {
     dogGameDataManager().missonDataController.SetMissonArchiveData(1, 1);
     MyGameAnalytics::LogEvent(DealModeEvents::Prefix("Classi_") + "props_magic");
     MyGameAnalytics::LogEvent("Total_props_magic");
+    // The spent prop and the mission's count reach the disk with the move they paid for.
+    dogGameDataManager().FlushSave(false);
 }
 
 void UIMenuButtons::RefreshHintData() {
@@ -328,6 +330,8 @@ void UIMenuButtons::RefreshHintData() {
     dogGameDataManager().missonDataController.SetMissonArchiveData(2, 1);
     MyGameAnalytics::LogEvent(DealModeEvents::Prefix("Classi_") + "props_hint");
     MyGameAnalytics::LogEvent("Total_props_hint");
+    // The spent prop and the mission's count reach the disk with the move they paid for.
+    dogGameDataManager().FlushSave(false);
 }
 
 void UIMenuButtons::RefreshUndoData() {
@@ -339,6 +343,8 @@ void UIMenuButtons::RefreshUndoData() {
     dogGameDataManager().missonDataController.SetMissonArchiveData(3, 1);
     MyGameAnalytics::LogEvent(DealModeEvents::Prefix() + "props_cancel");
     MyGameAnalytics::LogEvent("Total_props_cancel");
+    // The spent prop and the mission's count reach the disk with the move they paid for.
+    dogGameDataManager().FlushSave(false);
 }
 
 void UIMenuButtons::UIMenuRefreshAddPropertyData(const EventManager::Message& message) {

@@ -403,6 +403,9 @@ void UITop::DogInteractBtnClick() {
                 MyGameAnalytics::LogEvent(
                     "Total_get_props_" +
                     std::to_string(3 - dogData.GetOndDayGameTriggerDogGetPropertyNumber()));
+            } else {
+                // No prize to carry it: the mission's count reaches the disk by itself.
+                dogData.FlushSave(false);
             }
         }
     }

@@ -1,6 +1,7 @@
 // A session killed outright (SIGKILL: no pause, no quit, no flush) at random moments of play: every restart
 // reads its store without an error and finds the last table that had settled on screen, with its undo
-// history, or a newer one from the action under way; never an older one.
+// history and the props and mission count the dog's prizes had brought, or a newer one from the action under
+// way; never an older one.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <random>
@@ -21,6 +23,7 @@
 #include "foundation/UIManager.h"
 #include "gamescene/menu/UIMenu.h"
 #include "gamescene/menu/UIMenuButtons.h"
+#include "gamescene/menu/UITop.h"
 #include "platform/log/HostLog.h"
 #include "profile/DogGameDataManager.h"
 #include "support/GameSceneDriver.h"
@@ -37,6 +40,12 @@ namespace {
 std::string TableSignature() {
     // The move counter first: every draw, move, undo and wand move raises it, so tables compare in time.
     std::string s = std::to_string(ShareData::gameScore ? ShareData::gameScore->GetStep() : -1) + "#";
+    // The props the dog gives and the table spends, and the dog-tap mission's count.
+    auto& pet = Tervalo::DogGameDataManager::Instance();
+    const auto& props = pet.gamePropertyData;
+    s += "hint " + std::to_string(props.HintNumber) + " undo " + std::to_string(props.UndoNumber) + " wand " +
+         std::to_string(props.MagicNumber) + " taps " +
+         std::to_string(pet.missonDataController.GetMissonArchiveData(4)) + "#";
     for (size_t p = 0; p < ShareData::stacks.size(); ++p) {
         for (const Tervalo::Card* c : ShareData::StackAt(static_cast<int>(p))->GetAllCards())
             s += std::to_string(c->Id) + (c->IsUp() ? "u" : "d") + ",";
@@ -50,11 +59,23 @@ Tervalo::UIMenuButtons* Buttons() {
     return menu ? menu->uiButtons.get() : nullptr;
 }
 
-// The child: plays draws, undos and the wand for ever, writing each settled table to the journal.
+platform::SceneObject* DogTap() {
+    auto* top = QVSdk::UIManager::GetTView<Tervalo::UITop>();
+    return top ? top->gameObject().Find("Common/DogTap") : nullptr;
+}
+
+// The child: plays draws, undos, the wand and dog taps for ever, writing each settled table to the journal.
 [[noreturn]] void PlayForEver(const std::filesystem::path& prefs, const std::filesystem::path& journal) {
     platform::HostLog::SetEnabled(false);
     GameSceneDriver game(1080, 1920, false, 1, -1, prefs);
-    Tervalo::DogGameDataManager::Instance().gamePropertyData.MagicNumber = 1000;
+    auto& pet = Tervalo::DogGameDataManager::Instance();
+    if (pet.gamePropertyData.MagicNumber < 100) {
+        pet.gamePropertyData.MagicNumber = 1000;
+        pet.FlushSave(false);
+    }
+    Tervalo::UITop::drawPrize = [](const auto&) {
+        return Tervalo::DailyAwardStruct{Tervalo::AwardType::Hint, 1};
+    };
     const int out = ::open(journal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND, 0644);
     auto record = [&] {
         const std::string line = TableSignature() + "\n";
@@ -74,6 +95,13 @@ Tervalo::UIMenuButtons* Buttons() {
             case 7:
                 if (auto* b = Buttons()) b->OnMagicClick();
                 break;
+            case 5:
+                // A pair of taps on the top bar's dog: a hint as its prize, and a count for the mission.
+                if (auto* dog = DogTap())
+                    for (int tap = 0; tap < 2; ++tap)
+                        GameSceneDriver::Tap(GameSceneDriver::ScreenPoint(*dog));
+                testsupport::StepFrames(100);  // the prize's flight lands
+                break;
             default:
                 GameSceneDriver::Tap(GameSceneDriver::PilePoint(ShareData::StackAt(Tervalo::rules::kStock)));
         }
@@ -83,6 +111,17 @@ Tervalo::UIMenuButtons* Buttons() {
         testsupport::StepFrames(2);
         record();
     }
+}
+
+struct Progress {
+    int moves = 0, taps = 0, wands = 0, undos = 0;
+};
+Progress ProgressOf(const std::string& signature) {
+    Progress p;
+    int hints = 0;
+    std::sscanf(signature.c_str(), "%d#hint %d undo %d wand %d taps %d#", &p.moves, &hints, &p.undos,
+                &p.wands, &p.taps);
+    return p;
 }
 
 std::vector<std::string> Lines(const std::filesystem::path& file) {
@@ -130,11 +169,16 @@ TEST(KilledSession, EveryRestartFindsTheLastSettledTableOrANewerOne) {
             ++sameAsLast;
             continue;
         }
-        // Not the last settled table: it must be the action under way's, which has counted its move.
-        const int lastStep = std::stoi(settled.back());
-        EXPECT_GT(std::stoi(back), lastStep) << "an older table came back:\n"
-                                             << back << "\nlast settled:\n"
-                                             << settled.back();
+        // Not the last settled table: it must be the action under way's, which has moved on at least one of
+        // the counts that only ever grow (moves, dog taps, wands and undos spent) and taken none back.
+        const Progress now = ProgressOf(back), last = ProgressOf(settled.back());
+        EXPECT_TRUE(now.moves >= last.moves && now.taps >= last.taps && now.wands <= last.wands &&
+                    now.undos <= last.undos &&
+                    (now.moves > last.moves || now.taps > last.taps || now.wands < last.wands ||
+                     now.undos < last.undos))
+            << "an older table came back:\n"
+            << back << "\nlast settled:\n"
+            << settled.back();
         ++newer;
     }
     std::cout << "killed " << rounds << " times: the last settled table back " << sameAsLast
