@@ -70,10 +70,10 @@ std::string Card::SuitWord(int suit) {
     }
 }
 
-std::string Card::GetTextureName(int style) const {
+std::string Card::TextureName(int color, int rank, int style) {
     std::string name = "Card-";
-    if (const std::string suit = SuitWord(Color); !suit.empty()) name += suit + "-";
-    switch (Rank) {
+    if (const std::string suit = SuitWord(color); !suit.empty()) name += suit + "-";
+    switch (rank) {
         case 1:
             name += "A-";
             break;
@@ -87,12 +87,12 @@ std::string Card::GetTextureName(int style) const {
             name += "K-";
             break;
         default:
-            name += std::to_string(Rank) + "-";
+            name += std::to_string(rank) + "-";
             break;
     }
     // Aces and number cards share the default art; only the court cards change with the style.
     name += 's';
-    name += std::to_string(Rank <= 10 ? 1 : style + 1);
+    name += std::to_string(rank <= 10 ? 1 : style + 1);
     return name;
 }
 

@@ -34,6 +34,9 @@ inline constexpr int kBackdropSize = 1440;
 std::vector<Surface> DrawBackdrops(int threads);
 void WriteBackdrops(const std::vector<Surface>& backdrops, const std::filesystem::path& out, int threads);
 
+// The star box's chest, prize card frame, coin face, spark and light (SpriteAtlas/StarBox).
+void WriteStarBoxAtlas(const std::filesystem::path& out);
+
 // The win animation's skip button under Texture/UI.
 void WriteWinAnimPictures(const std::filesystem::path& out);
 

@@ -74,6 +74,7 @@ int main(int argc, char** argv) {
                 [&] { WriteGameCompleteAtlas(out); },
                 [&] { WriteWinAnimPictures(out); },
                 [&] { WriteWinFigureSheets(cards, out); },
+                [&] { WriteStarBoxAtlas(out); },
             };
             const int count = static_cast<int>(jobs.size());
             ParallelFor(count, count, [&](int job) { jobs[job](); });
