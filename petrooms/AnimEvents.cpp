@@ -191,6 +191,7 @@ void AnimEvents::PlayBox_Start() {
         if (effect) effect->Play();
 
     const int32_t box = QVPlayerPrefs::GetInt(PrefsKey::GetStarCardCount, 0) + 1;
+    opened_ = true;
     if (!RestoreOpenedBox(box)) {
         iLeftCoin = iMiddleCoin = iRightCoin = 0;
         getObjType = GetBoxType::coin;
@@ -357,6 +358,9 @@ void AnimEvents::pShowOfButton() {
 }
 
 void AnimEvents::Btn_to_Click() {
+    // One payment per opened box, however often the button is reached before the box hides.
+    if (!opened_) return;
+    opened_ = false;
     SoundManager::Instance().PlaySound(SoundRes::button_sound);
     auto& account = PlayerAccount::Current();
     account.iCurStar = 0;
@@ -385,6 +389,9 @@ void AnimEvents::Btn_to_Click() {
     QVPlayerPrefs::DeleteKey(kOpenedBoxKey);
     // Stars, counters, the star need and the coins reach disk together.
     QVPlayerPrefs::Save();
+    // The next show starts from the closed box, not from the cards of this one.
+    for (auto& card : lisGos) HandleTools::SetActive(card, false);
+    HandleTools::SetActive(buttonGo, false);
     HandleTools::SetActive(allGo, false);
     changeStarNum.Invoke(coins);
 }

@@ -80,6 +80,7 @@ public:
     void Play_box_CardRight() { FlyOut(rightEndTr, true); }
     void pShowOfButton();
     void ShowGuide_OpenBack() {}
+    // Pays the box opened last; nothing when no box waits to be collected.
     void Btn_to_Click();
     bool OnAnimationEvent(const platform::AnimationEvent& event) override;
 
@@ -106,6 +107,7 @@ private:
     bool RestoreOpenedBox(int32_t box);
     void FlyOut(const platform::Handle<platform::RectTransform>& end, bool fresh);
 
+    bool opened_ = false;
     int32_t prizeIndex_ = -1;
     int32_t prizeStyle_ = 0;
 };

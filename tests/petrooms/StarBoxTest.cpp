@@ -394,6 +394,8 @@ TEST_F(StarBoxTest, ABoxOpenedAgainBeforeItIsCollectedGrantsItsCosmeticOnce) {
 }
 
 TEST_F(StarBoxTest, TheClipOpensTheBoxFliesEachCardInOneSecondAndShowsTheButton) {
+    testsupport::SoundOnSettings sound;
+    testsupport::LogCapture log;
     auto& box = Place();
     auto* clip = box.gameObject().GetComponent<platform::Animation>();
     ASSERT_NE(clip, nullptr);
@@ -426,8 +428,17 @@ TEST_F(StarBoxTest, TheClipOpensTheBoxFliesEachCardInOneSecondAndShowsTheButton)
     table.open = true;
     QVPlayerPrefs::SetInt(PrefsKey::Coin, 0);
     ASSERT_TRUE(QVSdk::UIButtonTools::Click(box.buttonGo.get()));
+    // A second tap reaching the button before it hides pays nothing more.
+    box.Btn_to_Click();
     EXPECT_EQ(QVPlayerPrefs::GetInt(PrefsKey::Coin), 300);
+    EXPECT_EQ(QVPlayerPrefs::GetInt(PrefsKey::GetStarCardCount), 1);
     EXPECT_FALSE(box.gameObject().activeSelf());
+    EXPECT_EQ(testsupport::ScreenEvents(log), (std::vector<std::string>{"starFull_openBox", "button_sound"}));
+    // Shown again, the box opens closed: no card and no button before its opening step.
+    box.gameObject().SetActive(true);
+    testsupport::StepFrames(1);
+    for (auto& card : box.lisGos) EXPECT_FALSE(card->activeSelf());
+    EXPECT_FALSE(box.buttonGo->activeSelf());
 }
 
 // ---- how it looks once the cards have landed: two coin slots and a won back ----
