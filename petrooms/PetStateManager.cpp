@@ -7,6 +7,7 @@
 #include "foundation/QVLog.h"
 #include "foundation/QVPlayerPrefs.h"
 #include "foundation/XQTimer.h"
+#include "platform/time/Time.h"
 
 namespace Tervalo {
 
@@ -37,17 +38,25 @@ void PetStateManager::StartInit() {
         time_mood = Clamp32(int64_t{ShowerFoodToMood} * (100 - m) / d);
     }
     // The task is set up again on every start; a cancelled one of the same name is revived, not doubled.
-    timer.SetupTimer(
+    auto task = timer.SetupTimer(
         PetStateTimer,
         [self = handleAs<PetStateManager>()] {
             if (auto* me = self.get()) me->Tick();
         },
         1, false);
+    // Nothing on screen shows the countdowns, so they wake no frame: a tick after a rest counts every
+    // whole second that passed.
+    task->wakesHost = false;
+    lastTick_ = platform::Time::unscaledTime();
 }
 
 void PetStateManager::Tick() {
+    const double now = platform::Time::unscaledTime();
+    // The task's own sum of frame times may reach the second a hair before the clock does.
+    const int64_t seconds = std::max<int64_t>(1, static_cast<int64_t>(now - lastTick_ + 1e-3));
+    lastTick_ += static_cast<double>(seconds);
     for (int32_t* t : {&time_food, &time_shower, &time_mood})
-        if (*t > 0) --*t;
+        if (*t > 0) *t = static_cast<int32_t>(std::max<int64_t>(int64_t{*t} - seconds, 0));
 }
 
 int32_t PetStateManager::GetPetStateTime(int type) const {

@@ -11,8 +11,9 @@ namespace Tervalo {
 enum class petstateType : int32_t { food = 0, shower = 1, mood = 2 };
 
 // The pet's three needs as countdowns in seconds, made from the stored need levels ("FoodNumber",
-// "ShowerNumber", "MoodNumber") and run down once per real second by the timer task "PetStateTimer". The
-// countdowns live in memory only; no screen reads them yet.
+// "ShowerNumber", "MoodNumber") and run down once per real second by the timer task "PetStateTimer", which
+// wakes the resting window for nothing: after a rest its tick lowers them by the whole seconds that passed.
+// The countdowns live in memory only; no screen reads them yet.
 class PetStateManager : public SingletonComponent<PetStateManager> {
 public:
     static constexpr const char* kObjectName = "PetStateManager";
@@ -35,6 +36,8 @@ public:
 
 private:
     void Tick();
+    // The real time up to which the countdowns have been lowered.
+    double lastTick_ = 0;
 };
 
 }  // namespace Tervalo

@@ -93,6 +93,12 @@ TEST_F(PetState, TheTaskTicksOnRealTimeAndIsNeverDoubled) {
     EXPECT_EQ(pet.time_food, 297);
     EXPECT_EQ(pet.time_shower, 597);
     EXPECT_EQ(pet.time_mood, 0);
+    // A resting host steps no frame for the countdowns; the next frame counts the whole rest.
+    platform::Time::AllowRest(4.75);
+    testsupport::StepFrames(1, 5.0);
+    EXPECT_EQ(pet.time_food, 292);
+    EXPECT_EQ(pet.time_shower, 592);
+    EXPECT_FALSE(KXFramework::XQTimer::Instance().GetTimerTask("PetStateTimer")->wakesHost);
     // A countdown below 0 is left as it is.
     Levels(50, 50, 110);
     pet.StartInit();
