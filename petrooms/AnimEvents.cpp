@@ -193,7 +193,7 @@ void AnimEvents::PlayBox_Start() {
     const int32_t box = QVPlayerPrefs::GetInt(PrefsKey::GetStarCardCount, 0) + 1;
     opened_ = true;
     if (!RestoreOpenedBox(box)) {
-        iLeftCoin = iMiddleCoin = iRightCoin = 0;
+        iRightCoin = 0;
         getObjType = GetBoxType::coin;
         prizeIndex_ = -1;
         prizeStyle_ = 0;
