@@ -30,6 +30,7 @@ public:
     static bool isMapNewUnlock(std::string_view id);
     // A room index ("0" is "room1") or a room id ("room3"); a text that is neither matches nothing.
     static bool isRoomNewUnlock(std::string_view index);
+    static bool isRoomNewUnlock(int index) { return isRoomNewUnlock(std::to_string(index)); }
 
     // The ids in stored order (twice-listed ones twice) whose item row has the attribution type: bag type 0
     // keeps every id, store and map type 0 only items of type 0. An id the item table lacks is left out.
@@ -68,6 +69,7 @@ public:
     static void DeleStoreNewUnlock(std::string_view id);
     static void DeleMapNewUnlock(std::string_view id);
     static void DeleRoomNewUnlock(std::string_view index);
+    static void DeleRoomNewUnlock(int index) { DeleRoomNewUnlock(std::to_string(index)); }
 };
 
 }  // namespace Tervalo

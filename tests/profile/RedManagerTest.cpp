@@ -169,6 +169,11 @@ TEST_F(Badges, RoomTestsNormaliseAnIndexAndKeepARoomId) {
     for (const Case& c : {Case{"2", true}, Case{"room3", true}, Case{"0", true}, Case{"1", false},
                           Case{"room2", false}, Case{"", false}, Case{"2x", false}, Case{"three", false}})
         EXPECT_EQ(RedManager::isRoomNewUnlock(c.asked), c.listed) << c.asked;
+    // A room's index as a number reads as its text.
+    EXPECT_TRUE(RedManager::isRoomNewUnlock(2));
+    EXPECT_FALSE(RedManager::isRoomNewUnlock(1));
+    RedManager::DeleRoomNewUnlock(0);
+    EXPECT_EQ(Text(PrefsKey::RoomNewGetItem), "room3");
 }
 
 TEST_F(Badges, TheSeenListTreatsMinusOneAsEmpty) {
