@@ -24,6 +24,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/res/Resources.h"
 #include "platform/templates/Template.h"
+#include "platform/time/FrameDemand.h"
 #include "platform/time/LocalClock.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Image.h"
@@ -425,6 +426,11 @@ TEST_F(StarBoxTest, TheClipOpensTheBoxFliesEachCardInOneSecondAndShowsTheButton)
         EXPECT_NEAR(r.position().y, ends[i].y, 0.5) << i;
     }
     EXPECT_TRUE(box.buttonGo->activeSelf());
+    // Waiting for the tap, the box asks for no frame: its clip has ended and its sparks have died out.
+    testsupport::StepFrames(frames(1.5));
+    platform::FrameDemand::Take();
+    testsupport::StepFrames(1);
+    EXPECT_FALSE(platform::FrameDemand::Take().everyFrame);
     table.open = true;
     QVPlayerPrefs::SetInt(PrefsKey::Coin, 0);
     ASSERT_TRUE(QVSdk::UIButtonTools::Click(box.buttonGo.get()));
