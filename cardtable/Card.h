@@ -77,6 +77,8 @@ public:
     std::string GetTextureName(int style) const { return TextureName(Color, Rank, style); }
     // The face picture of a card of that suit (1 Clubs, 2 Hearts, 3 Spades, 4 Diamonds), rank and style.
     static std::string TextureName(int color, int rank, int style);
+    // "A", "2".."10", "J", "Q", "K".
+    static std::string RankText(int rank);
     static std::string SuitWord(int suit);
     static std::string StyleName(const std::string& format, int style);
     std::string GetNumSpriteName(int style) const;

@@ -150,26 +150,7 @@ bool AnimEvents::OnAnimationEvent(const platform::AnimationEvent& event) {
 }
 
 std::string AnimEvents::CardFaceName(int cardId, int style) {
-    static constexpr const char* kSuitWords[] = {"Spades", "Hearts", "Clubs", "Diamonds"};
-    const int rank = cardId % 13 + 1;
-    std::string rankText;
-    switch (rank) {
-        case 1:
-            rankText = "A";
-            break;
-        case 11:
-            rankText = "J";
-            break;
-        case 12:
-            rankText = "Q";
-            break;
-        case 13:
-            rankText = "K";
-            break;
-        default:
-            rankText = std::to_string(rank);
-    }
-    return std::string("Card-") + kSuitWords[std::clamp(cardId / 13, 0, 3)] + "-" + rankText + "-s" +
+    return "Card-" + Card::SuitWord(TableSuit(cardId)) + "-" + Card::RankText(cardId % 13 + 1) + "-s" +
            std::to_string(style + 1);
 }
 
