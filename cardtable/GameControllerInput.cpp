@@ -62,7 +62,9 @@ void GameController::OnPointerDown(platform::PointerEventData& e) {
         CardGame* game = ShareData::currentGame.get();
         MovingCards* moving = ShareData::movingCards.get();
         if (!game || !moving) return;
-        if (game->IsAutoPlay() || moving->MoveStarted() || onTapped) return;
+        // The wand works the table alone: a draw or a move during its stick's play would shift the cards
+        // its flight or flip still holds (a card then left face down on a foundation).
+        if (game->IsAutoPlay() || moving->MoveStarted() || onTapped || isMagicMoving) return;
 
         if (game->HasMainStacks() && game->TestIfMainStackTouched(e.position)) {
             if (game->MainStackTouch() != 0) {

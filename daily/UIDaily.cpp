@@ -261,8 +261,8 @@ void UIDaily::ShowMonthCalendar(int year, int month, int day, const std::optiona
         } else if (s1 < 1 || s3 < 1) {
             cell->HideCrowns();
         } else {
+            // Still selectable: it shows its result, and its chest waits there until collected.
             cell->ShowCrown(2, true, false);
-            cell->clickable = false;
             if (request && request->year == year && request->month == month && request->day == d) {
                 cell->ResetAnimEffect();
                 playEffectItem_ = dayItemList[i];

@@ -12,8 +12,11 @@
 #include "foundation/TextFormat.h"
 #include "foundation/UIButtonTools.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "profile/DogGameDataManager.h"
 #include "profile/MissonDataController.h"
@@ -83,6 +86,14 @@ void UIMissonPanelScrollItem::RefreshBtn() {
     SetActive(medalIconGo, !claimed);
     SetActive(GetBtn, !claimed);
     SetActive(completeGo, claimed);
+    // A mission not yet done shows its claim button greyed and deaf, not a green one that does nothing.
+    const bool done = missonDataController && missonDataController->GetMissonArchiveData(
+                                                  configData.missonType) >= configData.missonRequireCount;
+    auto* button = GetBtn.get();
+    if (!button) return;
+    if (auto* b = button->GetComponent<platform::Button>()) b->interactable = done;
+    if (auto* image = button->GetComponent<platform::Image>())
+        image->SetSprite(platform::Sprite::Load(done ? kClaimReadySprite : kClaimNotReadySprite));
 }
 
 bool UIMissonPanelScrollItem::GetActivity() {

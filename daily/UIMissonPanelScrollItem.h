@@ -24,6 +24,8 @@ class UIMissonPanel;
 class UIMissonPanelScrollItem : public platform::Component {
 public:
     static constexpr const char* kTypeName = "UIMissonPanelScrollItem";
+    static constexpr const char* kClaimReadySprite = "Texture/UI/UI-Button-Green";
+    static constexpr const char* kClaimNotReadySprite = "Texture/UI/UI-Button-Grey";
     std::string TypeName() const override { return kTypeName; }
 
     platform::Handle<::ArtNumbers> artNumbers;

@@ -1,6 +1,7 @@
 #include "petrooms/PetSceneHost.h"
 
 #include "foundation/Door.h"
+#include "petrooms/UDGuideConfig.h"
 
 namespace Tervalo {
 namespace {
@@ -10,6 +11,9 @@ public:
     bool IsGameUIOpen() override { return false; }
     void OpenGameUI() override {}
     void CloseGameUI() override {}
+    bool CheckGuide_UseWindow() override { return false; }
+    void OpenGuidePage(const UDGuideConfig&) override {}
+    std::optional<LevelUpData> GetCurLevelUpDate(int) override { return std::nullopt; }
 };
 
 }  // namespace

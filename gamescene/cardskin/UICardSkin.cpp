@@ -56,8 +56,7 @@ void UICardSkin::RegisterTemplateTypes() {
     UICardBackStyleItem::RegisterTemplateType();
     UICardWinAniItem::RegisterTemplateType();
     UICardFrontStyleItem::RegisterTemplateType();
-    ComponentRegistry::Register<UIRoomList>(UIRoomList::kViewName);
-    ComponentRegistry::Register<UIMaps>(UIMaps::kViewName);
+    UIRoomList::RegisterTemplateTypes();
 }
 
 void UICardSkin::Init() {

@@ -117,6 +117,9 @@ void UIMenuButtons::Start() {
 
 void UIMenuButtons::OnDisable() {
     StopDalayHideGoCoro();
+    if (undoMotion_ != 0) StopRoutine(undoMotion_);
+    undoMotion_ = 0;
+    queuedUndos_ = 0;
 }
 
 void UIMenuButtons::RefreshUI() {
@@ -235,11 +238,42 @@ void UIMenuButtons::OnHitClick() {
 
 void UIMenuButtons::OnUndoClick() {
     if (CardOrMagicMoving()) return;
-    if (!ShareData::recordList || !ShareData::recordList->CheckCanUndo()) return;
+    if (CardsFlying()) {
+        // The table would drop it while cards still fly (an undo's own motion, a draw): it waits.
+        ++queuedUndos_;
+        if (undoMotion_ == 0) undoMotion_ = StartRoutine(RunQueuedUndos());
+        return;
+    }
+    RunUndo();
+}
+
+void UIMenuButtons::RunUndo() {
+    if (!ShareData::recordList || !ShareData::recordList->CheckCanUndo()) {
+        queuedUndos_ = 0;
+        return;
+    }
     SoundManager::Instance().PlaySound(SoundRes::undo_sound);
     EventManager::Instance().PostMessage(MsgType::UI_Menu_Undo);
     MyGameAnalytics::LogEvent("Menu_Undo");
     LogEventManager::Instance().Game1_classic_props_cancel(PlayerManager::Instance().PlayTime);
+}
+
+bool UIMenuButtons::CardsFlying() {
+    const GameManager* gm = GameManager::Instance;
+    return gm && gm->gameController && gm->gameController->IsCardMoving();
+}
+
+platform::Routine UIMenuButtons::RunQueuedUndos() {
+    while (queuedUndos_ > 0) {
+        co_await platform::WaitUntil{[] { return !CardsFlying(); }};
+        // A drag or the wand begun meanwhile ends the wait: those refuse undo.
+        if (CardOrMagicMoving()) break;
+        --queuedUndos_;
+        RunUndo();
+        co_await platform::NextFrame();
+    }
+    queuedUndos_ = 0;
+    undoMotion_ = 0;
 }
 
 void UIMenuButtons::OnStartClick() {

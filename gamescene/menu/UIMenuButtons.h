@@ -85,6 +85,13 @@ private:
     void ShowUndoCount();
     void OpenOffer(int type, int number, std::function<void()> callback);
     static bool CardOrMagicMoving();
+    // Undo presses made while cards are still flying (an undo's own motion): each runs once the table
+    // settles, so quick presses are not lost. Presses during a drag or the wand are refused.
+    static bool CardsFlying();
+    void RunUndo();
+    platform::Routine RunQueuedUndos();
+    platform::RoutineId undoMotion_ = 0;
+    int queuedUndos_ = 0;
     static void WandUseEndedAtOnce();
     std::function<void()> magicOfferCallback_;
 };

@@ -22,4 +22,18 @@ void GamePetSceneHost::CloseGameUI() {
     if (auto* gm = GameManager::Instance) gm->CloseGameUI();
 }
 
+bool GamePetSceneHost::CheckGuide_UseWindow() {
+    const auto* gm = GameManager::Instance;
+    return gm && gm->CheckGuide_UseWindow();
+}
+
+void GamePetSceneHost::OpenGuidePage(const UDGuideConfig& cfg) {
+    if (auto* gm = GameManager::Instance) gm->OpenGuidePage(cfg);
+}
+
+std::optional<LevelUpData> GamePetSceneHost::GetCurLevelUpDate(int index) {
+    const auto* gm = GameManager::Instance;
+    return gm ? gm->GetCurLevelUpDate(index) : std::nullopt;
+}
+
 }  // namespace Tervalo

@@ -11,6 +11,9 @@ public:
     bool IsGameUIOpen() override;
     void OpenGameUI() override;
     void CloseGameUI() override;
+    bool CheckGuide_UseWindow() override;
+    void OpenGuidePage(const UDGuideConfig& cfg) override;
+    std::optional<LevelUpData> GetCurLevelUpDate(int index) override;
 };
 
 }  // namespace Tervalo

@@ -100,7 +100,7 @@ void GameScene::Build() {
         bg->AddComponent<platform::EventTrigger>();
     }
     // The levels at which the level-up table opens its rooms.
-    manager->roomopenlevel = {5, 10, 20, 35, 50, 70};
+    manager->roomopenlevel = {5, 10, 20, 35};
     // Shown only while the table view is open.
     manager->RawImageGO = canvas->AddChild("RawImage")->handle();
     managerObject->AddComponent<DesktopShortcuts>();

@@ -59,6 +59,14 @@ void Animator::SetBool(std::string_view name, bool value) {
     it->second = value;
 }
 
+float Animator::normalizedTime() const {
+    const AnimationClip* clip = player_.clip();
+    if (state_.empty() || !clip) return 0;
+    const double length = clip->length();
+    const double share = length > 0 ? player_.time() / length : (player_.completedLoops() > 0 ? 1 : 0);
+    return static_cast<float>(clip->loop() ? player_.completedLoops() + share : share);
+}
+
 bool Animator::GetBool(std::string_view name) const {
     auto it = bools_.find(name);
     return it != bools_.end() && it->second;

@@ -32,6 +32,9 @@ public:
     const std::string& currentState() const { return state_; }
     // Seconds played of the current state's clip.
     double stateTime() const { return player_.time(); }
+    // How far the current state is through its clip: 0 at the start, 1 at the end; a looping clip adds one
+    // for every loop finished. 0 without a state.
+    float normalizedTime() const;
 
     void SetBool(std::string_view name, bool value);
     bool GetBool(std::string_view name) const;

@@ -216,7 +216,7 @@ TEST(DailyCalendar, DefaultSelectionFindsTheLatestDayStillOpen) {
         {"today open", 0, false, 3, 4, false},
         {"today solved, yesterday open", 1, false, 3, 3, false},
         {"this month solved", 4, false, 2, 28, true},
-        {"both months solved", 4, true, 0, 0, false},
+        {"both months solved: today, solved", 4, true, 3, 4, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -249,7 +249,7 @@ TEST(DailyCalendar, DefaultSelectionFindsTheLatestDayStillOpen) {
     }
 }
 
-TEST(DailyCalendar, NoSelectableDayLeavesPlayReplayAndChestToTheSoundAlone) {
+TEST(DailyCalendar, WithEveryDaySolvedTodayIsSelectedAndPlaysAgain) {
     DailyScreens s(Noon(2026y / March / 4));
     for (auto month : {February, March})
         for (int d = 1; d <= 28; ++d) {
@@ -257,18 +257,19 @@ TEST(DailyCalendar, NoSelectableDayLeavesPlayReplayAndChestToTheSoundAlone) {
             s.Solve(2026y / month / d, 3);
         }
     s.Open();
-    s.TakeSounds();
     s.TakeCalls();
     const int requests = Requests();
     auto* calendar = s.Calendar();
-    calendar->OnDailyPlay1BtnClick();
-    calendar->OnGetRewardsBtnClick();
-    EXPECT_EQ(s.TakeSounds(), 2);
-    EXPECT_EQ(Requests(), requests);
-    EXPECT_EQ(s.Count(AwardType::Coin), 100);
-    EXPECT_EQ(s.TakeCalls(), std::vector<std::string>{});
-    calendar->OnDailyRePlayBtnClick();
-    EXPECT_EQ(s.TakeCalls(), (std::vector<std::string>{"clear result", "clear result"})) << "only hides";
+    ASSERT_EQ(calendar->SelectedDate(), s.Cell(4));
+    s.Tap(&s.Cell(2)->gameObject());
+    EXPECT_EQ(calendar->SelectedDate(), s.Cell(2)) << "a solved day is selectable";
+    s.Tap(&s.Cell(4)->gameObject());
+    s.Tap("Side/Progress/Holder/Chest");
+    EXPECT_EQ(s.Count(AwardType::Coin), 130) << "its chest pays";
+    s.Tap("Side/Buttons/Play1");
+    EXPECT_EQ(Requests(), requests + 1);
+    EXPECT_EQ(s.TakeCalls(), (std::vector<std::string>{"daily 03/04/2026 draw 1", "clear result",
+                                                       "clear result", "open table"}));
 }
 
 TEST(DailyCalendar, JanuaryLooksBackToDecember) {
@@ -369,10 +370,12 @@ TEST(DailyCalendar, CompletedDayChestPaysThirtyCoinsOncePerDate) {
     EXPECT_TRUE(box && box->isActived) << "half solved: the message";
     EXPECT_EQ(s.Count(AwardType::Coin), 100);
 
-    // A fully solved day cannot be selected from the grid; the chest belongs to a day selected before it
-    // was solved, as after a win.
+    // Solved in both draws, the day is still selectable in the drawn month, with its chest ready (the
+    // pointer's way to it is in WithEveryDaySolvedTodayIsSelectedAndPlaysAgain).
     s.Solve(2026y / March / 9, 3);
-    calendar->UpdateMetalBar(2026, 3, 9);
+    calendar->ShowMonthCalendar(2026, 3, 10, std::nullopt);
+    s.Cell(9)->onItemClick(&s.Cell(9)->gameObject());
+    ASSERT_EQ(calendar->SelectedDate(), s.Cell(9));
     EXPECT_TRUE(Shown(calendar->GetSliderImages[0]));
     EXPECT_TRUE(Shown(calendar->GetSliderImages[1]));
     EXPECT_FALSE(Shown(calendar->GetSliderImages[2]));

@@ -23,6 +23,7 @@
 #include "platform/input/Input.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
@@ -221,9 +222,19 @@ TEST_F(MissonPanelTest, ClosingDuringTheAutoClaimKeepsTheClaimsMadeAndLandsTheFl
 TEST_F(MissonPanelTest, ARowsClaimButtonStartsTheSameCountUp) {
     auto* v = Open();
     ASSERT_TRUE(v);
+    auto* button = v->uIMissonPanelScrollItems[4]->GetBtn.get();
+    ASSERT_TRUE(button);
+    auto looks = [&] {
+        return std::pair{button->GetComponent<platform::Button>()->interactable,
+                         button->GetComponent<platform::Image>()->sprite()->name()};
+    };
+    EXPECT_EQ(looks(), std::pair(false, std::string("UI-Button-Grey"))) << "not done: greyed and deaf";
+    Tap(button);
+    EXPECT_EQ(Claimed(4), 0);
     Finish(4);
     v->uIMissonPanelScrollItems[4]->Refresh();
     ASSERT_TRUE(Shown(v->uIMissonPanelScrollItems[4]->GetBtn.get()));
+    EXPECT_EQ(looks(), std::pair(true, std::string("UI-Button-Green")));
     Tap(v->uIMissonPanelScrollItems[4]->GetBtn.get());
     EXPECT_EQ(Claimed(4), 1);
     testsupport::StepFrames(FramesFor(0.5) + 1);

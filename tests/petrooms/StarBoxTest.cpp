@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,9 @@ public:
     bool IsGameUIOpen() override { return open; }
     void OpenGameUI() override {}
     void CloseGameUI() override {}
+    bool CheckGuide_UseWindow() override { return false; }
+    void OpenGuidePage(const UDGuideConfig&) override {}
+    std::optional<LevelUpData> GetCurLevelUpDate(int) override { return std::nullopt; }
 };
 
 std::string Owned(int count, int owned, std::vector<int> except = {}) {

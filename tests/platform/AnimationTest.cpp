@@ -236,6 +236,16 @@ TEST_F(AnimationTest, AnimatorStatesTransitionsAndLengths) {
     EXPECT_EQ(log.Count(LogLevel::Warning), 2u);
 }
 
+TEST_F(AnimationTest, AnimatorTellsHowFarItsStateIs) {
+    auto* animator = root->AddComponent<Animator>();
+    EXPECT_EQ(animator->normalizedTime(), 0);
+    animator->SetController(AnimatorController::Load("Anim/Wand"));
+    animator->Play("mofabang", 0.4f);
+    EXPECT_FLOAT_EQ(animator->normalizedTime(), 0.4f);
+    StepFrames(7);  // played between frames, so each of the 7 moves it by 1/60 s of its 0.5 s
+    EXPECT_NEAR(animator->normalizedTime(), 0.4f + 7.0f / 60 / 0.5f, 1e-4);
+}
+
 TEST_F(AnimationTest, AnimatorEventsRepeatAfterReactivation) {
     auto* animator = root->AddComponent<Animator>();
     auto controller = AnimatorController::FromJson(

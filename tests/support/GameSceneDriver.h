@@ -11,6 +11,7 @@
 //   game.Settle();                                // frames until every card is at rest
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <vector>
 
 #include "cardtable/Card.h"
@@ -40,9 +41,11 @@ namespace testsupport {
 
 class GameSceneDriver {
 public:
+    // `prefs`: a preference file of the caller's (another process may share it); else one of its own.
     explicit GameSceneDriver(int screenWidth = 1080, int screenHeight = 1920, bool leftHand = false,
-                             int drawMode = 1, int orientationSetting = -1) {
-        platform::PrefStore::Instance().Open(dir_ / "prefs.json");
+                             int drawMode = 1, int orientationSetting = -1, std::filesystem::path prefs = {})
+        : prefs_(prefs.empty() ? dir_ / "prefs.json" : std::move(prefs)) {
+        platform::PrefStore::Instance().Open(prefs_);
         platform::PrefStore::Instance().SetInt("Setting_Orientation", orientationSetting >= 0
                                                                           ? orientationSetting
                                                                       : screenWidth > screenHeight ? 1
@@ -76,7 +79,7 @@ public:
         platform::World::Reset();
         platform::EventSystem::Reset();
         platform::PrefStore::Instance().Reset();
-        platform::PrefStore::Instance().Open(dir_ / "prefs.json");
+        platform::PrefStore::Instance().Open(prefs_);
         platform::EventSystem::Instance().AttachToWorld();
         Tervalo::GameScene::Build();
         StepFrames(1);
@@ -162,6 +165,7 @@ public:
 
 private:
     TempDir dir_;
+    std::filesystem::path prefs_;
     WorldFixtureGuard world_;
 };
 

@@ -134,7 +134,7 @@ TEST(GeneratedCards, TheBackOfEveryStyleResolvesIncludingStylesBeyondTheList) {
 
 TEST(GeneratedCards, EveryAtlasListsEachNameOnceAndDrawsAtTwiceTheLayout) {
     for (const char* path : {kCardsAtlas, kCourtAtlas, kPreviewAtlas, kTableAtlas, kOpenBoxAtlas, kDogAtlas,
-                             kMissonPanelAtlas, kStarBoxAtlas}) {
+                             kMissonPanelAtlas, kRoomListAtlas, kBackpackImgAtlas, kStarBoxAtlas}) {
         const LoadedAtlas& a = Atlas(path);
         EXPECT_GT(a.width, 0) << path << " image does not load";
         EXPECT_TRUE(a.duplicates.empty()) << path << " repeats " << a.duplicates.front();
@@ -154,6 +154,9 @@ TEST(GeneratedCards, CardPartsAndFormatterPicturesResolve) {
         {menu::kAtlas, menu::Names()},
         {kMissonPanelAtlas, MissonPanelAtlasNames()},
         {kGameCompleteAtlas, GameCompleteAtlasNames()},
+        {kRoomListAtlas, RoomListAtlasNames()},
+        {kBackpackImgAtlas, BackpackImgNames()},
+        {kPetRoomAtlas, PetRoomAtlasNames()},
         {kStarBoxAtlas, StarBoxAtlasNames()},
     };
     for (auto& [atlas, names] : tables)

@@ -193,6 +193,53 @@ std::vector<std::string> MissonPanelAtlasNames() {
             missonpanel::kMarker, missonpanel::kButton,   missonpanel::kButtonGlow};
 }
 
+std::string roomlist::ThumbName(int room) {
+    if (room < 0 || room >= kRoomCount) return {};
+    return "Room-Thumb-" + std::to_string(room + 1);
+}
+
+std::vector<std::string> RoomListAtlasNames() {
+    std::vector<std::string> names;
+    for (int room = 0; room < roomlist::kRoomCount; ++room) names.push_back(roomlist::ThumbName(room));
+    for (const char* n :
+         {roomlist::kEdit, roomlist::kInUse, roomlist::kPlate, roomlist::kLockCover, roomlist::kMapTile,
+          roomlist::kMapSelect, roomlist::kMapDetail, roomlist::kArrowLeft, roomlist::kArrowRight})
+        names.push_back(n);
+    return names;
+}
+
+std::string petroom::FloorName(int room) {
+    if (room < 0 || room >= roomlist::kRoomCount) return {};
+    return "Room-Floor-" + std::to_string(room + 1);
+}
+
+std::vector<std::string> petroom::FurnitureNames() {
+    return {"Room-Carpet_Round",        "Room-Carpet_Striped", "Room-Furniture_DogBed", "Room-Furniture_Sofa",
+            "Room-Furniture_SideTable", "Room-Furniture_Lamp", "Room-Wall_Painting",    "Room-Window_Arched"};
+}
+
+std::vector<std::string> petroom::PuppyFrames() {
+    std::vector<std::string> names;
+    for (const char* n : {"Walk-1", "Walk-2", "Run-1", "Run-2", "Sit", "Lie", "Sleep", "Dig-1", "Dig-2",
+                          "Pounce", "Idle-1", "Idle-2"})
+        names.push_back(std::string("Puppy-") + n);
+    return names;
+}
+
+std::vector<std::string> PetRoomAtlasNames() {
+    std::vector<std::string> names;
+    for (int room = 0; room < roomlist::kRoomCount; ++room) names.push_back(petroom::FloorName(room));
+    for (auto& n : petroom::FurnitureNames()) names.push_back(n);
+    for (auto& n : petroom::PuppyFrames()) names.push_back(n);
+    return names;
+}
+
+std::vector<std::string> BackpackImgNames() {
+    return {"Pet_Corgi",      "Pet_Shiba",           "Carpet_Round",   "Carpet_Striped", "Furniture_DogBed",
+            "Furniture_Sofa", "Furniture_SideTable", "Furniture_Lamp", "Wall_Painting",  "Window_Arched",
+            "Food_Biscuit",   "Food_Bowl",           "Food_Steak",     "Cleaning_Soap",  "Cleaning_Shampoo"};
+}
+
 std::vector<std::string> GameCompleteAtlasNames() {
     return {gamecomplete::kPanel, gamecomplete::kRibbon, gamecomplete::kCrown, gamecomplete::kMark};
 }

@@ -28,6 +28,9 @@ inline constexpr const char* kDailyAtlas = "SpriteAtlas/Daily";
 inline constexpr const char* kDogAtlas = "SpriteAtlas/Dog";
 inline constexpr const char* kMissonPanelAtlas = "SpriteAtlas/MissonPanel";
 inline constexpr const char* kGameCompleteAtlas = "SpriteAtlas/GameComplete";
+inline constexpr const char* kRoomListAtlas = "SpriteAtlas/RoomList";
+inline constexpr const char* kBackpackImgAtlas = "SpriteAtlas/BackpackImg";
+inline constexpr const char* kPetRoomAtlas = "SpriteAtlas/PetRoom";
 inline constexpr const char* kStarBoxAtlas = "SpriteAtlas/StarBox";
 inline constexpr const char* kUiFolder = "Texture/UI";
 inline constexpr const char* kBackdropFolder = "Texture/Bg";
@@ -175,6 +178,31 @@ std::vector<std::string> OpenBoxAtlasNames();
 std::vector<std::string> DailyAtlasNames();
 std::vector<std::string> DogAtlasNames();  // every frame of every pose of the pet dog
 std::vector<std::string> MissonPanelAtlasNames();
+// The room list's and the collection map's pictures (atlas RoomList).
+namespace roomlist {
+inline constexpr int kRoomCount = 5;
+inline constexpr const char* kEdit = "Room-Edit";         // pencil on a disc: the tile's edit button
+inline constexpr const char* kInUse = "Room-InUse";       // nine-slice gold frame of the room in use
+inline constexpr const char* kPlate = "Room-Plate";       // nine-slice dark plate under a tile's texts
+inline constexpr const char* kLockCover = "Room-Lock";    // nine-slice dim cover of a locked room
+inline constexpr const char* kMapTile = "Maps-Tile";      // nine-slice item tile
+inline constexpr const char* kMapSelect = "Maps-Select";  // nine-slice selection frame of a tile
+inline constexpr const char* kMapDetail = "Maps-Detail";  // nine-slice detail panel
+inline constexpr const char* kArrowLeft = "Maps-Arrow-Left";
+inline constexpr const char* kArrowRight = "Maps-Arrow-Right";
+std::string ThumbName(int room);  // "Room-Thumb-1".."Room-Thumb-5" for rooms 0..4
+}  // namespace roomlist
+std::vector<std::string> RoomListAtlasNames();
+// The rooms seen from above (atlas PetRoom, 1 pixel per layout unit): five floors, the furniture and the
+// puppy's frames.
+namespace petroom {
+std::string FloorName(int room);            // "Room-Floor-1".."Room-Floor-5" for rooms 0..4
+std::vector<std::string> FurnitureNames();  // "Room-" + the sImage of each furniture item
+std::vector<std::string> PuppyFrames();     // "Puppy-Walk-1", ...
+}  // namespace petroom
+std::vector<std::string> PetRoomAtlasNames();
+// One picture per item of the item table (atlas BackpackImg), by its sImage.
+std::vector<std::string> BackpackImgNames();
 std::vector<std::string> GameCompleteAtlasNames();
 std::vector<std::string> StarBoxAtlasNames();
 

@@ -34,6 +34,13 @@ inline constexpr int kBackdropSize = 1440;
 std::vector<Surface> DrawBackdrops(int threads);
 void WriteBackdrops(const std::vector<Surface>& backdrops, const std::filesystem::path& out, int threads);
 
+// The room list's and collection map's pictures (SpriteAtlas/RoomList) and the item pictures
+// (SpriteAtlas/BackpackImg).
+void WriteRoomListAtlas(const std::filesystem::path& out);
+void WriteBackpackImgAtlas(const std::filesystem::path& out);
+void WritePetRoomAtlas(const std::filesystem::path& out);
+// Room looks 0..4 from above: floor, back wall and a rug (the thumbnails and the rooms).
+void RoomFloor(cairo_t* cr, int room, double w, double h);
 // The star box's chest, prize card frame, coin face, spark and light (SpriteAtlas/StarBox).
 void WriteStarBoxAtlas(const std::filesystem::path& out);
 

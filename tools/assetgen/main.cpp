@@ -74,6 +74,9 @@ int main(int argc, char** argv) {
                 [&] { WriteGameCompleteAtlas(out); },
                 [&] { WriteWinAnimPictures(out); },
                 [&] { WriteWinFigureSheets(cards, out); },
+                [&] { WriteRoomListAtlas(out); },
+                [&] { WriteBackpackImgAtlas(out); },
+                [&] { WritePetRoomAtlas(out); },
                 [&] { WriteStarBoxAtlas(out); },
             };
             const int count = static_cast<int>(jobs.size());

@@ -354,7 +354,8 @@ TEST(CardSkinTest, TheBottomBarAndTheWaysOut) {
             auto* view = QVSdk::UIManager::GetUIView(opens);
             ASSERT_TRUE(view);
             EXPECT_TRUE(view->IsActive());
-            s.Tap(view->gameObject().Find("Panel/CloseButton"));
+            s.Tap(view->gameObject().Find(opens == UIRoomList::kViewName ? "Panel/Top/BackButton"
+                                                                         : "Panel/TopBar/CloseButton"));
             EXPECT_FALSE(view->IsActive());
             EXPECT_TRUE(panel->IsActive());
         } else if (!opens.empty()) {

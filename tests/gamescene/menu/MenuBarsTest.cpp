@@ -6,6 +6,7 @@
 
 #include "cardtable/AutoComplete.h"
 #include "cardtable/RecordList.h"
+#include "cardtable/rules/Piles.h"
 #include "foundation/MsgType.h"
 #include "gamescene/menu/MenuFixture.h"
 #include "gamescene/menu/UIAddPropertyNumber.h"
@@ -197,6 +198,25 @@ TEST_F(MenuBarsTest, UndoCountStopsAtZeroAndUndosStayFree) {
     EXPECT_EQ(MenuScene::Props().UndoNumber, 0);
     EXPECT_EQ(MenuScene::CountText("UndoButton"), "0");
     EXPECT_FALSE(ShareData::recordList->CheckCanUndo()) << "both undos happened";
+}
+
+// Quick presses while an undo's cards still fly are kept: each undoes one move once the table settles.
+TEST_F(MenuBarsTest, UndoPressesDuringAnUndoMotionAreAllCarriedOut) {
+    MenuScene::Props().UndoNumber = 10;
+    for (int i = 0; i < 4; ++i) {
+        scene.Tap(scene.PilePoint(scene.P(rules::kStock)));
+        scene.Settle();
+    }
+    ASSERT_EQ(ShareData::recordList->Records().size(), 4u);
+    MenuScene::TapButton("UndoButton");
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(GameManager::Instance->gameController->IsCardMoving())
+            << "press " << i + 2 << " comes during the motion";
+        MenuScene::TapButton("UndoButton");
+    }
+    for (int i = 0; i < 4; ++i) scene.Settle();
+    EXPECT_TRUE(ShareData::recordList->Records().empty()) << "all four presses undid a draw";
+    EXPECT_EQ(MenuScene::Props().UndoNumber, 6);
 }
 
 TEST_F(MenuBarsTest, UndoButtonLooksDisabledWithAnEmptyHistory) {

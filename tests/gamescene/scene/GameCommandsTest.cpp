@@ -153,6 +153,9 @@ TEST_F(GameCommandsTest, AMagicMoveEmptiesTheUndoHistoryAndCollectsNothing) {
     auto& controller = GameSceneDriver::Controller();
     controller.MagicMoveCardNew0731(std::function<void()>{}, true);
     ASSERT_TRUE(controller.IsMagicMoving());
+    // The wand works the table alone: a draw tapped during its use is not made.
+    TapStock();
+    EXPECT_EQ(Pile(Tervalo::rules::kStock)->GetSize(), 2) << "no draw during the wand";
     for (int i = 0; i < 600 && controller.IsMagicMoving(); ++i) testsupport::StepFrames(1);
     GameSceneDriver::Settle();
     ASSERT_TRUE(Tervalo::rules::IsFoundation(PileOf("AH"))) << "the wand's move";

@@ -158,7 +158,7 @@ TEST_F(PlayerTotalsTest, TheNextRoomAndTheLevelRows) {
     EXPECT_EQ(gm.GetNextRoomLevel(), -2);
     testsupport::LogCapture log;
     ASSERT_TRUE(gm.GetCurLevelUpDate(4));
-    EXPECT_EQ(gm.GetCurLevelUpDate(4)->lockRoom, "Room2");
+    EXPECT_EQ(gm.GetCurLevelUpDate(4)->lockRoom, "room2");
     EXPECT_FALSE(gm.GetCurLevelUpDate(101));
     EXPECT_FALSE(gm.GetCurLevelUpDate(-1));
     EXPECT_TRUE(log.Contains("不存在等级表行"));
@@ -220,6 +220,7 @@ TEST(LevelTableTest, TheShippedTableFollowsItsRuleAndOpensTheScenesRooms) {
     const GameManager& gm = *GameManager::Instance;
     ASSERT_EQ(gm.levelUpDatas.size(), 101u);
     std::vector<int> roomLevels;
+    std::vector<std::string> rooms;
     for (size_t i = 0; i < gm.levelUpDatas.size(); ++i) {
         const LevelUpData& row = gm.levelUpDatas[i];
         const int level = static_cast<int>(i) + 1;
@@ -228,9 +229,14 @@ TEST(LevelTableTest, TheShippedTableFollowsItsRuleAndOpensTheScenesRooms) {
         EXPECT_EQ(row.iUpExperience, 100 + 25 * (std::min(level, 100) - 1));
         EXPECT_EQ(row.iTestUpExperience, row.iUpExperience / 10);
         EXPECT_FALSE(row.lisGetObjs);
-        if (!row.lockRoom.empty()) roomLevels.push_back(level);
+        if (!row.lockRoom.empty()) {
+            roomLevels.push_back(level);
+            rooms.push_back(row.lockRoom);
+        }
     }
     EXPECT_EQ(roomLevels, gm.roomopenlevel);
+    // The names the room list's tiles carry, each once.
+    EXPECT_EQ(rooms, (std::vector<std::string>{"room2", "room3", "room4", "room5"}));
 }
 
 class PlainView : public QVSdk::UIView {};
