@@ -1,5 +1,6 @@
 #include "services/AdManager.h"
 
+#include "services/AdTools.h"
 #include "services/GameAdHelper.h"
 
 namespace Tervalo {
@@ -9,6 +10,24 @@ int Pacing(const std::optional<ServicesSim::AdConfig>& config, bool banner, size
     return banner ? config->ad_banner_click[index] : config->ad_interstitial_click[index];
 }
 }  // namespace
+
+void AdManager::Init(const std::vector<AdPlacement>& placements, const std::optional<AdConfig>& config,
+                     AdItemCreateCallback adItemCreate) {
+    if (!config) {
+        AdTools::Log("AdManager Init Error : ad_config is Invalid!");
+        return;
+    }
+    if (placements.empty()) {
+        AdTools::Log("AdManager Init Error : adParameters is Null");
+        return;
+    }
+    adConfig = config;
+    adPlacements = placements;
+    adItemCreateCallback = std::move(adItemCreate);
+    AdPlacementTools::Init(placements);
+    // The channels and their display come next; until then the manager only keeps what it was given.
+    AdTools::Log("AdManager Init stored " + config->ToString());
+}
 
 int AdManager::GetShowBanner_After_Play() const {
     const auto& config = GetAdConfig();

@@ -1,6 +1,10 @@
 #pragma once
 #include <optional>
+#include <vector>
 
+#include "services/AdConfig.h"
+#include "services/AdItem.h"
+#include "services/AdPlacement.h"
 #include "services/ServicesSim.h"
 
 namespace Tervalo {
@@ -13,6 +17,15 @@ public:
         static AdManager instance;
         return instance;
     }
+
+    // Takes the configuration and the placements and makes one channel per listed ad type through
+    // adItemCreate. No configuration, or no placement, is one error line and changes nothing. Called at
+    // every consent completion.
+    void Init(const std::vector<AdPlacement>& placements, const std::optional<AdConfig>& config,
+              AdItemCreateCallback adItemCreate);
+    bool IsReady() const { return isReady; }
+    // The configuration of the last accepted Init; none before.
+    const std::optional<AdConfig>& GetConfig() const { return adConfig; }
 
     // The ad configuration, when one is loaded.
     const std::optional<ServicesSim::AdConfig>& GetAdConfig() const { return ServicesSim::Get().adConfig; }
@@ -37,6 +50,12 @@ public:
     int rewardedInterstitialRequests = 0;
     bool bannerShown = false;
     void ResetForTests() { *this = AdManager(); }
+
+private:
+    bool isReady = false;
+    std::optional<AdConfig> adConfig;
+    std::vector<AdPlacement> adPlacements;
+    AdItemCreateCallback adItemCreateCallback;
 };
 
 }  // namespace Tervalo

@@ -1,18 +1,25 @@
 #include "services/GameAdHelper.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <optional>
 
 #include "foundation/EventManager.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/QVLog.h"
 #include "foundation/QVPlayerPrefs.h"
+#include "foundation/SoundManager.h"
 #include "foundation/UIToast.h"
 #include "platform/dispatch/MainThreadQueue.h"
 #include "platform/log/HostLog.h"
 #include "platform/routine/Routine.h"
+#include "platform/scene/SceneObject.h"
 #include "services/AdManager.h"
-#include "services/FirebaseRemoteConfig.h"
+#include "services/CMPWrap.h"
+#include "services/GameFacts.h"
 #include "services/QVAnalytics.h"
+#include "services/QVSdkManager.h"
 #include "services/RemoteConfigManager.h"
 #include "services/ServicesSim.h"
 #include "services/WaitFirebaseInitCompleteSendEventMgr.h"
@@ -20,6 +27,8 @@
 #include "services/sim/SimAnalyticsService.h"
 #include "services/sim/SimAttributionService.h"
 #include "services/sim/SimDelivery.h"
+#include "services/sim/SimGameAnalytics.h"
+#include "services/sim/SimInstallReferrer.h"
 
 namespace Tervalo {
 
@@ -27,11 +36,6 @@ using QVSdk::QVLog;
 using QVSdk::QVPlayerPrefs;
 
 namespace {
-
-platform::Routine Startup(double delay, bool analytics) {
-    co_await platform::WaitRealSeconds{delay};
-    GameAdHelper::FinishStartup(analytics);
-}
 
 platform::Routine RewardLater(GameAdHelper::AdRewardVideoCallback callback, bool rewarded) {
     co_await platform::WaitRealSeconds{1.0};
@@ -60,19 +64,13 @@ void GameAdHelper::FirebaseInitCompleteEvent::Raise() {
         if (listener) listener();
 }
 
-void GameAdHelper::Setup(platform::SceneObject* /*adBreak*/) {
+void GameAdHelper::Setup(platform::SceneObject* adBreak) {
     QVLog::SetLogType(QVLog::Enable_ALL);
-    if (setupStarted_) return;
+    // A world reset (tests) ends an unfinished start-up with its manager: the next call starts it again.
+    if (setupStarted_ && (startupEnded_ || QVSdkManager::HasInstance())) return;
     setupStarted_ = true;
-    // The simulated start-up: with the analytics service the remote configuration is installed and
-    // fetched, and the start-up ends when the fetch reports; without it, after the start-up delay.
-    if (!SimAnalyticsService::Instance().CheckDependencies()) {
-        EventManager::Instance().StartRoutine(Startup(ServicesSim::Get().startupDelay, false));
-        return;
-    }
-    auto& remote = RemoteConfigManager::Instance();
-    remote.Setup(std::make_unique<QVSdk::FirebaseRemoteConfig>());
-    remote.FetchData([](bool /*isRemoteConfig*/) { FinishStartup(true); });
+    adBreakGameObj_ = adBreak ? adBreak->handle() : platform::Handle<platform::SceneObject>{};
+    QVSdkManager::Instance().Setup("1", &GameAdHelper::FinishStartup, &GameAdHelper::OnBannerLoaded);
 }
 
 void GameAdHelper::FinishStartup(bool analyticsAvailable) {
@@ -84,6 +82,28 @@ void GameAdHelper::FinishStartup(bool analyticsAvailable) {
     LogDeviceTypeEvent();
     WaitFirebaseInitCompleteSendEventMgr::Instance().SendAllEvent();
     QVLog::Debug("gameSdkSetupCb");
+}
+
+void GameAdHelper::OnBannerLoaded(AdType adType) {
+    const bool onTable = GameFacts::Current().IsGameOnTable();
+    QVLog::Debug("banner loaded: " + AdTypeName(adType) + ", show banner " +
+                 (isShow_banner ? "True" : "False") + ", game on the table " + (onTable ? "True" : "False"));
+    if (!onTable) HideBanner();
+}
+
+void GameAdHelper::SetAdBreakActive(bool active) {
+    if (auto* overlay = adBreakGameObj_.get()) overlay->SetActive(active);
+}
+
+void GameAdHelper::OnAdWillShowInterstitial(bool showAdBreak) {
+    if (!showAdBreak) return;
+    SetAdBreakActive(true);
+    SoundManager::Instance().PlayBGMusic();
+}
+
+void GameAdHelper::OnAdDidShowInterstitial() {
+    SetAdBreakActive(false);
+    SoundManager::Instance().PlayBGMusic();
 }
 
 void GameAdHelper::LogDeviceTypeEvent() {
@@ -147,31 +167,39 @@ void GameAdHelper::SetOrientation() {
 }
 
 namespace {
-// A remote number; the fallback before analytics is up, for an absent or empty text and for a text that is
-// not wholly a number of the type.
+// A remote number; none before analytics is up, for an absent or empty text and for a text that is not
+// wholly a number of the type.
 template <class T>
-T RemoteNumber(const char* key, T fallback) {
-    if (!GameAdHelper::GetFirebaseInit()) return fallback;
+std::optional<T> RemoteNumber(const char* key) {
+    if (!GameAdHelper::GetFirebaseInit()) return std::nullopt;
     const auto text = RemoteConfigManager::Instance().StringValue(key);
-    if (!text || text->empty()) return fallback;
+    if (!text || text->empty()) return std::nullopt;
     T value{};
     const auto [ptr, ec] = std::from_chars(text->data(), text->data() + text->size(), value);
-    return ec == std::errc() && ptr == text->data() + text->size() ? value : fallback;
+    if (ec != std::errc() || ptr != text->data() + text->size()) return std::nullopt;
+    return value;
 }
 }  // namespace
 
+// A remote value steers the deal choice: one outside its range is held to the nearer end.
 double GameAdHelper::GetWinningDealRate() {
-    return RemoteNumber(WinningDealRate, 0.5);
+    const auto rate = RemoteNumber<double>(WinningDealRate);
+    if (!rate || !std::isfinite(*rate)) return 0.5;
+    return std::clamp(*rate, 0.0, 1.0);
 }
 
 int GameAdHelper::RandomDealPlayTimes() {
-    return RemoteNumber(RandomPlayTimes, defultRandomPlayTime);
+    const auto times = RemoteNumber<int>(RandomPlayTimes);
+    if (!times) return defultRandomPlayTime;
+    return std::clamp(*times, 0, kMaxRandomPlayTimes);
 }
 
 void GameAdHelper::ResetForTests() {
     firebaseInit_ = false;
     setupStarted_ = false;
     startupEnded_ = false;
+    isRu = false;
+    adBreakGameObj_ = {};
     record_ = Simulated{};
     isShow_banner = true;
     isShow_Interstitial = true;
@@ -180,6 +208,10 @@ void GameAdHelper::ResetForTests() {
     SimAttributionService::Instance().ResetForTests();
     if (RemoteConfigManager::HasInstance()) RemoteConfigManager::Instance().ResetForTests();
     SimAnalyticsService::Instance().ResetForTests();
+    SimInstallReferrer::Instance().ResetForTests();
+    CMPWrap::ResetForTests();
+    if (QVSdkManager::HasInstance()) QVSdkManager::Instance().ResetForTests();
+    SimGameAnalytics::Instance().ResetForTests();
     AdManager::Instance().ResetForTests();
     WaitFirebaseInitCompleteSendEventMgr::Instance().Clear();
     // The simulated services of the last run: workers asleep, answers waiting for the frame loop.

@@ -4,6 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/scene/Handle.h"
+#include "services/AdType.h"
+
 namespace platform {
 class SceneObject;
 }
@@ -39,9 +42,11 @@ public:
     static constexpr const char* RandomPlayTimes = "random_play_times";
     static inline bool isShow_banner = true;
     static inline bool isShow_Interstitial = true;
+    // The regional mode: no consent is asked and the packaged regional placements apply.
+    static inline bool isRu = false;
 
-    // Every log level on; the start-up runs over later frames and ends after the simulated delay of real
-    // time. Once per run: a second call only turns the log levels on.
+    // Every log level on, then the service start-up (QVSdkManager, remote-key version "1"), which ends in
+    // FinishStartup. Once per run: a second call only turns the log levels on.
     static void Setup(platform::SceneObject* adBreak);
     // The start-up has ended with the analytics service up.
     static bool GetFirebaseInit() { return firebaseInit_; }
@@ -63,10 +68,25 @@ public:
     // After a turn the ad layer would request its ads again 0.1 s later; logged and counted.
     static void SetOrientation();
 
-    // Remote "winning_deal_rate": the share of late Normal deals kept as catalogue deals; 0.5 by default.
+    // Remote "winning_deal_rate": the share of late Normal deals kept as catalogue deals; 0.5 by default
+    // and for a text that is no finite number, else held to 0 to 1.
     static double GetWinningDealRate();
-    // Remote "random_play_times"; defultRandomPlayTime by default.
+    // Remote "random_play_times"; defultRandomPlayTime by default, else held to 0 to kMaxRandomPlayTimes.
     static int RandomDealPlayTimes();
+    static constexpr int kMaxRandomPlayTimes = 100000;
+
+    // The regional ad mode, decided once per run by the service start-up.
+    static bool GetIsRu() { return isRu; }
+    static void SetIsRu(bool regional) { isRu = regional; }
+    static void SetIsShowBanner(bool show) { isShow_banner = show; }
+    static bool GetIsShow_Interstitial() { return isShow_Interstitial; }
+    static void SetIsShowInterstitial(bool show) { isShow_Interstitial = show; }
+    // Shows or hides the ad-break overlay given to Setup; nothing without one.
+    static void SetAdBreakActive(bool active);
+    // The between-deals interstitial's callbacks for the ad manager: before an ad break its overlay shows
+    // and the music plays; after the ad the overlay goes and the music plays again.
+    static void OnAdWillShowInterstitial(bool showAdBreak);
+    static void OnAdDidShowInterstitial();
 
     // What the simulated ads did in this run.
     struct Simulated {
@@ -82,9 +102,11 @@ public:
     // A fresh run: no start-up, no listeners, nothing counted (tests).
     static void ResetForTests();
 
-    // The start-up's end (the simulated start-up calls it; tests may too): the ready flag, the analytics
-    // fan-out, the listeners, the device-type event, then the names queued until now.
+    // The start-up callback, once per run (the service start-up calls it; tests may too): the ready flag,
+    // the analytics fan-out, the listeners, the device-type event, then the names queued until now.
     static void FinishStartup(bool analyticsAvailable);
+    // A banner has loaded and is on show: it stays only while a game is on the table.
+    static void OnBannerLoaded(AdType adType);
     // "I_AM_MOBILE" straight to the analytics providers, once per install (flag "DeviceTypeEvent").
     static void LogDeviceTypeEvent();
 
@@ -92,6 +114,7 @@ private:
     static inline bool firebaseInit_ = false;
     static inline bool setupStarted_ = false;
     static inline bool startupEnded_ = false;
+    static inline platform::Handle<platform::SceneObject> adBreakGameObj_;
     static Simulated record_;
 };
 

@@ -38,8 +38,8 @@ std::string OneOf(const Json& j, const char* key, const std::string& fallback,
     throw JsonError(std::string("\"") + key + "\" is not one of the known answers");
 }
 
-ServicesSim::Delivery ReadDelivery(const Json& j) {
-    const std::string name = OneOf(j, "delivery", "nextFrame", {"inline", "nextFrame", "thread"});
+ServicesSim::Delivery ReadDelivery(const Json& j, const char* fallback = "nextFrame") {
+    const std::string name = OneOf(j, "delivery", fallback, {"inline", "nextFrame", "thread"});
     if (name == "inline") return ServicesSim::Delivery::Inline;
     if (name == "thread") return ServicesSim::Delivery::Thread;
     return ServicesSim::Delivery::NextFrame;
@@ -111,6 +111,48 @@ const Section kSections[] = {
              config.ad_interstitial_click = ReadPacing(*p);
          sim.adConfig = config;
      }},
+    {"consent", "no consent needed, answered from a worker thread after 0.2 s, online",
+     [](const Json& j, ServicesSim& sim) {
+         ServicesSim::Consent consent;
+         Object(j);
+         consent.geography = OneOf(j, "geography", consent.geography, {"EEA", "other"});
+         consent.answer = OneOf(j, "answer", consent.answer, {"ask", "accept", "reject", "purpose1Off"});
+         consent.updateErrors = static_cast<int>(NotNegative(j.value("updateErrors", 0), "updateErrors"));
+         consent.formErrors = static_cast<int>(NotNegative(j.value("formErrors", 0), "formErrors"));
+         consent.errorCode = j.value("errorCode", consent.errorCode);
+         consent.errorMessage = j.value("errorMessage", consent.errorMessage);
+         consent.latency = NotNegative(j.value("latency", consent.latency), "latency");
+         consent.delivery = ReadDelivery(j, "thread");
+         consent.online = j.value("online", true);
+         consent.never = OneOf(j, "never", "", {"", "update", "form"});
+         consent.deviceId = j.value("deviceId", consent.deviceId);
+         sim.consent = std::move(consent);
+     }},
+    {"platform", "android",
+     [](const Json& j, ServicesSim& sim) {
+         const std::string name = j.get<std::string>();
+         if (name != "android" && name != "desktop") throw JsonError("neither \"android\" nor \"desktop\"");
+         sim.platform = name;
+     }},
+    {"deviceLocale", "the environment's locale",
+     [](const Json& j, ServicesSim& sim) { sim.deviceLocale = j.get<std::string>(); }},
+    {"installReferrer", "no referrer",
+     [](const Json& j, ServicesSim& sim) {
+         ServicesSim::InstallReferrer referrer;
+         referrer.text = Object(j).value("text", std::string());
+         referrer.emptyPolls = j.value("emptyPolls", 0);
+         if (referrer.emptyPolls < 0) throw JsonError("emptyPolls is negative");
+         sim.installReferrer = std::move(referrer);
+     }},
+    {"dependencyCheck", "the \"analytics\" member's answer",
+     [](const Json& j, ServicesSim& sim) {
+         ServicesSim::DependencyCheck check;
+         Object(j);
+         check.status = OneOf(j, "status", check.status, {"available", "missing", "throw", "never"});
+         check.latency = NotNegative(j.value("latency", check.latency), "latency");
+         check.delivery = ReadDelivery(j);
+         sim.dependencyCheck = std::move(check);
+     }},
 };
 
 void Complain(const std::string& what) {
@@ -147,6 +189,13 @@ const char* ServicesSim::DeliveryName(Delivery delivery) {
         default:
             return "nextFrame";
     }
+}
+
+ServicesSim::DependencyCheck ServicesSim::Dependencies() const {
+    DependencyCheck check = dependencyCheck.value_or(DependencyCheck{});
+    // A service switched off is missing, whatever the check's own section says.
+    if (!analytics.available) check.status = "missing";
+    return check;
 }
 
 std::filesystem::path ServicesSim::DataFolder() {

@@ -18,7 +18,13 @@ namespace Tervalo {
 //              "throttleSeconds": 3600, "activation": "done"},
 //    "video": {"ready": true, "rewarded": true},
 //    "adConfig": {"show_interstitial_after_play": 2, "show_banner_after_playeGame": 1, "banner_ad_type": 0,
-//                 "ad_banner_click": [30, 3, 60], "ad_interstitial_click": [30, 3, 60]}}
+//                 "ad_banner_click": [30, 3, 60], "ad_interstitial_click": [30, 3, 60]},
+//    "consent": {"geography": "EEA", "answer": "ask", "updateErrors": 1, "formErrors": 0, "errorCode": 2,
+//                "errorMessage": "no network", "latency": 0.2, "delivery": "thread", "online": true,
+//                "never": "update", "deviceId": "SIMULATED-DEVICE-0001"},
+//    "platform": "android", "deviceLocale": "en_US",
+//    "installReferrer": {"text": "utm_source%3Dabc", "emptyPolls": 0},
+//    "dependencyCheck": {"status": "available", "latency": 0, "delivery": "nextFrame"}}
 // Nothing is ever sent anywhere: the services answer from this file.
 class ServicesSim {
 public:
@@ -58,13 +64,57 @@ public:
         std::array<int, 3> ad_interstitial_click{-1, -1, -1};  // the same for interstitials
     };
 
+    // The consent-message service. geography "EEA" asks for consent through the form; "other" needs none
+    // (a request whose debug geography is EEA counts as EEA). answer: "ask" shows the form and waits for
+    // the player, "accept", "reject" and "purpose1Off" answer it without showing it. The first updateErrors
+    // updates and formErrors forms of a run fail with errorCode and errorMessage. never: "update" or "form"
+    // is never answered. online and deviceId stand for the device's network and its unique identifier.
+    struct Consent {
+        std::string geography = "other";
+        std::string answer = "ask";
+        int updateErrors = 0;
+        int formErrors = 0;
+        int errorCode = 1;
+        std::string errorMessage = "simulated consent error";
+        double latency = 0.2;
+        Delivery delivery = Delivery::Thread;
+        bool online = true;
+        std::string never;  // empty, "update" or "form"
+        std::string deviceId = "SIMULATED-DEVICE-0001";
+    };
+
+    // The store's install referrer: its text once the first emptyPolls asks have been answered empty.
+    struct InstallReferrer {
+        std::string text;
+        int emptyPolls = 0;
+    };
+
+    // The analytics service's dependency check: "available", "missing", "throw" (the check cannot start)
+    // or "never" (no answer).
+    struct DependencyCheck {
+        std::string status = "available";
+        double latency = 0;
+        Delivery delivery = Delivery::NextFrame;
+    };
+
     std::map<std::string, std::string> remote;  // the remote-configuration server's texts by key
-    double startupDelay = 0.5;                  // seconds of real time the start-up takes
+    double startupDelay = 0.5;                  // seconds of real time the remote fetch takes by default
     Analytics analytics;
     Fetch fetch;
     bool videoReady = true;     // a rewarded video is loaded
     bool videoRewarded = true;  // false: the video closes without its reward
     std::optional<AdConfig> adConfig;
+    Consent consent;
+    // "android" runs the phone's start-up (referrer, dependency check, remote fetch); "desktop" the other
+    // platforms' (no referrer, no analytics service).
+    std::string platform = "android";
+    std::string deviceLocale;  // the device's locale ("ru_RU"); empty: the environment's
+    InstallReferrer installReferrer;
+    std::optional<DependencyCheck> dependencyCheck;  // absent: the "analytics" member decides
+
+    bool IsAndroid() const { return platform == "android"; }
+    // The dependency check's answer: its own section, else available exactly when "analytics" says so.
+    DependencyCheck Dependencies() const;
 
     // The fetch's latency: its own, else the start-up delay.
     double FetchLatency() const { return fetch.latency.value_or(startupDelay); }

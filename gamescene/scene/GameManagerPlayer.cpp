@@ -18,6 +18,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "services/MyGameAnalytics.h"
+#include "services/sim/UISimulatedConsentForm.h"
 
 namespace Tervalo {
 
@@ -144,6 +145,8 @@ bool GameManager::CloseTopUI() {
 }
 
 void GameManager::OnEscapeKeyDown() {
+    // The consent form waits for an answer: the back key neither closes it nor what lies under it.
+    if (UISimulatedConsentForm::IsOpen()) return;
     if (!CloseTopUI()) QVSdk::QVTools::OnAndroidMoveToBack();
 }
 

@@ -184,6 +184,8 @@ void ComponentRegistry::RegisterPlatformTypes() {
         Set(j, "scaleWithScreen", c.scaleWithScreen);
         if (j.contains("referenceResolution"))
             c.referenceResolution = TemplateContext::ToVec2(j["referenceResolution"], c.referenceResolution);
+        const char* const matchModes[] = {"MatchWidthOrHeight", "Expand"};
+        SetEnum(j, "screenMatchMode", c.screenMatchMode, matchModes);
         Set(j, "matchWidthOrHeight", c.matchWidthOrHeight);
         Set(j, "constantScale", c.constantScale);
     });

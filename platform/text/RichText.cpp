@@ -15,11 +15,22 @@ std::vector<StyledChar> ParseRichText(std::string_view text, Color base, bool ri
     if (tagged) *tagged = false;
     std::vector<StyledChar> out;
     std::vector<Color> stack{base};
+    int bold = 0;
     const auto cps = DecodeUtf8(text);
     out.reserve(cps.size());
     for (size_t i = 0; i < cps.size(); ++i) {
         if (rich && cps[i].cp == '<') {
             const std::string_view rest = text.substr(cps[i].offset);
+            if (rest.starts_with("<b>")) {
+                ++bold;
+                i += 2;
+                continue;
+            }
+            if (rest.starts_with("</b>") && bold > 0) {
+                --bold;
+                i += 3;
+                continue;
+            }
             if (rest.starts_with("</color>") && stack.size() > 1) {
                 stack.pop_back();
                 i += 7;
@@ -37,7 +48,7 @@ std::vector<StyledChar> ParseRichText(std::string_view text, Color base, bool ri
                 }
             }
         }
-        out.push_back({cps[i].cp, cps[i].offset, stack.back()});
+        out.push_back({cps[i].cp, cps[i].offset, stack.back(), bold > 0});
     }
     return out;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Text with simple colour tags: <color=#rrggbb> or <color=#rrggbbaa> ... </color>, nested. Unknown or
-// malformed tags stay as plain text.
+// Text with simple tags: colour, <color=#rrggbb> or <color=#rrggbbaa> ... </color>, and bold, <b> ... </b>,
+// each nested. Unknown or malformed tags, and a closing tag with nothing open, stay as plain text.
 #include <string_view>
 #include <vector>
 
@@ -12,9 +12,10 @@ struct StyledChar {
     char32_t cp;
     uint32_t offset;  // byte offset in the original text
     Color color;
+    bool bold = false;
 };
 
-// tagged (when given) tells whether any colour tag took effect.
+// tagged (when given) tells whether any colour tag took effect (bold needs no colouring when drawn).
 std::vector<StyledChar> ParseRichText(std::string_view text, Color base, bool rich, bool* tagged = nullptr);
 
 }  // namespace platform

@@ -30,7 +30,11 @@ bool SameColor(const Color& a, const Color& b) {
     return a.r == b.r && a.g == b.g && a.b == b.b;
 }
 
-// Runs of one font and colour, measured as they will be drawn (shaped).
+FontStyle StyleOf(const StyledChar& c, const TextLayoutParams& p) {
+    return c.bold ? FontStyle::Bold : p.style;
+}
+
+// Runs of one font, style and colour, measured as they will be drawn (shaped).
 void BuildRuns(const std::vector<StyledChar>& chars, const std::vector<int>& fonts, TextLine& line,
                const TextLayoutParams& p) {
     auto& chain = FontChain::Instance();
@@ -38,9 +42,11 @@ void BuildRuns(const std::vector<StyledChar>& chars, const std::vector<int>& fon
     size_t i = line.first;
     while (i < line.last) {
         size_t j = i + 1;
-        while (j < line.last && fonts[j] == fonts[i] && SameColor(chars[j].color, chars[i].color)) ++j;
+        while (j < line.last && fonts[j] == fonts[i] && chars[j].bold == chars[i].bold &&
+               SameColor(chars[j].color, chars[i].color))
+            ++j;
         TextRun run{i, j, fonts[i], x, 0};
-        if (TTF_Font* face = chain.Face(fonts[i], p.pixelSize, p.style)) {
+        if (TTF_Font* face = chain.Face(fonts[i], p.pixelSize, StyleOf(chars[i], p))) {
             int w = 0, h = 0;
             const std::string s = Utf8Of(chars, i, j);
             if (TTF_SizeUTF8(face, s.c_str(), &w, &h) == 0) run.width = static_cast<float>(w);
@@ -80,14 +86,14 @@ TextLayoutResult LayoutText(const std::vector<StyledChar>& chars, const TextLayo
     for (size_t i = 0; i < n; ++i) {
         const char32_t c = chars[i].cp;
         if (c == '\n' || c == '\r') continue;
-        int f = chain.FontFor(c == '\t' ? U' ' : c, p.style);
+        int f = chain.FontFor(c == '\t' ? U' ' : c, StyleOf(chars[i], p));
         if (f < 0) {
             ++out.missingGlyphs;
             f = 0;
         }
         fonts[i] = f;
         int adv = 0;
-        if (TTF_Font* face = chain.Face(f, p.pixelSize, p.style))
+        if (TTF_Font* face = chain.Face(f, p.pixelSize, StyleOf(chars[i], p)))
             TTF_GlyphMetrics32(face, static_cast<Uint32>(c == '\t' ? U' ' : c), nullptr, nullptr, nullptr,
                                nullptr, &adv);
         advance[i] = static_cast<float>(adv);
@@ -152,7 +158,7 @@ TextLayoutResult ScaleLayout(const std::vector<StyledChar>& chars, const TextLay
     out.missingGlyphs = layout.missingGlyphs;
     std::vector<int> fonts(chars.size(), 0);
     for (size_t i = 0; i < chars.size(); ++i)
-        fonts[i] = std::max(0, chain.FontFor(chars[i].cp == '\t' ? U' ' : chars[i].cp, p.style));
+        fonts[i] = std::max(0, chain.FontFor(chars[i].cp == '\t' ? U' ' : chars[i].cp, StyleOf(chars[i], p)));
     for (const auto& l : layout.lines) {
         TextLine line;
         line.first = l.first;
@@ -181,7 +187,7 @@ SDL_Surface* RasteriseText(const std::vector<StyledChar>& chars, const TextLayou
         const float x0 = align == HAlign::Left ? 0 : (align == HAlign::Center ? slack * 0.5f : slack);
         const float y0 = static_cast<float>(li) * layout.lineHeight;
         for (const auto& run : line.runs) {
-            TTF_Font* face = chain.Face(run.font, p.pixelSize, p.style);
+            TTF_Font* face = chain.Face(run.font, p.pixelSize, StyleOf(chars[run.first], p));
             if (!face) continue;
             const std::string s = Utf8Of(chars, run.first, run.last);
             if (s.empty()) continue;

@@ -54,7 +54,9 @@ void Canvas::UpdateLayout() {
     if (scaleWithScreen && referenceResolution.x > 0 && referenceResolution.y > 0) {
         const float lw = std::log2(sw / referenceResolution.x);
         const float lh = std::log2(sh / referenceResolution.y);
-        scale_ = std::exp2(Lerp(lw, lh, std::clamp(matchWidthOrHeight, 0.0f, 1.0f)));
+        scale_ = screenMatchMode == ScreenMatchMode::Expand
+                     ? std::exp2(std::min(lw, lh))
+                     : std::exp2(Lerp(lw, lh, std::clamp(matchWidthOrHeight, 0.0f, 1.0f)));
     } else {
         scale_ = constantScale > 0 ? constantScale : 1.0f;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // A root of drawing: scales its layout rectangle to the screen from a reference resolution, matching the
-// width, the height or a blend of both, and draws its subtree in child order. Canvases draw by sort order.
+// width, the height or a blend of both, or expanding so the whole reference area stays in view, and draws
+// its subtree in child order. Canvases draw by sort order.
 #include <vector>
 
 #include "platform/math/Math.h"
@@ -12,6 +13,9 @@ class Camera;
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+// Expand: the smaller of the width and height ratios, so the canvas is at least the reference size on both
+// sides and nothing laid out for the reference area falls off the screen.
+enum class ScreenMatchMode { MatchWidthOrHeight, Expand };
 
 class Canvas : public Component {
 public:
@@ -25,7 +29,8 @@ public:
     // Scale with the screen size (a root canvas in a screen-space mode).
     bool scaleWithScreen = true;
     Vec2 referenceResolution{1080, 1920};
-    // 0 matches the width, 1 the height, between them a logarithmic blend.
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
+    // With MatchWidthOrHeight: 0 matches the width, 1 the height, between them a logarithmic blend.
     float matchWidthOrHeight = 0.0f;
     // Without scaling to the screen: screen pixels per layout unit.
     float constantScale = 1.0f;

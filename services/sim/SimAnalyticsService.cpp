@@ -1,16 +1,14 @@
 #include "services/sim/SimAnalyticsService.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "foundation/QVLog.h"
 #include "platform/json/Json.h"
-#include "platform/prefs/AtomicFile.h"
 #include "services/ServicesSim.h"
 #include "services/sim/ServiceJournal.h"
 #include "services/sim/SimDelivery.h"
+#include "services/sim/SimStateFile.h"
 
 namespace Tervalo {
 namespace {
@@ -27,11 +25,6 @@ const char* TaskName(SimAnalyticsService::TaskState state) {
         default:
             return "completed";
     }
-}
-
-std::filesystem::path StatePath() {
-    const auto folder = ServicesSim::DataFolder();
-    return folder.empty() ? folder : folder / SimAnalyticsService::kStateFile;
 }
 
 std::map<std::string, std::string> ReadValues(const platform::Json& j) {
@@ -54,12 +47,21 @@ SimAnalyticsService& SimAnalyticsService::Instance() {
     return service;
 }
 
-bool SimAnalyticsService::CheckDependencies() {
+const char* SimAnalyticsService::DependencyStatusName(DependencyStatus status) {
+    return status == DependencyStatus::Available ? "Available" : "UnavailableMissing";
+}
+
+void SimAnalyticsService::CheckDependencies(std::function<void(DependencyStatus)> done) {
     ServiceJournal::Call(kAnalyticsService, "CheckDependencies");
-    const bool available = ServicesSim::Get().analytics.available;
-    ServiceJournal::Answer(kAnalyticsService, "CheckDependencies",
-                           {{"status", available ? "available" : "unavailable"}}, "inline");
-    return available;
+    const auto check = ServicesSim::Get().Dependencies();
+    if (check.status == "throw") throw std::runtime_error("the simulated analytics service cannot check");
+    if (check.status == "never") return;
+    const auto status = check.status == "available" ? DependencyStatus::Available : DependencyStatus::Missing;
+    SimDeliver(check.latency, check.delivery,
+               {kAnalyticsService, "CheckDependencies", {{"status", DependencyStatusName(status)}}},
+               [done = std::move(done), status] {
+                   if (done) done(status);
+               });
 }
 
 void SimAnalyticsService::LogEvent(const std::string& name, const EventSink::Parameters& parameters) {
@@ -160,17 +162,10 @@ void SimAnalyticsService::ResetForTests() {
 void SimAnalyticsService::Load() {
     if (loaded_) return;
     loaded_ = true;
-    const auto path = StatePath();
-    std::error_code ec;
-    if (path.empty() || !std::filesystem::exists(path, ec)) return;
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
     try {
-        if (!in) throw platform::JsonError("cannot be read");
-        const auto j = platform::Json::parse(text.str());
-        if (!j.is_object()) throw platform::JsonError("not an object");
-        const auto remote = j.value("remoteConfig", platform::Json::object());
+        const auto remote = SimStateFile::Read("remoteConfig");
+        if (remote.is_null()) return;
+        if (!remote.is_object()) throw platform::JsonError("\"remoteConfig\" is not an object");
         auto active = ReadValues(remote.value("active", platform::Json::object()));
         std::optional<std::map<std::string, std::string>> fetched;
         if (auto it = remote.find("fetched"); it != remote.end()) fetched = ReadValues(*it);
@@ -187,16 +182,12 @@ void SimAnalyticsService::Load() {
 }
 
 void SimAnalyticsService::Save() {
-    const auto path = StatePath();
-    if (path.empty()) return;
     platform::Json remote = platform::Json::object();
     remote["active"] = WriteValues(active_);
     if (fetched_) remote["fetched"] = WriteValues(*fetched_);
     if (lastFetch_) remote["fetchTime"] = lastFetch_->time_since_epoch().count();
-    platform::Json doc = platform::Json::object();
-    doc["remoteConfig"] = std::move(remote);
     std::string error;
-    if (platform::WriteFileAtomically(path, doc.dump(1), error) || saveFailed_) return;
+    if (SimStateFile::Write("remoteConfig", std::move(remote), error) || saveFailed_) return;
     saveFailed_ = true;
     QVSdk::QVLog::Error("the simulated services' state is not kept: " + error);
 }

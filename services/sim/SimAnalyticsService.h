@@ -6,24 +6,27 @@
 
 #include "foundation/GameDate.h"
 #include "services/sim/EventSink.h"
+#include "services/sim/SimStateFile.h"
 
 namespace Tervalo {
 
 // Our stand-in for the analytics service's SDK: its dependency check, its event sink and its
 // remote-configuration facility, steered by "services-sim.json" ("analytics", "fetch", "remote").
 //
-// The active remote values and the time of the last fetch persist in "services-state.json" in the data
-// folder, as the real SDK keeps them in its own storage: written atomically; an unreadable file is one
-// error line and an empty state. Answers reach the game on the frame loop (SimDeliver); every call and
-// answer is in the ServiceJournal.
+// The active remote values and the time of the last fetch persist in the "remoteConfig" member of
+// "services-state.json" (SimStateFile): an unreadable file is one error line and an empty state. Answers
+// reach the game on the frame loop (SimDeliver); every call and answer is in the ServiceJournal.
 class SimAnalyticsService {
 public:
-    static constexpr const char* kStateFile = "services-state.json";
+    static constexpr const char* kStateFile = SimStateFile::kFileName;
 
     static SimAnalyticsService& Instance();
 
-    // Whether the service can run on this device.
-    bool CheckDependencies();
+    // Whether the service can run on this device, answered on the frame loop as "dependencyCheck" says;
+    // throws when the check cannot start, and never answers when the simulation says so.
+    enum class DependencyStatus { Available, Missing };
+    static const char* DependencyStatusName(DependencyStatus status);
+    void CheckDependencies(std::function<void(DependencyStatus)> done);
 
     // One event to the service. Throws when the simulation fails on the name; nothing is received then.
     void LogEvent(const std::string& name, const EventSink::Parameters& parameters);

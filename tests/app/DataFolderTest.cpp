@@ -33,6 +33,7 @@
 #include "platform/scene/World.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
+#include "services/AdManager.h"
 #include "services/AppsFlyerManager.h"
 #include "services/GameAdHelper.h"
 #include "services/sim/ServiceJournal.h"
@@ -351,6 +352,71 @@ TEST_F(DataFolderTest, TheServiceKeysOfTheBuildReachNoLogJournalOrFileOfAFullRun
     for (std::string line; std::getline(events, line); ++lines)
         EXPECT_NO_THROW(platform::ParseJson(line)) << line;
     EXPECT_GT(lines, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A player's first run has no simulation file: the start-up polls the referrer for its 3 s, ends, and
+// the ads take the packaged configuration; nothing of it is an error.
+TEST_F(DataFolderTest, WithoutASimulationFileTheStartUpEndsOnThePackagedAdConfiguration) {
+    const auto data = dir / "data";
+    testsupport::LogCapture log;
+    {
+        GameRun run(data, kPastTheCurtain + 60);
+        Tervalo::GameAdHelper::ResetForTests();  // the services as at a launch
+        ASSERT_EQ(run.Play(), 0);
+        EXPECT_TRUE(GameRun::TableDealt());
+        EXPECT_TRUE(Tervalo::GameAdHelper::StartupEnded());
+        EXPECT_TRUE(Tervalo::GameAdHelper::GetFirebaseInit());
+        const auto& config = Tervalo::AdManager::Instance().GetConfig();
+        ASSERT_TRUE(config.has_value()) << "the ad manager started";
+        ASSERT_EQ(config->ad_strategy.size(), 2u);
+        EXPECT_EQ(config->ad_strategy[0].ad_type, "admax");
+        EXPECT_EQ(config->show_interstitial_after_play, 2);
+        EXPECT_EQ(platform::PrefStore::Instance().GetString("Prefs_FirstChannel"), "googleplay");
+        EXPECT_NE(Tervalo::ServiceJournal::Text().find("gameAnalytics.Initialize gameKey=sim-ga-game-key"),
+                  std::string::npos);
+    }
+    for (const auto& line : log.lines) {
+        EXPECT_NE(line.level, platform::LogLevel::Error) << line.text;
+        EXPECT_NE(line.level, platform::LogLevel::Warning) << line.text;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A service that never answers or a configuration text that is no JSON holds neither the deal nor the
+// start-up's end.
+TEST_F(DataFolderTest, AFaultOfTheSimulatedServicesHoldsNeitherTheDealNorTheStartUpsEnd) {
+    struct Case {
+        const char* sim;
+        int frames;
+    };
+    const Case cases[] = {
+        {R"({"dependencyCheck":{"status":"never"}})", kPastTheCurtain + 600},
+        {R"({"remote":{"googleplay_1":"{"}})", kPastTheCurtain},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sim);
+        testsupport::TempDir folder;
+        const auto data = folder / "data";
+        std::filesystem::create_directories(data);
+        std::ofstream(data / "services-sim.json") << c.sim;
+        GameRun run(data, c.frames);
+        Tervalo::GameAdHelper::ResetForTests();
+        int heard = 0;
+        Tervalo::GameAdHelper::_firebaseInitComplete.Add([&] { ++heard; });
+        ASSERT_EQ(run.Play(), 0);
+        EXPECT_TRUE(GameRun::TableDealt());
+        EXPECT_TRUE(Tervalo::GameAdHelper::StartupEnded());
+        EXPECT_EQ(heard, 1);
+        ASSERT_TRUE(Tervalo::AdManager::Instance().GetConfig().has_value()) << "the packaged configuration";
+        EXPECT_EQ(Tervalo::AdManager::Instance().GetConfig()->ad_strategy.size(), 2u);
+    }
 }
 
 }  // namespace

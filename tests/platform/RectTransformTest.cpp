@@ -126,17 +126,26 @@ struct CanvasFixture : ::testing::Test {
     void TearDown() override { Screen::Reset(); }
 };
 
-TEST_F(CanvasFixture, ScaleFactorMatchesWidthHeightOrBlend) {
+TEST_F(CanvasFixture, ScaleFactorMatchesWidthHeightBlendOrExpands) {
     struct Case {
         int w, h;
         Vec2 reference;
         float match;
         float scale;
+        ScreenMatchMode mode = ScreenMatchMode::MatchWidthOrHeight;
     };
+    constexpr auto kExpand = ScreenMatchMode::Expand;
     const Case cases[] = {
-        {1080, 1920, {1080, 1920}, 0, 1}, {540, 960, {1080, 1920}, 0, 0.5f},
-        {1080, 2400, {1080, 1920}, 0, 1}, {1080, 2400, {1080, 1920}, 1, 1.25f},
-        {1920, 1080, {1920, 1080}, 1, 1}, {960, 1080, {1920, 1080}, 0.5f, 0.70710678f},
+        {1080, 1920, {1080, 1920}, 0, 1},
+        {540, 960, {1080, 1920}, 0, 0.5f},
+        {1080, 2400, {1080, 1920}, 0, 1},
+        {1080, 2400, {1080, 1920}, 1, 1.25f},
+        {1920, 1080, {1920, 1080}, 1, 1},
+        {960, 1080, {1920, 1080}, 0.5f, 0.70710678f},
+        // Expanding takes the tighter side whatever the match says: the reference area always fits.
+        {1080, 2400, {1080, 1920}, 1, 1, kExpand},
+        {960, 1080, {1920, 1080}, 1, 0.5f, kExpand},
+        {1000, 1000, {1920, 1080}, 0, 1000.0f / 1920, kExpand},
     };
     for (const auto& c : cases) {
         Screen::SetSize(c.w, c.h);
@@ -144,6 +153,7 @@ TEST_F(CanvasFixture, ScaleFactorMatchesWidthHeightOrBlend) {
         auto* canvas = obj->AddComponent<Canvas>();
         canvas->referenceResolution = c.reference;
         canvas->matchWidthOrHeight = c.match;
+        canvas->screenMatchMode = c.mode;
         canvas->UpdateLayout();
         EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-4) << c.w << "x" << c.h << " match " << c.match;
         auto& rt = RectTransform::Of(*obj);

@@ -5,6 +5,7 @@
 #include "platform/scene/World.h"
 #include "platform/text/FontChain.h"
 #include "platform/text/RichText.h"
+#include "platform/text/TextLayout.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -44,6 +45,44 @@ TEST(RichTextTest, ColourTagsColourTheirCharactersAndKeepOffsets) {
     EXPECT_EQ(chars[1].offset, 16u);
     EXPECT_EQ(chars[3].color, Color::White());
     EXPECT_EQ(ParseRichText("<color=#ff0000>x", Color::White(), false).size(), 16u);  // tags off: all literal
+}
+
+TEST(RichTextTest, BoldTagsMarkTheirCharactersAndNeverShow) {
+    struct Case {
+        const char* text;
+        const char* plain;
+        const char* bold;  // '1' for each shown character in bold
+    };
+    const Case cases[] = {
+        {"a<b>bc</b>d", "abcd", "0110"},     {"<color=#4d4d4d><b>x</b></color>y", "xy", "10"},
+        {"<b>a<b>b</b>c</b>", "abc", "111"},  // nested: bold until the outer one closes
+        {"a</b>b", "a</b>b", "000000"},       // nothing open: a closing tag is text
+        {"<b>open", "open", "1111"},
+    };
+    for (const auto& c : cases) {
+        const auto chars = ParseRichText(c.text, Color::White(), true);
+        std::string plain, bold;
+        for (auto& ch : chars) {
+            AppendUtf8(plain, ch.cp);
+            bold += ch.bold ? '1' : '0';
+        }
+        EXPECT_EQ(plain, c.plain) << c.text;
+        EXPECT_EQ(bold, c.bold) << c.text;
+    }
+    bool tagged = true;
+    ParseRichText("<b>x</b>", Color::White(), true, &tagged);
+    EXPECT_FALSE(tagged);  // no colour to apply when drawn
+}
+
+TEST(RichTextTest, BoldRunsAreLaidOutInTheBoldFace) {
+    if (FontChain::Instance().size() == 0) GTEST_SKIP() << "no font installed";
+    TextLayoutParams p;
+    p.pixelSize = 40;
+    const auto plain = LayoutText(ParseRichText("Mmmm Wwww", Color::White(), true), p);
+    const auto bold = LayoutText(ParseRichText("<b>Mmmm Wwww</b>", Color::White(), true), p);
+    EXPECT_GT(bold.width, plain.width);
+    ASSERT_EQ(bold.lines.size(), 1u);
+    EXPECT_EQ(bold.lines[0].runs.size(), 1u);
 }
 
 struct TextFixture : ::testing::Test {

@@ -8,6 +8,7 @@
 #include "platform/prefs/PrefStore.h"
 #include "services/AdManager.h"
 #include "services/GameAdHelper.h"
+#include "services/GameFacts.h"
 #include "services/RateManager.h"
 #include "services/RemoteConfigManager.h"
 #include "services/ServicesFixture.h"
@@ -63,17 +64,19 @@ TEST_F(AdServicesTest, TheInterstitialGateOpensAboveTheThresholdAndCountsEveryDe
     }
 }
 
-TEST_F(AdServicesTest, TheStartUpEndsAfterItsDelayOnceAndTellsItsListeners) {
+TEST_F(AdServicesTest, TheStartUpEndsOnceAndTellsItsListeners) {
     struct Case {
         const char* sim;
         int frames;
         bool analytics;
     };
-    // With the service the start-up ends when the fetch has been answered (after the start-up delay, on
-    // the next frame) and its activation too (one frame more).
+    // A first start without a referrer polls for 3 s (the second start has the channel the first saved).
+    // Then the dependency check answers on the next frame; with the service the start-up ends when the
+    // fetch has been answered (after the start-up delay, on the next frame) and its activation too (one
+    // frame more).
     const Case cases[] = {
-        {"{}", 32, true},
-        {R"({"startupDelay":1.0,"analytics":false})", 60, false},
+        {"{}", 180 + 1 + 32, true},
+        {R"({"startupDelay":1.0,"analytics":false})", 1, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sim);
@@ -165,6 +168,11 @@ TEST_F(AdServicesTest, TheRemoteDealValuesReadTheirTextsOnlyOnceAnalyticsIsUp) {
         {R"({"winning_deal_rate":"abc","random_play_times":"12.5"})", 0.5, 40},
         {R"({"winning_deal_rate":"","random_play_times":""})", 0.5, 40},
         {R"({"winning_deal_rate":" 0.25","random_play_times":"7x"})", 0.5, 40},
+        // Out of range: held to the nearer end; no finite number: the default.
+        {R"({"winning_deal_rate":"1.7","random_play_times":"999999"})", 1.0, 100000},
+        {R"({"winning_deal_rate":"-3","random_play_times":"-5"})", 0.0, 0},
+        {R"({"winning_deal_rate":"nan","random_play_times":"0"})", 0.5, 0},
+        {R"({"winning_deal_rate":"inf","random_play_times":"100000"})", 0.5, 100000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.remote);
@@ -180,6 +188,52 @@ TEST_F(AdServicesTest, TheRemoteDealValuesReadTheirTextsOnlyOnceAnalyticsIsUp) {
     Sim(R"({"remote":{"winning_deal_rate":"0.25"},"analytics":false})");
     ASSERT_GT(testsupport::RunServicesStartup(), 0);
     EXPECT_EQ(GameAdHelper::GetWinningDealRate(), 0.5) << "without analytics the remote values are not read";
+}
+
+// The table view as the game scene tells it.
+class FakeTable final : public GameFacts {
+public:
+    bool onTable = false;
+    bool IsGameOnTable() override { return onTable; }
+};
+
+TEST_F(AdServicesTest, ABannerThatLoadsStaysOnlyWhileAGameIsOnTheTable) {
+    static FakeTable table;
+    GameFacts::Provide([]() -> GameFacts& { return table; });
+    for (const bool onTable : {false, true}) {
+        SCOPED_TRACE(onTable ? "in a game" : "on the home page");
+        table.onTable = onTable;
+        GameAdHelper::ShowBanner();
+        ASSERT_TRUE(AdManager::Instance().bannerShown);
+        GameAdHelper::OnBannerLoaded(AdType::admax);
+        EXPECT_EQ(AdManager::Instance().bannerShown, onTable);
+    }
+    GameFacts::Provide(nullptr);
+}
+
+TEST_F(AdServicesTest, TheAdBreakOverlayShowsOnlyAroundAnAdBreak) {
+    auto* overlay = platform::World::Instance().CreateObject("AdBreak");
+    overlay->SetActive(false);
+    Sim(R"({"platform":"desktop"})");
+    GameAdHelper::Setup(overlay);
+    GameAdHelper::OnAdWillShowInterstitial(false);
+    EXPECT_FALSE(overlay->activeSelf()) << "no ad break, no overlay";
+    GameAdHelper::OnAdWillShowInterstitial(true);
+    EXPECT_TRUE(overlay->activeSelf());
+    GameAdHelper::OnAdDidShowInterstitial();
+    EXPECT_FALSE(overlay->activeSelf());
+}
+
+TEST_F(AdServicesTest, TheDeviceTypeEventIsStoredAsSentAlsoWithAnalyticsDown) {
+    int heard = 0;
+    GameAdHelper::_firebaseInitComplete.Add([&] { ++heard; });
+    GameAdHelper::FinishStartup(false);
+    EXPECT_EQ(heard, 1) << "raised whether or not analytics is up";
+    EXPECT_TRUE(AnalyticsNames().empty());
+    EXPECT_EQ(platform::PrefStore::Instance().GetInt(GameAdHelper::Prefs_DeviceTypeEvent), 1);
+    Fresh();
+    GameAdHelper::FinishStartup(true);
+    EXPECT_TRUE(AnalyticsNames().empty()) << "never sent later";
 }
 
 TEST_F(AdServicesTest, TheAdManagerWithoutConfigurationGivesItsDefaultsAndCountsRequests) {

@@ -52,6 +52,9 @@ public:
                                                                                                    : 0);
         platform::PrefStore::Instance().SetInt("Setting_Difficulty", drawMode);
         platform::PrefStore::Instance().SetInt("Setting_LeftHand_1", leftHand ? 1 : 0);
+        // A player who has launched before: the service start-up takes its half second, without a first
+        // start's 3 s of referrer polls.
+        platform::PrefStore::Instance().SetString("Prefs_FirstChannel", "googleplay");
         platform::Screen::SetSize(screenWidth, screenHeight);
         platform::Screen::SetDpi(160);
         Tervalo::ShareData::Clear();

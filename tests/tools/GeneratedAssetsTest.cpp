@@ -257,18 +257,18 @@ TEST(GeneratedTable, HomePicturesAreWrittenAtTheirSizes) {
 
 // Every picture the screen templates name under Texture/UI is shipped or generated.
 TEST(GeneratedTable, EveryTemplatePictureUnderTextureUiExists) {
-    const fs::path prefabs = fs::path(KLONDIKE_ASSETS_DIR) / "Prefabs";
     const std::string marker = "\"Texture/UI/";
-    for (const auto& entry : fs::directory_iterator(prefabs)) {
-        const std::string text = ReadFile(entry.path());
-        for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + 1)) {
-            const size_t start = at + 1, end = text.find('"', start);
-            const std::string path = text.substr(start, end - start);
-            EXPECT_TRUE(fs::exists(kGenerated / (path + ".png")) ||
-                        fs::exists(fs::path(KLONDIKE_ASSETS_DIR) / (path + ".png")))
-                << entry.path().filename() << ": " << path;
+    for (const char* folder : {"Prefabs", "UI"})
+        for (const auto& entry : fs::directory_iterator(fs::path(KLONDIKE_ASSETS_DIR) / folder)) {
+            const std::string text = ReadFile(entry.path());
+            for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + 1)) {
+                const size_t start = at + 1, end = text.find('"', start);
+                const std::string path = text.substr(start, end - start);
+                EXPECT_TRUE(fs::exists(kGenerated / (path + ".png")) ||
+                            fs::exists(fs::path(KLONDIKE_ASSETS_DIR) / (path + ".png")))
+                    << entry.path().filename() << ": " << path;
+            }
         }
-    }
 }
 
 TEST(GeneratedTable, InterfacePicturesLoadAndNineSliceOnesCarryBordersThatFit) {
