@@ -74,9 +74,9 @@ public:
     // The back picture of a style index: "Card-Back-BG-01" to "Card-Back-BG-09", the first one for an index
     // outside the list (the settings model names the same pictures: SettingManager::GetCardBackStyleId).
     static std::string GetCardBackTextureName(int index);
-    std::string GetTextureName(int style) const { return TextureName(Color, Rank, style); }
-    // The face picture of a card of that suit (1 Clubs, 2 Hearts, 3 Spades, 4 Diamonds), rank and style.
-    static std::string TextureName(int color, int rank, int style);
+    std::string GetTextureName(int style) const { return FaceTextureName(Color, Rank, style); }
+    // The face picture of a suit (1 Clubs .. 4 Diamonds, another suit no suit word) and rank in a style.
+    static std::string FaceTextureName(int suit, int rank, int style);
     // "A", "2".."10", "J", "Q", "K".
     static std::string RankText(int rank);
     static std::string SuitWord(int suit);

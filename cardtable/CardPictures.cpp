@@ -85,9 +85,9 @@ std::string Card::RankText(int rank) {
     }
 }
 
-std::string Card::TextureName(int color, int rank, int style) {
+std::string Card::FaceTextureName(int suit, int rank, int style) {
     std::string name = "Card-";
-    if (const std::string suit = SuitWord(color); !suit.empty()) name += suit + "-";
+    if (const std::string word = SuitWord(suit); !word.empty()) name += word + "-";
     name += RankText(rank) + "-";
     // Aces and number cards share the default art; only the court cards change with the style.
     name += 's';

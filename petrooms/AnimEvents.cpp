@@ -270,9 +270,10 @@ void AnimEvents::ShowRightSlot() {
     switch (getObjType) {
         case GetBoxType::cardFront: {
             const int rank = prizeIndex_ % 13 + 1;
-            SetSprite(rightCardImg, Picture(CardFaceName(prizeIndex_, prizeStyle_),
-                                            Card::GetSpriteAtlasName(prizeStyle_, rank),
-                                            Card::TextureName(TableSuit(prizeIndex_), rank, prizeStyle_)));
+            SetSprite(
+                rightCardImg,
+                Picture(CardFaceName(prizeIndex_, prizeStyle_), Card::GetSpriteAtlasName(prizeStyle_, rank),
+                        Card::FaceTextureName(TableSuit(prizeIndex_), rank, prizeStyle_)));
             break;
         }
         case GetBoxType::cardBack:

@@ -69,7 +69,9 @@ void CMPWrap::Init() {
     }
     CMPMgr::IsDebugMode = false;
     CMPMgr::HasLog = true;
-    mgr.Log = [](const std::string& line) { QVSdk::QVLog::Error(line); };
+    // The manager's lines trace every start: kept in the log at information level, so they neither reach the
+    // terminal as errors nor hide the real ones.
+    mgr.Log = [](const std::string& line) { QVSdk::QVLog::Info(line); };
     mgr.RecheckTime = 30;
     mgr.GetRemoteConfig = [](const std::string& key) {
         return RemoteConfigManager::Instance().StringValue(key);

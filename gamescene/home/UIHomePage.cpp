@@ -87,8 +87,8 @@ void UIHomePage::RegisterTemplateTypes() {
     UIGameRate::RegisterTemplateType();
     UIStartGameBox::RegisterTemplateType();
     UIContinueTheGame::RegisterTemplateType();
-    ComponentRegistry::Register<UIDogFoodCollection>(UIDogFoodCollection::kViewName);
-    ComponentRegistry::Register<UITobrinCardStyle>(UITobrinCardStyle::kViewName);
+    UIDogFoodCollection::RegisterTemplateTypes();
+    UITobrinCardStyle::RegisterTemplateTypes();
 }
 
 void UIHomePage::Init() {

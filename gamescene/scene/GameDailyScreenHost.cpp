@@ -13,7 +13,7 @@ namespace Tervalo {
 void GameDailyScreenHost::Install() {
     static GameDailyScreenHost host;
     DailyScreenHost::Provide([]() -> DailyScreenHost& { return host; });
-    // The hint frame and the card-style shop's stand-in come with the home page's types.
+    // The hint frame and the card-style shop come with the home page's types.
     UIHomePage::RegisterTemplateTypes();
     UIEveryTask::RegisterTemplateTypes();
 }

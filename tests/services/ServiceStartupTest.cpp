@@ -8,6 +8,7 @@
 #include "platform/prefs/PrefStore.h"
 #include "platform/res/Resources.h"
 #include "platform/time/Time.h"
+#include "services/CMPMgr.h"
 #include "services/GameAdHelper.h"
 #include "services/InstallReferrerTools.h"
 #include "services/QVSdkManager.h"
@@ -279,7 +280,7 @@ TEST_F(ServiceStartupTest, TheConfigurationComesFromItsSourceByRegionalModeAndFe
         EXPECT_EQ(log.Contains("GetRemote : "), c.readRemote);
         EXPECT_EQ(log.Contains("[qvsdk] curConfig.IsValid : True"), source != "ad_local");
         EXPECT_TRUE(log.Contains("GetLocal curConfig.IsValid : True"));
-        EXPECT_TRUE(log.Contains("CMPWrap.Init")) << "consent started";
+        EXPECT_TRUE(CMPMgr::Instance().isInit) << "consent started";
         EXPECT_EQ(SimGameAnalytics::Instance().initialized(), source != "remote")
             << "the remote has no ga text";
         EXPECT_TRUE(Errors(log).empty()) << Joined(Errors(log));
@@ -400,7 +401,7 @@ TEST_F(ServiceStartupTest, WithoutAnyValidConfigurationTheRunHasNoConsentAdsOrGa
             log.Contains(present ? "\"Ad/ad_local\" is not valid JSON" : "\"Ad/ad_local\" is missing"));
         EXPECT_EQ(Errors(log).size(), 1u) << Joined(Errors(log));
         EXPECT_FALSE(Config().IsValid());
-        EXPECT_FALSE(log.Contains("CMPWrap.Init"));
+        EXPECT_FALSE(CMPMgr::Instance().isInit) << "no consent without a configuration";
         EXPECT_FALSE(SimGameAnalytics::Instance().initialized());
         EXPECT_TRUE(GameAdHelper::StartupEnded());
     }

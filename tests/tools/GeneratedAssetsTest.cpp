@@ -157,6 +157,7 @@ TEST(GeneratedCards, CardPartsAndFormatterPicturesResolve) {
         {kRoomListAtlas, RoomListAtlasNames()},
         {kBackpackImgAtlas, BackpackImgNames()},
         {kPetRoomAtlas, PetRoomAtlasNames()},
+        {kPetShopAtlas, PetShopAtlasNames()},
         {kStarBoxAtlas, StarBoxAtlasNames()},
     };
     for (auto& [atlas, names] : tables)

@@ -244,6 +244,12 @@ std::vector<std::string> GameCompleteAtlasNames() {
     return {gamecomplete::kPanel, gamecomplete::kRibbon, gamecomplete::kCrown, gamecomplete::kMark};
 }
 
+std::vector<std::string> PetShopAtlasNames() {
+    using namespace petshop;
+    return {kRowLocked, kRowUnlocked,   kLevelLocked,  kLevelUnlocked, kCollected, kNextFrame,
+            kPrizeLock, kLevelBarTrack, kLevelBarFill, kTileFrame,     kLockCover, kPriceTag};
+}
+
 std::vector<std::string> StarBoxAtlasNames() {
     return {starbox::kClosed, starbox::kOpening, starbox::kOpen, starbox::kCard,
             starbox::kCoins,  starbox::kSpark,   starbox::kRays};

@@ -31,6 +31,7 @@ inline constexpr const char* kGameCompleteAtlas = "SpriteAtlas/GameComplete";
 inline constexpr const char* kRoomListAtlas = "SpriteAtlas/RoomList";
 inline constexpr const char* kBackpackImgAtlas = "SpriteAtlas/BackpackImg";
 inline constexpr const char* kPetRoomAtlas = "SpriteAtlas/PetRoom";
+inline constexpr const char* kPetShopAtlas = "SpriteAtlas/PetShop";
 inline constexpr const char* kStarBoxAtlas = "SpriteAtlas/StarBox";
 inline constexpr const char* kUiFolder = "Texture/UI";
 inline constexpr const char* kBackdropFolder = "Texture/Bg";
@@ -99,6 +100,21 @@ inline constexpr const char* kRibbon = "Complete-Ribbon";  // the win ribbon beh
 inline constexpr const char* kCrown = "Complete-Crown";    // the best score
 inline constexpr const char* kMark = "Complete-Mark";      // a finished daily deal of the date
 }  // namespace gamecomplete
+// The dog-food ladder's and the card-style shop's own pictures (atlas PetShop).
+namespace petshop {
+inline constexpr const char* kRowLocked = "Food-Row-Locked";          // nine-slice row of a level not reached
+inline constexpr const char* kRowUnlocked = "Food-Row-Unlocked";      // nine-slice row of a level reached
+inline constexpr const char* kLevelLocked = "Food-Level-Locked";      // level badge, grey
+inline constexpr const char* kLevelUnlocked = "Food-Level-Unlocked";  // level badge, gold
+inline constexpr const char* kCollected = "Food-Collected";           // green rosette with a tick
+inline constexpr const char* kNextFrame = "Food-Next-Frame";          // nine-slice frame of the next prize
+inline constexpr const char* kPrizeLock = "Food-Prize-Lock";          // veil and padlock over a later prize
+inline constexpr const char* kLevelBarTrack = "Food-LevelBar-Track";  // vertical nine-slice groove
+inline constexpr const char* kLevelBarFill = "Food-LevelBar-Fill";    // vertical nine-slice gold fill
+inline constexpr const char* kTileFrame = "Shop-Tile-Frame";          // nine-slice frame of a style tile
+inline constexpr const char* kLockCover = "Shop-Lock-Cover";          // card-sized cover of a style not owned
+inline constexpr const char* kPriceTag = "Shop-Price-Tag";            // nine-slice gold price pill
+}  // namespace petshop
 // The star box's own pictures (atlas StarBox); its won backs, faces and win stills come from Cards.
 namespace starbox {
 inline constexpr const char* kClosed = "StarBox-Closed";
@@ -204,6 +220,7 @@ std::vector<std::string> PetRoomAtlasNames();
 // One picture per item of the item table (atlas BackpackImg), by its sImage.
 std::vector<std::string> BackpackImgNames();
 std::vector<std::string> GameCompleteAtlasNames();
+std::vector<std::string> PetShopAtlasNames();
 std::vector<std::string> StarBoxAtlasNames();
 
 // Single pictures under Texture/UI; the nine-slice ones carry a sidecar with their borders.

@@ -9,29 +9,6 @@
 namespace assetgen {
 namespace {
 
-// A rounded card with a soft top light and a rim; nine-slice with its corners inside the border.
-Surface Card(int w, int h, double radius, Rgb top, Rgb bottom, Rgb rim, double rimWidth) {
-    Surface s = MakeSurface(w, h);
-    Context c = MakeContext(s);
-    cairo_t* cr = c.get();
-    const double inset = rimWidth / 2 + 2;
-    cairo_new_path(cr);
-    RoundedRect(cr, inset, inset, w - 2 * inset, h - 2 * inset, radius);
-    SetLinearGradient(cr, 0, inset, 0, h - inset, top, bottom);
-    cairo_fill_preserve(cr);
-    SetColor(cr, rim);
-    cairo_set_line_width(cr, rimWidth);
-    cairo_stroke(cr);
-    // A thin highlight under the top rim.
-    cairo_new_path(cr);
-    RoundedRect(cr, inset + rimWidth, inset + rimWidth, w - 2 * (inset + rimWidth),
-                h - 2 * (inset + rimWidth), radius - rimWidth);
-    SetColor(cr, Hex(0xFFFFFF), 0.25);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-    return s;
-}
-
 // A red dot with a white exclamation mark, over a soft gold glow.
 Surface Marker() {
     Surface s = MakeSurface(128, 128);
@@ -103,14 +80,36 @@ Surface ButtonGlow() {
 
 }  // namespace
 
+Surface RimmedCard(int w, int h, double radius, Rgb top, Rgb bottom, Rgb rim, double rimWidth) {
+    Surface s = MakeSurface(w, h);
+    Context c = MakeContext(s);
+    cairo_t* cr = c.get();
+    const double inset = rimWidth / 2 + 2;
+    cairo_new_path(cr);
+    RoundedRect(cr, inset, inset, w - 2 * inset, h - 2 * inset, radius);
+    SetLinearGradient(cr, 0, inset, 0, h - inset, top, bottom);
+    cairo_fill_preserve(cr);
+    SetColor(cr, rim);
+    cairo_set_line_width(cr, rimWidth);
+    cairo_stroke(cr);
+    // A thin highlight under the top rim.
+    cairo_new_path(cr);
+    RoundedRect(cr, inset + rimWidth, inset + rimWidth, w - 2 * (inset + rimWidth),
+                h - 2 * (inset + rimWidth), radius - rimWidth);
+    SetColor(cr, Hex(0xFFFFFF), 0.25);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    return s;
+}
+
 void WriteMissonPanelAtlas(const std::filesystem::path& out) {
     Atlas atlas(kMissonPanelAtlas);
     // Cream rows on the beige panel, a deep teal box for the totals, a warm white bubble with a gold rim.
-    atlas.Add(missonpanel::kRowBg, Card(128, 128, 28, Hex(0xFFF8EA), Hex(0xF1E2C4), Hex(0xD7B67E), 4),
+    atlas.Add(missonpanel::kRowBg, RimmedCard(128, 128, 28, Hex(0xFFF8EA), Hex(0xF1E2C4), Hex(0xD7B67E), 4),
               {40, 40, 40, 40});
-    atlas.Add(missonpanel::kHeaderBg, Card(160, 160, 40, Hex(0x2F7F86), Hex(0x1D5159), Hex(0xFFD24A), 6),
-              {56, 56, 56, 56});
-    atlas.Add(missonpanel::kBubble, Card(128, 128, 34, Hex(0xFFFDF6), Hex(0xFBEFD2), Hex(0xE0A830), 6),
+    atlas.Add(missonpanel::kHeaderBg,
+              RimmedCard(160, 160, 40, Hex(0x2F7F86), Hex(0x1D5159), Hex(0xFFD24A), 6), {56, 56, 56, 56});
+    atlas.Add(missonpanel::kBubble, RimmedCard(128, 128, 34, Hex(0xFFFDF6), Hex(0xFBEFD2), Hex(0xE0A830), 6),
               {44, 44, 44, 44});
     atlas.Add(missonpanel::kMarker, Marker());
     atlas.Add(missonpanel::kButton, Button());

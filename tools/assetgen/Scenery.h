@@ -16,10 +16,15 @@ void WriteOpenBoxAtlas(const std::filesystem::path& out);
 void WriteOptionPictures(const std::filesystem::path& out);
 // The pet dog figure's frames (SpriteAtlas/Dog).
 void WriteDogAtlas(const std::filesystem::path& out);
+// A rounded card with a soft top light and a rim; nine-slice with its corners inside the border (the
+// missions screen's rows and boxes, the pet shop's rows and tiles).
+Surface RimmedCard(int w, int h, double radius, Rgb top, Rgb bottom, Rgb rim, double rimWidth);
 // The missions screen's rows, boxes, prize bubble and chest marker (SpriteAtlas/MissonPanel).
 void WriteMissonPanelAtlas(const std::filesystem::path& out);
 // The game-complete screen's panel, ribbon, crown and daily mark.
 void WriteGameCompleteAtlas(const std::filesystem::path& out);
+// The dog-food ladder's and the card-style shop's pictures (SpriteAtlas/PetShop).
+void WritePetShopAtlas(const std::filesystem::path& out);
 // The house of the room and home icons, drawn on an IconBadge.
 void HouseIcon(cairo_t* cr);
 // The pause, quit and retry dialogs' choice icons (Texture/UI).

@@ -77,6 +77,7 @@ int main(int argc, char** argv) {
                 [&] { WriteRoomListAtlas(out); },
                 [&] { WriteBackpackImgAtlas(out); },
                 [&] { WritePetRoomAtlas(out); },
+                [&] { WritePetShopAtlas(out); },
                 [&] { WriteStarBoxAtlas(out); },
             };
             const int count = static_cast<int>(jobs.size());

@@ -9,22 +9,12 @@
 #include "platform/ui/Sprite.h"
 #include "profile/SettingManager.h"
 #include "support/GameSceneDriver.h"
+#include "support/TableCardBacks.h"
 
 using namespace Tervalo;
+using testsupport::BackOfEveryCard;
 
 namespace {
-
-// The back picture of every table card, or the first one that differs.
-std::string BackOfEveryCard() {
-    std::string first;
-    for (Card* card : ShareData::cards) {
-        auto sprite = card ? card->GetCardBackSprite() : nullptr;
-        const std::string name = sprite ? sprite->name() : "(none)";
-        if (first.empty()) first = name;
-        if (name != first) return "mixed: " + first + " and " + name;
-    }
-    return first;
-}
 
 TEST(CardStyleOnTableTest, ANewFrontStyleRedrawsEveryTableCard) {
     testsupport::GameSceneDriver game;

@@ -10,6 +10,8 @@
 #include "foundation/UIManager.h"
 #include "gamescene/dialogs/UIPause.h"
 #include "gamescene/home/UIHomePage.h"
+#include "petrooms/UIDogFoodCollection.h"
+#include "petrooms/UITobrinShowCardStyle.h"
 #include "platform/host/Host.h"
 #include "platform/render/Renderer.h"
 #include "platform/time/FrameDemand.h"
@@ -76,9 +78,12 @@ QVSdk::UIManager& Screens() {
 // that covers it), the home page's sleeping dog every 0.8 s.
 INSTANTIATE_TEST_SUITE_P(
     Screens, ScreensAtRestTest,
-    ::testing::Values(RestCase{"HomePage", [] { Screens().Show(Tervalo::UIHomePage::kViewName); }, 25 + 13},
-                      RestCase{"TableWithTheDog", [] {}, 25 + 1},
-                      RestCase{"PauseDialog", [] { Screens().Show<Tervalo::UIPause>(); }, 25 + 1}),
+    ::testing::Values(
+        RestCase{"HomePage", [] { Screens().Show(Tervalo::UIHomePage::kViewName); }, 25 + 13},
+        RestCase{"TableWithTheDog", [] {}, 25 + 1},
+        RestCase{"PauseDialog", [] { Screens().Show<Tervalo::UIPause>(); }, 25 + 1},
+        RestCase{"DogFoodLadder", [] { Screens().Show<Tervalo::UIDogFoodCollection>(); }, 25 + 1},
+        RestCase{"CardStylePreview", [] { Screens().Show<Tervalo::UITobrinShowCardStyle>(); }, 25 + 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
