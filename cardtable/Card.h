@@ -77,6 +77,8 @@ public:
     std::string GetTextureName(int style) const { return FaceTextureName(Color, Rank, style); }
     // The face picture of a suit (1 Clubs .. 4 Diamonds, another suit no suit word) and rank in a style.
     static std::string FaceTextureName(int suit, int rank, int style);
+    // "A", "2".."10", "J", "Q", "K".
+    static std::string RankText(int rank);
     static std::string SuitWord(int suit);
     static std::string StyleName(const std::string& format, int style);
     std::string GetNumSpriteName(int style) const;

@@ -70,26 +70,25 @@ std::string Card::SuitWord(int suit) {
     }
 }
 
+std::string Card::RankText(int rank) {
+    switch (rank) {
+        case 1:
+            return "A";
+        case 11:
+            return "J";
+        case 12:
+            return "Q";
+        case 13:
+            return "K";
+        default:
+            return std::to_string(rank);
+    }
+}
+
 std::string Card::FaceTextureName(int suit, int rank, int style) {
     std::string name = "Card-";
     if (const std::string word = SuitWord(suit); !word.empty()) name += word + "-";
-    switch (rank) {
-        case 1:
-            name += "A-";
-            break;
-        case 11:
-            name += "J-";
-            break;
-        case 12:
-            name += "Q-";
-            break;
-        case 13:
-            name += "K-";
-            break;
-        default:
-            name += std::to_string(rank) + "-";
-            break;
-    }
+    name += RankText(rank) + "-";
     // Aces and number cards share the default art; only the court cards change with the style.
     name += 's';
     name += std::to_string(rank <= 10 ? 1 : style + 1);

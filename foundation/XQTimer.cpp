@@ -28,6 +28,7 @@ void XQTimer::TimerTask::Reset(OnTimeUpdate update, float frequence, bool scaled
     timeScale = scaled;
     isPause = false;
     isVaild = true;
+    wakesHost = true;
     platform::FrameDemand::EveryFrame();  // set up after this frame's update, it is first seen in the next
 }
 
@@ -164,7 +165,8 @@ void XQTimer::TellDemand() const {
     };
     for (const auto& task : mTimeTasks) {
         if (!task->isVaild) platform::FrameDemand::EveryFrame();  // goes at the next update
-        if (task->isVaild && !task->isPause) due(*task, task->updateFrequence - task->currentAccumulate);
+        if (task->isVaild && !task->isPause && task->wakesHost)
+            due(*task, task->updateFrequence - task->currentAccumulate);
     }
     for (const auto& task : mCdTasks) {
         if (!task->isVaild) platform::FrameDemand::EveryFrame();

@@ -60,6 +60,9 @@ public:
         float currentAccumulate = 0;
         bool isVaild = true;
         bool timeScale = true;  // true: scaled frame time; false: real frame time
+        // false: the task tells the window host no due time; its handler catches up on the time that
+        // passed when frames come (nothing on screen waits for it).
+        bool wakesHost = true;
         void Cancel() { isVaild = false; }
         virtual void OnDispose() = 0;
     };

@@ -1,8 +1,9 @@
 #include "profile/CardStyleOwnership.h"
 
+#include <cstdint>
 #include <exception>
-#include <random>
 
+#include "foundation/GameRandom.h"
 #include "foundation/PrefsKey.h"
 #include "foundation/QVLog.h"
 #include "foundation/QVPlayerPrefs.h"
@@ -19,11 +20,6 @@ const std::vector<std::string> kWinAniDefault{"1", "0", "0", "0"};
 const std::vector<std::string> kCardBackDefault{"1", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
 constexpr size_t kFrontGroups = 5;
 constexpr size_t kDeck = 52;
-
-std::mt19937& Random() {
-    static std::mt19937 rng{std::random_device{}()};
-    return rng;
-}
 
 std::vector<std::string> ReadOwned(std::string_view key, const std::vector<std::string>& fallback,
                                    const char* entryLog) {
@@ -55,9 +51,9 @@ bool Grant(std::string_view key, std::vector<std::string> list, int index, bool 
     return granted;
 }
 
-std::vector<int> Unowned(const std::vector<std::string>& list) {
+std::vector<int> Unowned(const std::vector<std::string>& list, size_t limit = SIZE_MAX) {
     std::vector<int> out;
-    for (size_t i = 0; i < list.size(); ++i)
+    for (size_t i = 0; i < list.size() && i < limit; ++i)
         if (list[i] == "0") out.push_back(static_cast<int>(i));
     return out;
 }
@@ -111,8 +107,7 @@ bool CardStyleOwnership::SetRandomCardWinAniHave(int& index) {
         index = -1;
         return false;
     }
-    std::uniform_int_distribution<size_t> pick(0, free.size() - 1);
-    index = free[pick(Random())];
+    index = free[static_cast<size_t>(GameRandom::Range(0, static_cast<int>(free.size()) - 1))];
     QVLog::Debug("==SetRandomCardWinAniHave==" + std::to_string(index));
     return SetCardWinAniHave(index, true);
 }
@@ -131,13 +126,13 @@ bool CardStyleOwnership::SetCardBackHave(int index, bool isOpen) {
 
 bool CardStyleOwnership::SetRandomCardBackHave(int& index) {
     const auto list = GetCardBackHave();
-    const auto free = Unowned(list);
+    // Only the backs that have a name and a picture can be won; the record's last entries have neither.
+    const auto free = Unowned(list, kGrantableBackCount);
     if (free.empty()) {
         index = -1;
         return false;
     }
-    std::uniform_int_distribution<size_t> pick(0, free.size() - 1);
-    index = free[pick(Random())];
+    index = free[static_cast<size_t>(GameRandom::Range(0, static_cast<int>(free.size()) - 1))];
     QVLog::Error("==SetRandomCardBackHave==" + std::to_string(list.size()) + "==" + std::to_string(index) +
                  "==" + Join(list, ','));
     return SetCardBackHave(index, true);

@@ -10,6 +10,8 @@ public:
     // The card front styles; a stored style outside them reads as style 0.
     static constexpr int kFrontStyleCount = 9;
     static int ClampFrontStyle(int style) { return style >= 0 && style < kFrontStyleCount ? style : 0; }
+    // The owned-back record holds eleven entries, but only the first nine backs exist to be won.
+    static constexpr size_t kGrantableBackCount = 9;
 
     // Owned lists of "1" and "0" by index; a missing key is written with its default first.
     static std::vector<std::string> GetCardWinAniHave();
@@ -17,6 +19,7 @@ public:
     static bool SetRandomCardWinAniHave(int& index);
     static std::vector<std::string> GetCardBackHave();
     static bool SetCardBackHave(int index, bool isOpen);
+    // Grants a back not yet owned among the nine that exist, drawn on the game's random engine.
     static bool SetRandomCardBackHave(int& index);
     // Whether the back at that list position is owned, read without writing or logging (the cards ask on
     // every redraw).

@@ -146,9 +146,9 @@ void UICardSkin::Refresh() {
 }
 
 void UICardSkin::SetTopBarRedPoint() {
-    if (auto* o = red1.get()) o->SetActive(RedManager::IsCardFrontRed());
-    if (auto* o = red2.get()) o->SetActive(RedManager::IsCardBackRed());
-    if (auto* o = red3.get()) o->SetActive(RedManager::IsCardWinAniRed());
+    if (auto* o = red1.get()) o->SetActive(RedManager::ishavegetCardFront_red());
+    if (auto* o = red2.get()) o->SetActive(RedManager::ishavegetCardBack_red());
+    if (auto* o = red3.get()) o->SetActive(RedManager::ishavegetCardWinAni_red());
 }
 
 void UICardSkin::Hide() {

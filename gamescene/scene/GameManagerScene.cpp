@@ -91,7 +91,7 @@ void GameManager::IsFristTimeGame() {
 }
 
 void GameManager::StateTime(int /*isRestart*/) {
-    PetStateManager::StartInit();
+    PetStateManager::Instance().StartInit();
 }
 
 void GameManager::OnResume() {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "foundation/XQTimer.h"
+#include "platform/time/FrameDemand.h"
 #include "platform/time/Time.h"
 #include "support/Frames.h"
 
@@ -276,4 +277,21 @@ TEST_F(XQTimerTest, CdTaskResetJoinsTheServiceOnce) {
     other->taskName = "own";
     EXPECT_FALSE(timer.AddCdIsNotExist(other));
     EXPECT_FALSE(timer.AddCdIsNotExist(nullptr));
+}
+
+TEST_F(XQTimerTest, ATaskThatWakesNoHostTellsNoDueTime) {
+    for (bool wakes : {true, false}) {
+        SCOPED_TRACE(wakes);
+        auto task = timer.SetupTimer(
+            "quiet", [] {}, 1, false);
+        task->wakesHost = wakes;
+        testsupport::StepFrames(2);
+        platform::FrameDemand::Take();
+        testsupport::StepFrames(1);
+        const auto demand = platform::FrameDemand::Take();
+        EXPECT_FALSE(demand.everyFrame);
+        EXPECT_EQ(std::isinf(demand.dueIn), !wakes) << demand.dueIn;
+        timer.CancelTimer("quiet");
+        testsupport::StepFrames(2);
+    }
 }

@@ -134,7 +134,7 @@ TEST(GeneratedCards, TheBackOfEveryStyleResolvesIncludingStylesBeyondTheList) {
 
 TEST(GeneratedCards, EveryAtlasListsEachNameOnceAndDrawsAtTwiceTheLayout) {
     for (const char* path : {kCardsAtlas, kCourtAtlas, kPreviewAtlas, kTableAtlas, kOpenBoxAtlas, kDogAtlas,
-                             kMissonPanelAtlas, kRoomListAtlas, kBackpackImgAtlas}) {
+                             kMissonPanelAtlas, kRoomListAtlas, kBackpackImgAtlas, kStarBoxAtlas}) {
         const LoadedAtlas& a = Atlas(path);
         EXPECT_GT(a.width, 0) << path << " image does not load";
         EXPECT_TRUE(a.duplicates.empty()) << path << " repeats " << a.duplicates.front();
@@ -158,6 +158,7 @@ TEST(GeneratedCards, CardPartsAndFormatterPicturesResolve) {
         {kBackpackImgAtlas, BackpackImgNames()},
         {kPetRoomAtlas, PetRoomAtlasNames()},
         {kPetShopAtlas, PetShopAtlasNames()},
+        {kStarBoxAtlas, StarBoxAtlasNames()},
     };
     for (auto& [atlas, names] : tables)
         for (auto& name : names) EXPECT_TRUE(Resolves(atlas, name));

@@ -130,6 +130,7 @@ std::vector<std::string> PreviewAtlasNames() {
     std::vector<std::string> names;
     for (int back = 0; back < kBackCount; ++back) names.push_back(CardBackName(back));
     for (int style = 0; style < kStyleCount; ++style) names.push_back(StyleName(style));
+    for (const auto& name : WinShapeNames()) names.push_back(name);
     return names;
 }
 
@@ -249,6 +250,11 @@ std::vector<std::string> PetShopAtlasNames() {
             kPrizeLock, kLevelBarTrack, kLevelBarFill, kTileFrame,     kLockCover, kPriceTag};
 }
 
+std::vector<std::string> StarBoxAtlasNames() {
+    return {starbox::kClosed, starbox::kOpening, starbox::kOpen, starbox::kCard,
+            starbox::kCoins,  starbox::kSpark,   starbox::kRays};
+}
+
 std::string ArtDigitName(char c) {
     return std::string("UI-Num-") + c;
 }
@@ -304,6 +310,10 @@ std::vector<std::string> OptionPictureNames() {
 
 std::vector<std::string> WinStillNames() {
     return {"card_win_ani1", "card_win_ani2", "card_win_ani3", "card_win_ani4"};
+}
+
+std::vector<std::string> WinShapeNames() {
+    return {"card_shape1", "card_shape2", "card_shape3", "card_shape4"};
 }
 
 std::string WinFigureSheet(int style) {

@@ -32,6 +32,7 @@ inline constexpr const char* kRoomListAtlas = "SpriteAtlas/RoomList";
 inline constexpr const char* kBackpackImgAtlas = "SpriteAtlas/BackpackImg";
 inline constexpr const char* kPetRoomAtlas = "SpriteAtlas/PetRoom";
 inline constexpr const char* kPetShopAtlas = "SpriteAtlas/PetShop";
+inline constexpr const char* kStarBoxAtlas = "SpriteAtlas/StarBox";
 inline constexpr const char* kUiFolder = "Texture/UI";
 inline constexpr const char* kBackdropFolder = "Texture/Bg";
 inline constexpr const char* kSoundFolder = "Music";
@@ -114,6 +115,16 @@ inline constexpr const char* kTileFrame = "Shop-Tile-Frame";          // nine-sl
 inline constexpr const char* kLockCover = "Shop-Lock-Cover";          // card-sized cover of a style not owned
 inline constexpr const char* kPriceTag = "Shop-Price-Tag";            // nine-slice gold price pill
 }  // namespace petshop
+// The star box's own pictures (atlas StarBox); its won backs, faces and win stills come from Cards.
+namespace starbox {
+inline constexpr const char* kClosed = "StarBox-Closed";
+inline constexpr const char* kOpening = "StarBox-Opening";
+inline constexpr const char* kOpen = "StarBox-Open";
+inline constexpr const char* kCard = "StarBox-Card";    // a prize card's frame
+inline constexpr const char* kCoins = "StarBox-Coins";  // a slot's coin face
+inline constexpr const char* kSpark = "StarBox-Spark";  // white, the effects tint it
+inline constexpr const char* kRays = "StarBox-Rays";    // the light behind the opened box
+}  // namespace starbox
 // The in-game dialogs' choice icons, single pictures under Texture/UI.
 namespace dialog {
 inline constexpr const char* kResume = "UI-Icon-Resume";
@@ -210,6 +221,7 @@ std::vector<std::string> PetRoomAtlasNames();
 std::vector<std::string> BackpackImgNames();
 std::vector<std::string> GameCompleteAtlasNames();
 std::vector<std::string> PetShopAtlasNames();
+std::vector<std::string> StarBoxAtlasNames();
 
 // Single pictures under Texture/UI; the nine-slice ones carry a sidecar with their borders.
 struct UiPicture {
@@ -224,6 +236,8 @@ inline constexpr const char* kWinSkipPicture = "UI-WinSkip";
 // The spark of a firework card's burst, 64 x 64 white under Texture/UI (the particles tint it).
 inline constexpr const char* kWinSparkPicture = "UI-WinSpark";
 std::vector<std::string> WinStillNames();
+// The same stills in the card-style pickers' atlas Cards, named for the star box: "card_shape1".."4".
+std::vector<std::string> WinShapeNames();
 // The win figures' card sheets, one per front style: "EndAction/Action<style>/FangKuai", the eight faces of
 // WinFigureFaces() in a 4 x 2 grid of card-sized cells, left to right, top row first.
 inline constexpr const char* kWinFigureFolder = "EndAction";

@@ -87,6 +87,9 @@ void WriteCardAtlases(const CardSet& cards, const std::filesystem::path& out, in
                 atlas.Add(CardBackName(back), Share(cards.backs[back]));
             for (int style = 0; style < kStyleCount; ++style)
                 atlas.Add(StyleName(style), StyleFan(cards, style));
+            const auto shapes = WinShapeNames();
+            for (size_t i = 0; i < shapes.size(); ++i)
+                atlas.Add(shapes[i], DrawWinStill(cards, static_cast<int>(i) + 1));
             atlas.Write(out);
         }
     });

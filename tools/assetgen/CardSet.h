@@ -25,5 +25,7 @@ void WriteCardAtlases(const CardSet& cards, const std::filesystem::path& out, in
 // Writes the win figures' card sheets, one per front style (WinFigureSheet), and the picker's stills of the
 // figures (read from the figures' templates and clips under assets/).
 void WriteWinFigureSheets(const CardSet& cards, const std::filesystem::path& out);
+// The still of win figure 1 to 4, 400 x 300 px (WinFigureArt.cpp).
+Surface DrawWinStill(const CardSet& cards, int figure);
 
 }  // namespace assetgen

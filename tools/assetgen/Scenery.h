@@ -46,6 +46,8 @@ void WriteBackpackImgAtlas(const std::filesystem::path& out);
 void WritePetRoomAtlas(const std::filesystem::path& out);
 // Room looks 0..4 from above: floor, back wall and a rug (the thumbnails and the rooms).
 void RoomFloor(cairo_t* cr, int room, double w, double h);
+// The star box's chest, prize card frame, coin face, spark and light (SpriteAtlas/StarBox).
+void WriteStarBoxAtlas(const std::filesystem::path& out);
 
 // The win animation's skip button under Texture/UI.
 void WriteWinAnimPictures(const std::filesystem::path& out);

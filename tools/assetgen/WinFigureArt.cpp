@@ -125,6 +125,10 @@ Surface DrawStill(const CardSet& cards, int figure) {
 
 }  // namespace
 
+Surface DrawWinStill(const CardSet& cards, int figure) {
+    return DrawStill(cards, figure);
+}
+
 void WriteWinFigureSheets(const CardSet& cards, const std::filesystem::path& out) {
     const std::vector<SuitRank> faces = WinFigureFaces();
     for (int style = 0; style < kStyleCount; ++style) {

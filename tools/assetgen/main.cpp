@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
                 [&] { WriteBackpackImgAtlas(out); },
                 [&] { WritePetRoomAtlas(out); },
                 [&] { WritePetShopAtlas(out); },
+                [&] { WriteStarBoxAtlas(out); },
             };
             const int count = static_cast<int>(jobs.size());
             ParallelFor(count, count, [&](int job) { jobs[job](); });
