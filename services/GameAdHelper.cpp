@@ -3,10 +3,9 @@
 #include <charconv>
 
 #include "foundation/EventManager.h"
-#include "foundation/LocalizationManager.h"
 #include "foundation/QVLog.h"
 #include "foundation/QVPlayerPrefs.h"
-#include "foundation/UIToast.h"
+#include "foundation/SoundManager.h"
 #include "platform/dispatch/MainThreadQueue.h"
 #include "platform/log/HostLog.h"
 #include "platform/routine/Routine.h"
@@ -17,9 +16,11 @@
 #include "services/ServicesSim.h"
 #include "services/WaitFirebaseInitCompleteSendEventMgr.h"
 #include "services/sim/ServiceJournal.h"
+#include "services/sim/SimAdNetwork.h"
 #include "services/sim/SimAnalyticsService.h"
 #include "services/sim/SimAttributionService.h"
 #include "services/sim/SimDelivery.h"
+#include "services/sim/UISimulatedAd.h"
 
 namespace Tervalo {
 
@@ -31,15 +32,6 @@ namespace {
 platform::Routine Startup(double delay, bool analytics) {
     co_await platform::WaitRealSeconds{delay};
     GameAdHelper::FinishStartup(analytics);
-}
-
-platform::Routine RewardLater(GameAdHelper::AdRewardVideoCallback callback, bool rewarded) {
-    co_await platform::WaitRealSeconds{1.0};
-    if (!rewarded) {
-        QVLog::Info("simulated video closed without its reward");
-        co_return;
-    }
-    if (callback) callback();
 }
 
 }  // namespace
@@ -94,7 +86,7 @@ void GameAdHelper::LogDeviceTypeEvent() {
 }
 
 bool GameAdHelper::CheckShowInti(int playTime) {
-    const auto& config = AdManager::Instance().GetAdConfig();
+    const auto& config = AdManager::Instance().GetConfig();
     const int threshold = config ? config->show_interstitial_after_play : 2;
     return playTime != 0 && playTime > threshold;
 }
@@ -105,7 +97,16 @@ void GameAdHelper::ShowInterstitial(int playTime) {
         return;
     }
     ++record_.interstitialsShown;
-    QVLog::Info("simulated interstitial shown");
+    // Ads always play muted; the music comes back once the ad has been shown.
+    AdManager::Instance().SetMuted(true);
+    AdManager::Instance().ShowInterstitialAfterAlert(
+        [](bool showAdBreak) {
+            if (showAdBreak) SoundManager::Instance().PlayBGMusic();
+        },
+        [] {
+            // A placeholder still up brings the music back itself when it closes.
+            if (!UISimulatedAd::OnScreen()) SoundManager::Instance().PlayBGMusic();
+        });
 }
 
 bool GameAdHelper::IsRewardVideoReady() {
@@ -118,32 +119,28 @@ void GameAdHelper::ShowRewardVideo(AdRewardVideoCallback callback) {
     if (!IsRewardVideoReady()) return;
     platform::HostLog::Log("====AdRewardVideoCallback===");
     ++record_.rewardVideosShown;
-    record_.lastToast = LocalizationManager::Localize("ad.simulatedVideo");
-    UIToast::Show(record_.lastToast);
-    const bool rewarded = ServicesSim::Get().videoRewarded;
-    if (rewarded) ++record_.rewardsGiven;
-    EventManager::Instance().StartRoutine(RewardLater(std::move(callback), rewarded));
+    AdManager::Instance().ShowRewardVideo(std::move(callback));
 }
 
 void GameAdHelper::InitRequestBanner() {
-    record_.bannerRequested = true;
+    AdManager::Instance().InitRequestBanner();
 }
 
 void GameAdHelper::ShowBanner() {
-    if (isShow_banner) AdManager::Instance().bannerShown = true;
+    if (isShow_banner) AdManager::Instance().ShowBanner();
 }
 
 void GameAdHelper::HideBanner() {
-    AdManager::Instance().bannerShown = false;
+    AdManager::Instance().HideBanner();
 }
 
 bool GameAdHelper::CanShowBanner(bool landscape) {
-    return !(landscape && AdManager::Instance().GetShowBannerAdType() == 1);
+    return !(landscape && AdManager::Instance().GetShowBannerAdType() == AdType::facebook);
 }
 
 void GameAdHelper::SetOrientation() {
     ++record_.orientationResets;
-    QVLog::Info("ads requested again after a turn of the layout");
+    AdManager::Instance().RequestAd(true, 0.1f);
 }
 
 namespace {
@@ -180,7 +177,8 @@ void GameAdHelper::ResetForTests() {
     SimAttributionService::Instance().ResetForTests();
     if (RemoteConfigManager::HasInstance()) RemoteConfigManager::Instance().ResetForTests();
     SimAnalyticsService::Instance().ResetForTests();
-    AdManager::Instance().ResetForTests();
+    if (AdManager::HasInstance()) AdManager::Instance().ResetForTests();
+    SimAdNetwork::ResetForTests();
     WaitFirebaseInitCompleteSendEventMgr::Instance().Clear();
     // The simulated services of the last run: workers asleep, answers waiting for the frame loop.
     SimStopWorkers();
