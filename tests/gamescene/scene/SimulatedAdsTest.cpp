@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include "cardtable/Card.h"
+#include "cardtable/ShareData.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/PrefsKey.h"
 #include "foundation/QVPlayerPrefs.h"
@@ -16,6 +18,7 @@
 #include "gamescene/menu/UITop.h"
 #include "gamescene/scene/GameManager.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Text.h"
 #include "profile/DogGameDataManager.h"
 #include "profile/PlayerAccount.h"
@@ -29,6 +32,8 @@
 #include "services/sim/UISimulatedBanner.h"
 #include "support/Frames.h"
 #include "support/GameSceneDriver.h"
+#include "support/KnownDeal.h"
+#include "support/ReferencePicture.h"
 #include "support/SimAdChannel.h"
 
 using namespace Tervalo;
@@ -183,6 +188,21 @@ TEST_P(SimulatedAdsTest, TheBannerShowsOnTheTableGoesOnTheHomePageAndATapIsAClic
     const int clicks = Journal("clicked");
     Tap(&banner->stripTrans->gameObject());
     EXPECT_EQ(Journal("clicked"), clicks + 1);
+}
+
+TEST_P(SimulatedAdsTest, TheTableWithItsBanner) {
+    auto renderer = platform::Renderer::CreateOffscreen(GetParam() ? 1920 : 1080, GetParam() ? 1080 : 1920);
+    ASSERT_TRUE(renderer);
+    game_->Deal(testsupport::known::kOrder, 1);
+    // The dog-food marks are drawn at random for each deal.
+    for (auto* card : ShareData::cards) card->ResetCardDogFood();
+    Wait(1);
+    ASSERT_TRUE(QVSdk::UIManager::GetTView<UISimulatedBanner>()->isActived);
+    renderer->RenderFrame(true);
+    testsupport::ExpectMatchesReference(
+        renderer->ReadPixels(),
+        std::filesystem::path(KLONDIKE_TEST_DATA) / "gamescene" / "ads" /
+            (std::string("TableBanner-") + (GetParam() ? "Landscape" : "Portrait") + ".png"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, SimulatedAdsTest, ::testing::Bool(),
