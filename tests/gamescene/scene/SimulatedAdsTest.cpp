@@ -33,6 +33,7 @@
 #include "support/Frames.h"
 #include "support/GameSceneDriver.h"
 #include "support/KnownDeal.h"
+#include "support/LogCapture.h"
 #include "support/ReferencePicture.h"
 #include "support/SimAdChannel.h"
 
@@ -86,13 +87,15 @@ protected:
         RateManager::Instance().hadRate = 1;
         testsupport::ResetSimAdChannels();
         ServiceJournal::Clear();
-        std::ofstream(ServicesSim::DataFolder() / ServicesSim::kFileName) << kFillsEverything;
+        if (const char* sim = SimFile())
+            std::ofstream(ServicesSim::DataFolder() / ServicesSim::kFileName) << sim;
         ServicesSim::Reload();
         // What the start-up does at its consent completion.
         testsupport::StartSimAds(kConfig);
         Wait(1);
     }
     void TearDown() override { game_.reset(); }
+    virtual const char* SimFile() const { return kFillsEverything; }
     static void GoHome() {
         DogGameDataManager::Instance().SetIsShowUIContinueTheGame(false);
         GameManager::Instance->CloseTableView();
@@ -206,6 +209,40 @@ TEST_P(SimulatedAdsTest, TheTableWithItsBanner) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, SimulatedAdsTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Landscape" : "Portrait"; });
+
+// Without a sim file: rewarded videos fill, interstitials and banners never do.
+class NoSimFileAdsTest : public SimulatedAdsTest {
+protected:
+    const char* SimFile() const override { return nullptr; }
+};
+
+TEST_P(NoSimFileAdsTest, TenDealsShowNoInterstitialNorBannerAndAHomeVideoPlaysAndPays) {
+    testsupport::LogCapture log;
+    for (int deal = 1; deal <= 10; ++deal) {
+        SCOPED_TRACE("deal " + std::to_string(deal));
+        GoHome();
+        DogGameDataManager::Instance().SetIsContinueClassicGame(false);
+        PlayFromHome();
+        EXPECT_FALSE(Shown<UISimulatedAd>());
+        Wait(3);
+        GameSceneDriver::WaitForPlay();
+        auto* banner = QVSdk::UIManager::GetTView<UISimulatedBanner>();
+        EXPECT_FALSE(banner && banner->isActived);
+    }
+    EXPECT_GT(PlayerManager::Instance().PlayTime, 2) << "the gate was open";
+    GoHome();
+    const int coins = StoredCoins();
+    Tap(Shown<UIHomePage>()->RewardAdsButton.get());
+    ASSERT_TRUE(Shown<UISimulatedAd>());
+    EXPECT_EQ(Shown<UISimulatedAd>()->countdownText->text(), "Reward in 1 s") << "a second by default";
+    Wait(1.5);
+    EXPECT_GT(StoredCoins(), coins);
+    Tap(Shown<UISimulatedAd>()->closeButton.get());
+    EXPECT_EQ(log.Count(platform::LogLevel::Error), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientations, NoSimFileAdsTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Landscape" : "Portrait"; });
 
 }  // namespace
