@@ -5,6 +5,7 @@
 #include "foundation/QVLog.h"
 #include "platform/json/Json.h"
 #include "platform/routine/Routine.h"
+#include "platform/time/FrameDemand.h"
 #include "platform/time/Time.h"
 #include "services/AdTools.h"
 #include "services/ServicesSim.h"
@@ -132,7 +133,8 @@ platform::Routine AdManager::WaitSdkInit() {
                 notUp += (notUp.empty() ? "" : ", ") + AdTypeName(item->ItemType());
         }
         if (notUp.empty()) co_return;
-        if (platform::Time::realtimeSinceStartup() - start >= kSdkWaitSeconds) {
+        const double waited = platform::Time::realtimeSinceStartup() - start;
+        if (waited >= kSdkWaitSeconds) {
             QVLog::Warning(AdTools::Moudle,
                            "AdManager ad SDKs not up after 30 s, requesting without: " + notUp);
             // Later waits do not wait for these again.
@@ -140,7 +142,10 @@ platform::Routine AdManager::WaitSdkInit() {
                 if (!item->IsSdkInit) sdkGivenUp.push_back(item);
             co_return;
         }
-        co_await platform::NextFrame();
+        // An SDK reports through the frame loop; a resting screen steps no frame for the wait itself,
+        // only one at its end.
+        platform::FrameDemand::DueIn(kSdkWaitSeconds - waited);
+        co_await platform::WaitAnyFrame{};
     }
 }
 
@@ -170,7 +175,8 @@ void AdManager::InitRequestBanner() {
 }
 
 platform::Routine AdManager::InitRequestBannerCoro() {
-    while (!isCanRequestBanner) co_await platform::NextFrame();
+    // Set by a request routine, which runs on frames of its own.
+    while (!isCanRequestBanner) co_await platform::WaitAnyFrame{};
     if (!adDisplay) {
         AdTools::Log("InitRequestBannerCoro AdManager ad config error! do nothing!");
         co_return;
