@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "services/AdType.h"
 
@@ -20,6 +21,14 @@ using AdRewardVideoCallback = std::function<void()>;
 using AdRewardInterstitialCallback = std::function<void()>;
 // Makes the channel of an ad type, or none for a type the game has no channel for.
 using AdItemCreateCallback = std::function<std::unique_ptr<AdItem>(AdType)>;
+
+// An ad lifecycle analytics name: a format prefix, a stage and a network word of AnalyticsKey joined
+// ("ADBanner_" + "Request_" + "Admob"); a failure's network message follows as given (with its " error:"
+// where the name has one).
+inline std::string AdAnalyticsName(std::string_view prefix, std::string_view stage, std::string_view network,
+                                   std::string_view message = {}) {
+    return std::string(prefix) + std::string(stage) + std::string(network) + std::string(message);
+}
 
 // One ad channel: one object per network of the ad strategy. A subclass talks to its network (the On...
 // operations) and reports what the network says through the Event... operations, on the frame loop. The

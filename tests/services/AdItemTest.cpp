@@ -2,6 +2,7 @@
 
 #include "platform/time/Time.h"
 #include "services/AdManager.h"
+#include "services/AnalyticsKey.h"
 #include "services/ServicesFixture.h"
 #include "services/sim/SimAdNetwork.h"
 #include "support/LogCapture.h"
@@ -162,6 +163,14 @@ TEST_F(AdItemTest, ARewardBelongsToItsOneShow) {
     EXPECT_EQ(paid, 1) << "the show's end pays";
     item.VideoEarned(show);
     EXPECT_EQ(paid, 1) << "a second report for the same show pays nothing";
+}
+
+TEST(AdAnalyticsNameTest, PrefixStageAndNetworkJoinedWithTheMessageAfter) {
+    EXPECT_EQ(AdAnalyticsName(AnalyticsKey::ADBanner, AnalyticsKey::RequestStr, AnalyticsKey::AdmobStr),
+              "ADBanner_Request_Admob");
+    EXPECT_EQ(AdAnalyticsName(AnalyticsKey::ADRewardVideo, AnalyticsKey::FailOpenStr, AnalyticsKey::AdmobStr,
+                              "no fill"),
+              "ADRewardVideo_FailOpen_Admobno fill");
 }
 
 }  // namespace
