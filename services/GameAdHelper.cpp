@@ -140,6 +140,7 @@ bool GameAdHelper::CanShowBanner(bool landscape) {
 
 void GameAdHelper::SetOrientation() {
     ++record_.orientationResets;
+    QVLog::Info("ads requested again after a turn of the layout");
     AdManager::Instance().RequestAd(true, 0.1f);
 }
 
