@@ -6,11 +6,9 @@
 #include <optional>
 
 #include "foundation/EventManager.h"
-#include "foundation/LocalizationManager.h"
 #include "foundation/QVLog.h"
 #include "foundation/QVPlayerPrefs.h"
 #include "foundation/SoundManager.h"
-#include "foundation/UIToast.h"
 #include "platform/dispatch/MainThreadQueue.h"
 #include "platform/log/HostLog.h"
 #include "platform/routine/Routine.h"
@@ -24,29 +22,18 @@
 #include "services/ServicesSim.h"
 #include "services/WaitFirebaseInitCompleteSendEventMgr.h"
 #include "services/sim/ServiceJournal.h"
+#include "services/sim/SimAdNetwork.h"
 #include "services/sim/SimAnalyticsService.h"
 #include "services/sim/SimAttributionService.h"
 #include "services/sim/SimDelivery.h"
 #include "services/sim/SimGameAnalytics.h"
 #include "services/sim/SimInstallReferrer.h"
+#include "services/sim/UISimulatedAd.h"
 
 namespace Tervalo {
 
 using QVSdk::QVLog;
 using QVSdk::QVPlayerPrefs;
-
-namespace {
-
-platform::Routine RewardLater(GameAdHelper::AdRewardVideoCallback callback, bool rewarded) {
-    co_await platform::WaitRealSeconds{1.0};
-    if (!rewarded) {
-        QVLog::Info("simulated video closed without its reward");
-        co_return;
-    }
-    if (callback) callback();
-}
-
-}  // namespace
 
 int GameAdHelper::FirebaseInitCompleteEvent::Add(FirebaseInitComplete listener) {
     listeners_.emplace_back(++next_, std::move(listener));
@@ -114,7 +101,7 @@ void GameAdHelper::LogDeviceTypeEvent() {
 }
 
 bool GameAdHelper::CheckShowInti(int playTime) {
-    const auto& config = AdManager::Instance().GetAdConfig();
+    const auto& config = AdManager::Instance().GetConfig();
     const int threshold = config ? config->show_interstitial_after_play : 2;
     return playTime != 0 && playTime > threshold;
 }
@@ -125,7 +112,16 @@ void GameAdHelper::ShowInterstitial(int playTime) {
         return;
     }
     ++record_.interstitialsShown;
-    QVLog::Info("simulated interstitial shown");
+    // Ads always play muted; the music comes back once the ad has been shown.
+    AdManager::Instance().SetMuted(true);
+    AdManager::Instance().ShowInterstitialAfterAlert(
+        [](bool showAdBreak) {
+            if (showAdBreak) SoundManager::Instance().PlayBGMusic();
+        },
+        [] {
+            // A placeholder still up brings the music back itself when it closes.
+            if (!UISimulatedAd::OnScreen()) SoundManager::Instance().PlayBGMusic();
+        });
 }
 
 bool GameAdHelper::IsRewardVideoReady() {
@@ -138,32 +134,29 @@ void GameAdHelper::ShowRewardVideo(AdRewardVideoCallback callback) {
     if (!IsRewardVideoReady()) return;
     platform::HostLog::Log("====AdRewardVideoCallback===");
     ++record_.rewardVideosShown;
-    record_.lastToast = LocalizationManager::Localize("ad.simulatedVideo");
-    UIToast::Show(record_.lastToast);
-    const bool rewarded = ServicesSim::Get().videoRewarded;
-    if (rewarded) ++record_.rewardsGiven;
-    EventManager::Instance().StartRoutine(RewardLater(std::move(callback), rewarded));
+    AdManager::Instance().ShowRewardVideo(std::move(callback));
 }
 
 void GameAdHelper::InitRequestBanner() {
-    record_.bannerRequested = true;
+    AdManager::Instance().InitRequestBanner();
 }
 
 void GameAdHelper::ShowBanner() {
-    if (isShow_banner) AdManager::Instance().bannerShown = true;
+    if (isShow_banner) AdManager::Instance().ShowBanner();
 }
 
 void GameAdHelper::HideBanner() {
-    AdManager::Instance().bannerShown = false;
+    AdManager::Instance().HideBanner();
 }
 
 bool GameAdHelper::CanShowBanner(bool landscape) {
-    return !(landscape && AdManager::Instance().GetShowBannerAdType() == 1);
+    return !(landscape && AdManager::Instance().GetShowBannerAdType() == AdType::facebook);
 }
 
 void GameAdHelper::SetOrientation() {
     ++record_.orientationResets;
     QVLog::Info("ads requested again after a turn of the layout");
+    AdManager::Instance().RequestAd(true, 0.1f);
 }
 
 namespace {
@@ -212,7 +205,8 @@ void GameAdHelper::ResetForTests() {
     CMPWrap::ResetForTests();
     if (QVSdkManager::HasInstance()) QVSdkManager::Instance().ResetForTests();
     SimGameAnalytics::Instance().ResetForTests();
-    AdManager::Instance().ResetForTests();
+    if (AdManager::HasInstance()) AdManager::Instance().ResetForTests();
+    SimAdNetwork::ResetForTests();
     WaitFirebaseInitCompleteSendEventMgr::Instance().Clear();
     // The simulated services of the last run: workers asleep, answers waiting for the frame loop.
     SimStopWorkers();

@@ -14,7 +14,7 @@ class SceneObject;
 namespace Tervalo {
 
 // The game's ad policy in front of the ad manager, the service start-up and the two remote deal values.
-// The ads are simulated: nothing is drawn, every decision is counted.
+// The ads come from the simulated ad network (services/sim/SimAdNetwork); every decision is counted.
 class GameAdHelper {
 public:
     using FirebaseInitComplete = std::function<void()>;
@@ -57,15 +57,14 @@ public:
     // The between-deals interstitial behind the gate on playTime, the deals started so far; never waits.
     static void ShowInterstitial(int playTime);
     static bool IsRewardVideoReady();
-    // With a video ready, the shared toast says the video is simulated and, 1 s of real time later, the
-    // action runs on the frame loop (unless the simulation closes the video without a reward).
+    // With a video ready the ad manager shows it; the action runs once, when that show pays.
     static void ShowRewardVideo(AdRewardVideoCallback callback);
     static void InitRequestBanner();
     static void ShowBanner();
     static void HideBanner();
-    // False only in a landscape layout with a banner of ad type 1 on show.
+    // False only in a landscape layout with a facebook banner on show.
     static bool CanShowBanner(bool landscape);
-    // After a turn the ad layer would request its ads again 0.1 s later; logged and counted.
+    // After a turn the channels drop their ads and ask again 0.1 s later; counted.
     static void SetOrientation();
 
     // Remote "winning_deal_rate": the share of late Normal deals kept as catalogue deals; 0.5 by default
@@ -92,11 +91,8 @@ public:
     struct Simulated {
         int interstitialsShown = 0;
         int interstitialsGated = 0;  // requests the gate kept closed
-        bool bannerRequested = false;
         int rewardVideosShown = 0;
-        int rewardsGiven = 0;
         int orientationResets = 0;
-        std::string lastToast;
     };
     static const Simulated& Record() { return record_; }
     // A fresh run: no start-up, no listeners, nothing counted (tests).

@@ -1,5 +1,6 @@
 #include "services/ServicesSim.h"
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -8,6 +9,7 @@
 #include "platform/host/Host.h"
 #include "platform/json/Json.h"
 #include "platform/prefs/PrefStore.h"
+#include "services/AdConfig.h"
 
 namespace Tervalo {
 namespace {
@@ -18,11 +20,6 @@ using platform::JsonError;
 std::optional<ServicesSim>& Current() {
     static std::optional<ServicesSim> sim;
     return sim;
-}
-
-std::array<int, 3> ReadPacing(const Json& j) {
-    if (!j.is_array() || j.size() != 3) throw JsonError("a pacing list has three numbers");
-    return {j[0].get<int>(), j[1].get<int>(), j[2].get<int>()};
 }
 
 const Json& Object(const Json& j) {
@@ -48,6 +45,26 @@ ServicesSim::Delivery ReadDelivery(const Json& j, const char* fallback = "nextFr
 double NotNegative(double value, const char* what) {
     if (value < 0) throw JsonError(std::string(what) + " is negative");
     return value;
+}
+
+ServicesSim::AdFormatSim ReadAdFormat(const Json& j) {
+    ServicesSim::AdFormatSim format;
+    if (auto it = j.find("fill"); it != j.end()) {
+        format.fill = it->is_boolean() ? (it->get<bool>() ? 1.0 : 0.0) : it->get<double>();
+        if (format.fill < 0 || format.fill > 1) throw JsonError("fill is a chance from 0 to 1");
+    }
+    format.latency = NotNegative(j.value("latency", format.latency), "latency");
+    format.failFirst = j.value("failFirst", format.failFirst);
+    format.error = j.value("error", format.error);
+    format.showFails = j.value("showFails", format.showFails);
+    format.seconds = NotNegative(j.value("seconds", format.seconds), "seconds");
+    if (auto it = j.find("revenue"); it != j.end()) {
+        Object(*it);
+        format.revenue.value = NotNegative(it->value("value", format.revenue.value), "revenue");
+        format.revenue.currency = it->value("currency", format.revenue.currency);
+        format.revenue.precision = it->value("precision", format.revenue.precision);
+    }
+    return format;
 }
 
 // One section: read whole or not at all. A section that cannot be read keeps its defaults and says so.
@@ -99,17 +116,36 @@ const Section kSections[] = {
          sim.videoRewarded = j.value("rewarded", true);
          sim.videoReady = ready;
      }},
-    {"adConfig", "no ad configuration",
+    {"adConfig", "no ad configuration of its own",
      [](const Json& j, ServicesSim& sim) {
-         ServicesSim::AdConfig config;
-         Object(j);
-         config.show_interstitial_after_play = j.value("show_interstitial_after_play", 2);
-         config.show_banner_after_playeGame = j.value("show_banner_after_playeGame", 1);
-         config.banner_ad_type = j.value("banner_ad_type", 0);
-         if (auto p = j.find("ad_banner_click"); p != j.end()) config.ad_banner_click = ReadPacing(*p);
-         if (auto p = j.find("ad_interstitial_click"); p != j.end())
-             config.ad_interstitial_click = ReadPacing(*p);
-         sim.adConfig = config;
+         Json patch = Object(j);
+         for (const auto& [alias, key] :
+              {std::pair{"ad_banner_click", "ad_banner_click_num_waitfortime"},
+               std::pair{"ad_interstitial_click", "ad_interstitial_click_num_waitfortime"}}) {
+             if (auto it = patch.find(alias); it != patch.end()) {
+                 patch[key] = *it;
+                 patch.erase(alias);
+             }
+         }
+         if (patch.erase("banner_ad_type"))
+             QVSdk::QVLog::Info(std::string(ServicesSim::kFileName) +
+                                " \"banner_ad_type\" is no longer read: the banner's channel decides");
+         // Read once now, so a key of the wrong kind makes the section unreadable here, not at Init.
+         platform::ReadJson<Tervalo::AdConfig>(patch.dump());
+         sim.adConfigPatch = patch.dump();
+     }},
+    {"adNetwork", "rewarded formats fill after 0.5 s, interstitials and banners never",
+     [](const Json& j, ServicesSim& sim) {
+         std::map<std::string, std::map<std::string, ServicesSim::AdFormatSim>> networks;
+         for (const auto& [type, formats] : Object(j).items()) {
+             auto& network = networks[type];
+             for (const auto& [format, value] : Object(formats).items()) {
+                 if (std::ranges::find(ServicesSim::kAdFormats, format) == std::end(ServicesSim::kAdFormats))
+                     throw JsonError("\"" + format + "\" is no ad format");
+                 network[format] = ReadAdFormat(Object(value));
+             }
+         }
+         sim.adNetwork = std::move(networks);
      }},
     {"consent", "no consent needed, answered from a worker thread after 0.2 s, online",
      [](const Json& j, ServicesSim& sim) {
@@ -179,6 +215,19 @@ ServicesSim Parse(const std::string& text) {
 }
 
 }  // namespace
+
+ServicesSim::AdFormatSim ServicesSim::AdFormat(const std::string& type, const std::string& format) const {
+    AdFormatSim settings;
+    if (adNetwork) {
+        if (auto network = adNetwork->find(type); network != adNetwork->end())
+            if (auto it = network->second.find(format); it != network->second.end()) settings = it->second;
+    } else {
+        settings.fill = format == "rewardedInterstitial" || format == "rewardedVideo" ? 1 : 0;
+    }
+    // "video" still says whether a rewarded video is to be had at all.
+    if (format == "rewardedVideo" && !videoReady) settings.fill = 0;
+    return settings;
+}
 
 const char* ServicesSim::DeliveryName(Delivery delivery) {
     switch (delivery) {

@@ -17,8 +17,11 @@ namespace Tervalo {
 //    "fetch": {"status": "success", "latency": 0.5, "delivery": "nextFrame", "cacheSeconds": 3600,
 //              "throttleSeconds": 3600, "activation": "done"},
 //    "video": {"ready": true, "rewarded": true},
-//    "adConfig": {"show_interstitial_after_play": 2, "show_banner_after_playeGame": 1, "banner_ad_type": 0,
+//    "adConfig": {"show_interstitial_after_play": 2, "show_banner_after_playeGame": 1,
 //                 "ad_banner_click": [30, 3, 60], "ad_interstitial_click": [30, 3, 60]},
+//    "adNetwork": {"admax": {"interstitial": {"fill": true, "latency": 0.5, "failFirst": 0,
+//                  "error": "No Fill", "showFails": false, "seconds": 1,
+//                  "revenue": {"value": 0.001, "currency": "USD", "precision": "estimated"}}}},
 //    "consent": {"geography": "EEA", "answer": "ask", "updateErrors": 1, "formErrors": 0, "errorCode": 2,
 //                "errorMessage": "no network", "latency": 0.2, "delivery": "thread", "online": true,
 //                "never": "update", "deviceId": "SIMULATED-DEVICE-0001"},
@@ -55,14 +58,24 @@ public:
         std::string activation = "done";
     };
 
-    // The ad configuration; absent unless the file gives one.
-    struct AdConfig {
-        int show_interstitial_after_play = 2;
-        int show_banner_after_playeGame = 1;
-        int banner_ad_type = 0;                          // 1: the banner channel that is hidden in landscape
-        std::array<int, 3> ad_banner_click{-1, -1, -1};  // window (min), click limit, pause (min)
-        std::array<int, 3> ad_interstitial_click{-1, -1, -1};  // the same for interstitials
+    // One ad format of one simulated ad network. fill is the chance that a load fills (true: 1, false: 0);
+    // the first failFirst loads fail whatever it says; showFails makes every show fail to open; seconds is
+    // the countdown of a rewarded format; revenue is what one impression pays.
+    struct AdFormatSim {
+        double fill = 0;
+        double latency = 0.5;  // real seconds a load takes
+        int failFirst = 0;
+        std::string error = "No Fill";
+        bool showFails = false;
+        double seconds = 1;
+        struct Revenue {
+            double value = 0.001;
+            std::string currency = "USD";
+            std::string precision = "estimated";
+        } revenue;
     };
+    static constexpr const char* kAdFormats[] = {"banner", "interstitial", "rewardedVideo",
+                                                 "rewardedInterstitial"};
 
     // The consent-message service. geography "EEA" asks for consent through the form; "other" needs none
     // (a request whose debug geography is EEA counts as EEA). answer: "ask" shows the form and waits for
@@ -103,7 +116,6 @@ public:
     Fetch fetch;
     bool videoReady = true;     // a rewarded video is loaded
     bool videoRewarded = true;  // false: the video closes without its reward
-    std::optional<AdConfig> adConfig;
     Consent consent;
     // "android" runs the phone's start-up (referrer, dependency check, remote fetch); "desktop" the other
     // platforms' (no referrer, no analytics service).
@@ -115,6 +127,15 @@ public:
     bool IsAndroid() const { return platform == "android"; }
     // The dependency check's answer: its own section, else available exactly when "analytics" says so.
     DependencyCheck Dependencies() const;
+    // The "adConfig" keys that replace those of the configuration the ad manager is given, as JSON text
+    // ("ad_banner_click" and "ad_interstitial_click" renamed to their configuration keys).
+    std::optional<std::string> adConfigPatch;
+    // "adNetwork": {type: {format: {...}}}; none: rewarded formats fill after 0.5 s, the others never.
+    std::optional<std::map<std::string, std::map<std::string, AdFormatSim>>> adNetwork;
+
+    // The settings of a network's format. With an "adNetwork" section a format it leaves out never fills;
+    // without one the rewarded formats fill (a rewarded video only while "video" is ready).
+    AdFormatSim AdFormat(const std::string& type, const std::string& format) const;
 
     // The fetch's latency: its own, else the start-up delay.
     double FetchLatency() const { return fetch.latency.value_or(startupDelay); }

@@ -28,6 +28,7 @@
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "services/sim/UISimulatedAd.h"
 
 namespace Tervalo {
 
@@ -81,6 +82,7 @@ void GameScene::Build() {
     UIOption::RegisterTemplateTypes();
     UIMenu::RegisterTemplateTypes();
     UIGameComplete::RegisterTemplateTypes();
+    UISimulatedAd::RegisterTemplateTypes();
     platform::Canvas* screens = BuildScreens();
     auto* watcher =
         world.CreateObject("DeviceOrientationChange")->AddComponent<QVSdk::DeviceOrientationChange>();

@@ -14,6 +14,7 @@
 #include "services/ServicesFixture.h"
 #include "support/LogCapture.h"
 #include "support/ServicesStartup.h"
+#include "support/SimAdChannel.h"
 
 using namespace Tervalo;
 using servicestest::Game;
@@ -53,10 +54,12 @@ TEST_F(AdServicesTest, TheInterstitialGateOpensAboveTheThresholdAndCountsEveryDe
                      std::to_string(c.playTime));
         Fresh();
         std::filesystem::remove(dir / ServicesSim::kFileName);
-        if (c.sim)
+        if (c.sim) {
             Sim(c.sim);
-        else
+            testsupport::StartSimAds();
+        } else {
             ServicesSim::Reload();
+        }
         Game().playTime = c.playTime;
         GameAdHelper::ShowInterstitial(Game().playTime);
         EXPECT_EQ(GameAdHelper::Record().interstitialsShown, c.shown ? 1 : 0);
@@ -104,7 +107,7 @@ TEST_F(AdServicesTest, TheStartUpEndsOnceAndTellsItsListeners) {
     }
 }
 
-TEST_F(AdServicesTest, ARewardComesOneSecondOfRealTimeAfterTheVideoAndNotWhenClosedWithoutIt) {
+TEST_F(AdServicesTest, ARewardComesAtTheEndOfTheVideosSecondOfRealTimeAndNotWhenClosedWithoutIt) {
     struct Case {
         const char* sim;
         int rewardFrame;  // frames after the request; 0: never
@@ -122,6 +125,8 @@ TEST_F(AdServicesTest, ARewardComesOneSecondOfRealTimeAfterTheVideoAndNotWhenClo
         GameAdHelper::ShowRewardVideo([&] { ++rewards; });
         GameAdHelper::Setup(nullptr);
         ASSERT_GT(FramesUntilStartupEnds(), 0);
+        testsupport::ResetSimAdChannels();
+        testsupport::StartSimAds();
         testsupport::StepFrames(120);
         EXPECT_EQ(rewards, 0) << "a video asked for before it was ready never pays";
         ASSERT_TRUE(GameAdHelper::IsRewardVideoReady());
@@ -133,7 +138,6 @@ TEST_F(AdServicesTest, ARewardComesOneSecondOfRealTimeAfterTheVideoAndNotWhenClo
             EXPECT_EQ(log.Count(platform::LogLevel::Error), 0u);
             EXPECT_EQ(log.Count(platform::LogLevel::Warning), 0u);
         }
-        EXPECT_EQ(GameAdHelper::Record().lastToast, LocalizationManager::Localize("ad.simulatedVideo"));
         int frame = 0;
         while (rewards == 0 && frame < 180) {
             testsupport::StepFrames(1);
@@ -148,6 +152,8 @@ TEST_F(AdServicesTest, ARewardComesOneSecondOfRealTimeAfterTheVideoAndNotWhenClo
 TEST_F(AdServicesTest, NoVideoIsReadyWhenTheSimulationHasNone) {
     Sim(R"({"video":{"ready":false}})");
     GameAdHelper::FinishStartup(true);
+    testsupport::StartSimAds();
+    testsupport::StepFrames(120);
     EXPECT_FALSE(GameAdHelper::IsRewardVideoReady());
     bool rewarded = false;
     GameAdHelper::ShowRewardVideo([&] { rewarded = true; });
@@ -200,13 +206,17 @@ public:
 TEST_F(AdServicesTest, ABannerThatLoadsStaysOnlyWhileAGameIsOnTheTable) {
     static FakeTable table;
     GameFacts::Provide([]() -> GameFacts& { return table; });
+    Sim(R"({"adNetwork": {"admax": {"banner": {"fill": true, "latency": 0}}}})");
+    testsupport::StartSimAds();
+    GameAdHelper::InitRequestBanner();
+    testsupport::StepFrames(5);
     for (const bool onTable : {false, true}) {
         SCOPED_TRACE(onTable ? "in a game" : "on the home page");
         table.onTable = onTable;
         GameAdHelper::ShowBanner();
-        ASSERT_TRUE(AdManager::Instance().bannerShown);
+        ASSERT_TRUE(testsupport::BannerOnShow());
         GameAdHelper::OnBannerLoaded(AdType::admax);
-        EXPECT_EQ(AdManager::Instance().bannerShown, onTable);
+        EXPECT_EQ(testsupport::BannerOnShow(), onTable);
     }
     GameFacts::Provide(nullptr);
 }
@@ -236,20 +246,23 @@ TEST_F(AdServicesTest, TheDeviceTypeEventIsStoredAsSentAlsoWithAnalyticsDown) {
     EXPECT_TRUE(AnalyticsNames().empty()) << "never sent later";
 }
 
-TEST_F(AdServicesTest, TheAdManagerWithoutConfigurationGivesItsDefaultsAndCountsRequests) {
+TEST_F(AdServicesTest, TheAdManagerWithoutConfigurationGivesItsDefaultsAndTheSimFileKeysOverride) {
     auto& ads = AdManager::Instance();
     EXPECT_EQ(ads.GetShowBanner_After_Play(), 1);
     for (int value : {ads.GetAd_Banner_ClickTime(), ads.GetAd_Banner_ClickNum(), ads.GetStopAd_Banner_Click(),
                       ads.GetAd_Interstitial_ClickTime(), ads.GetAd_Interstitial_ClickNum(),
                       ads.GetStopAd_Interstitial_Click()})
         EXPECT_EQ(value, -1);
-    ads.RequestInterstitial();
-    ads.RequestInterstitial();
+    EXPECT_FALSE(ads.IsShowInterstitial());
+    ads.RequestInterstitial();  // nothing to ask without a display
     ads.RequestRewardedInterstitial();
-    EXPECT_EQ(ads.interstitialRequests, 2);
-    EXPECT_EQ(ads.rewardedInterstitialRequests, 1);
 
-    Sim(R"({"adConfig":{"show_banner_after_playeGame":3,"ad_banner_click":[30,3,60],"ad_interstitial_click":[10,2,5]}})");
+    {
+        testsupport::LogCapture log;
+        Sim(R"({"adConfig":{"show_banner_after_playeGame":3,"banner_ad_type":1,"ad_banner_click":[30,3,60],"ad_interstitial_click":[10,2,5]}})");
+        EXPECT_TRUE(log.Contains("\"banner_ad_type\" is no longer read"));
+    }
+    testsupport::StartSimAds();
     EXPECT_EQ(ads.GetShowBanner_After_Play(), 3);
     EXPECT_EQ(ads.GetAd_Banner_ClickTime(), 30);
     EXPECT_EQ(ads.GetAd_Banner_ClickNum(), 3);
@@ -257,26 +270,33 @@ TEST_F(AdServicesTest, TheAdManagerWithoutConfigurationGivesItsDefaultsAndCounts
     EXPECT_EQ(ads.GetAd_Interstitial_ClickTime(), 10);
     EXPECT_EQ(ads.GetAd_Interstitial_ClickNum(), 2);
     EXPECT_EQ(ads.GetStopAd_Interstitial_Click(), 5);
+    EXPECT_EQ(ads.GetConfig()->GetAdTypeList().size(), 2u) << "keys the file leaves out stay as given";
 }
 
-TEST_F(AdServicesTest, TheBannerIsHiddenOnlyInLandscapeForBannerTypeOne) {
+TEST_F(AdServicesTest, TheBannerIsHiddenOnlyInLandscapeForAFacebookBanner) {
     struct Case {
         MyOrientation layout;
-        int bannerType;
+        const char* type;
         bool canShow;
     };
     const Case cases[] = {
-        {MyOrientation::Portrait, 1, true},
-        {MyOrientation::Landscape, 1, false},
-        {MyOrientation::Landscape, 0, true},
+        {MyOrientation::Portrait, "facebook", true},
+        {MyOrientation::Landscape, "facebook", false},
+        {MyOrientation::Landscape, "admax", true},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
         Fresh();
-        Sim(R"({"adConfig":{"banner_ad_type":)" + std::to_string(c.bannerType) + "}}");
+        Sim(std::string(R"({"adNetwork": {")") + c.type + R"(": {"banner": {"fill": true, "latency": 0}}}})");
+        AdManager::Instance().Init(testsupport::SimPlacements({"admax", "facebook"}),
+                                   QVSdk::QVJsonTools::FromJson<AdConfig>(
+                                       std::string(R"({"show_banner": true, "ad_strategy": [{"ad_type": ")") +
+                                       c.type + R"(", "bannerRate": 1}]})"),
+                                   [](AdType) { return std::make_unique<testsupport::SimAdChannel>(); });
         Game().orientation = c.layout;
         GameAdHelper::InitRequestBanner();
+        testsupport::StepFrames(5);
         GameAdHelper::ShowBanner();
-        EXPECT_TRUE(GameAdHelper::Record().bannerRequested);
         EXPECT_EQ(GameAdHelper::CanShowBanner(Game().orientation == MyOrientation::Landscape), c.canShow);
         GameAdHelper::HideBanner();
         EXPECT_TRUE(GameAdHelper::CanShowBanner(Game().orientation == MyOrientation::Landscape))
@@ -284,7 +304,7 @@ TEST_F(AdServicesTest, TheBannerIsHiddenOnlyInLandscapeForBannerTypeOne) {
     }
     GameAdHelper::isShow_banner = false;
     GameAdHelper::ShowBanner();
-    EXPECT_FALSE(AdManager::Instance().bannerShown);
+    EXPECT_EQ(AdManager::Instance().GetShowBannerAdType(), AdType::undefine);
 }
 
 TEST_F(AdServicesTest, AnUnreadableSimulationFileIsOneErrorLineAndTheDefaults) {
@@ -293,7 +313,9 @@ TEST_F(AdServicesTest, AnUnreadableSimulationFileIsOneErrorLineAndTheDefaults) {
         "[1,2]",
         R"({"startupDelay":"soon"})",
         R"({"remote":{"winning_deal_rate":0.25}})",
-        R"({"adConfig":{"ad_banner_click":[1,2]}})",
+        R"({"adConfig":{"show_banner":"yes"}})",
+        R"({"adNetwork":{"admax":{"video":{"fill":true}}}})",
+        R"({"adNetwork":{"admax":{"banner":{"fill":2}}}})",
         R"({"startupDelay":-1})",
     };
     for (const char* text : damaged) {
@@ -305,7 +327,8 @@ TEST_F(AdServicesTest, AnUnreadableSimulationFileIsOneErrorLineAndTheDefaults) {
         const auto& sim = ServicesSim::Get();
         EXPECT_EQ(sim.startupDelay, 0.5);
         EXPECT_TRUE(sim.remote.empty());
-        EXPECT_FALSE(sim.adConfig.has_value());
+        EXPECT_FALSE(sim.adConfigPatch.has_value());
+        EXPECT_FALSE(sim.adNetwork.has_value());
     }
     testsupport::LogCapture log;
     std::filesystem::remove(dir / ServicesSim::kFileName);

@@ -28,7 +28,8 @@ TEST_F(ServicesSimTest, AnUnreadableSectionIsOneErrorLineNamingItAndTheOthersSti
         {R"({"startupDelay":"soon","remote":{"k":"v"}})", "\"startupDelay\""},
         {R"({"startupDelay":-1,"remote":{"k":"v"}})", "\"startupDelay\""},
         {R"({"remote":{"winning_deal_rate":0.25},"startupDelay":2})", "\"remote\""},
-        {R"({"adConfig":{"ad_banner_click":[1,2]},"remote":{"k":"v"}})", "\"adConfig\""},
+        {R"({"adConfig":{"ad_banner_click":[1,"2"]},"remote":{"k":"v"}})", "\"adConfig\""},
+        {R"({"adNetwork":{"admax":{"interstitial":{"latency":-1}}},"remote":{"k":"v"}})", "\"adNetwork\""},
         {R"({"analytics":{"available":"yes"},"remote":{"k":"v"}})", "\"analytics\""},
         {R"({"fetch":{"status":"later"},"remote":{"k":"v"}})", "\"fetch\""},
         {R"({"fetch":{"delivery":"post"},"remote":{"k":"v"}})", "\"fetch\""},
@@ -52,7 +53,8 @@ TEST_F(ServicesSimTest, AnUnreadableSectionIsOneErrorLineNamingItAndTheOthersSti
         EXPECT_EQ(sim.fetch.status, "success");
         EXPECT_EQ(sim.fetch.delivery, ServicesSim::Delivery::NextFrame);
         EXPECT_TRUE(sim.analytics.available);
-        EXPECT_FALSE(sim.adConfig.has_value());
+        EXPECT_FALSE(sim.adConfigPatch.has_value());
+        EXPECT_FALSE(sim.adNetwork.has_value());
         if (std::string(c.section) == "\"remote\"") {
             EXPECT_TRUE(sim.remote.empty());
             EXPECT_EQ(sim.startupDelay, 2.0) << "the next section still counts";

@@ -268,6 +268,7 @@ std::vector<UiPicture> UiPictures() {
         {"UI-Box-Toast", true},      {"UI-Box-Tooltip", true},    {"UI-Box-TipBox-Bg", true},
         {"UI-Box-MenuBox-Bg", true}, {"UI-Curtain", false},       {"UI-Loading-Bg", false},
         {"UI-Loading-Logo", false},  {"UI-Progress-Track", true}, {"UI-Progress-Fill", true},
+        {"UI-Ad-Frame", true},       {"UI-Ad-Badge", false},
     };
     // the card appearance screens
     for (const char* n : {"UI-Tab-On", "UI-Tab-Off", "UI-Bar-Bg"}) list.push_back({n, true});

@@ -558,6 +558,49 @@ Picture DrawUiPicture(const std::string& name) {
                           cairo_stroke(cr);
                       },
                       {64, 64, 64, 64});
+    // The simulated ads' frame: a dark slate panel with a dashed amber edge, so it never passes for a
+    // real advert; and the "AD" badge, its letters drawn as strokes.
+    if (name == "UI-Ad-Frame")
+        return Canvas(192, 192,
+                      [](cairo_t* cr) {
+                          Panel(cr, 192, 192, Hex(0x1F2833), Hex(0x0B0F14), 40);
+                          cairo_new_path(cr);
+                          RoundedRect(cr, 16, 16, 160, 160, 28);
+                          const double dash[] = {14, 10};
+                          cairo_set_dash(cr, dash, 2, 0);
+                          SetColor(cr, Hex(0xFFB300));
+                          cairo_set_line_width(cr, 5);
+                          cairo_stroke(cr);
+                          cairo_set_dash(cr, nullptr, 0, 0);
+                      },
+                      {64, 64, 64, 64});
+    if (name == "UI-Ad-Badge")
+        return Canvas(140, 84, [](cairo_t* cr) {
+            RoundedRect(cr, 3, 3, 134, 78, 18);
+            SetColor(cr, Hex(0xFFB300));
+            cairo_fill_preserve(cr);
+            SetColor(cr, Hex(0x5A3E00));
+            cairo_set_line_width(cr, 4);
+            cairo_stroke(cr);
+            cairo_set_line_width(cr, 10);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+            SetColor(cr, Hex(0x1F2833));
+            // A
+            cairo_move_to(cr, 26, 64);
+            cairo_line_to(cr, 46, 20);
+            cairo_line_to(cr, 66, 64);
+            cairo_move_to(cr, 34, 49);
+            cairo_line_to(cr, 58, 49);
+            cairo_stroke(cr);
+            // D
+            cairo_move_to(cr, 80, 20);
+            cairo_line_to(cr, 80, 64);
+            cairo_line_to(cr, 94, 64);
+            cairo_arc_negative(cr, 94, 42, 22, M_PI / 2, -M_PI / 2);
+            cairo_close_path(cr);
+            cairo_stroke(cr);
+        });
     if (name == "UI-Box-Toast")
         return Canvas(160, 80,
                       [](cairo_t* cr) {

@@ -37,6 +37,7 @@
 #include "support/CardTableDriver.h"
 #include "support/GameSceneDriver.h"
 #include "support/LogCapture.h"
+#include "support/SimAdChannel.h"
 
 using namespace Tervalo;
 using QVSdk::QVPlayerPrefs;
@@ -376,13 +377,18 @@ TEST_F(WinHandlingTest, TheStarStopsAtTheStarBoxsNeed) {
 TEST_F(WinHandlingTest, TheBannerCountsWinsUpToItsThreshold) {
     // Without an ad configuration the threshold is 1: the very first win shows the banner.
     ASSERT_EQ(AdManager::Instance().GetShowBanner_After_Play(), 1);
+    testsupport::StartSimBannerAds();
+    GameAdHelper::InitRequestBanner();
+    testsupport::StepFrames(5);
+    GameAdHelper::HideBanner();
+    ASSERT_FALSE(testsupport::BannerOnShow());
     Win({});
     EXPECT_EQ(QVPlayerPrefs::GetInt(PrefsKey::Player_Win_Num_Show_Banner), 1);
-    EXPECT_TRUE(AdManager::Instance().bannerShown);
+    EXPECT_TRUE(testsupport::BannerOnShow());
     GameAdHelper::HideBanner();
     Win({});
     EXPECT_EQ(QVPlayerPrefs::GetInt(PrefsKey::Player_Win_Num_Show_Banner), 1);
-    EXPECT_FALSE(AdManager::Instance().bannerShown);
+    EXPECT_FALSE(testsupport::BannerOnShow());
 }
 
 TEST_F(WinHandlingTest, ADailyDateWonAgainKeepsItsFirstScore) {

@@ -10,6 +10,7 @@
 #include "gamescene/menu/UIMagic.h"
 #include "platform/render/Renderer.h"
 #include "support/ReferencePicture.h"
+#include "support/SimAdChannel.h"
 
 using namespace Tervalo;
 using testsupport::MenuScene;
@@ -57,14 +58,17 @@ const Shot kShots[] = {
      }},
     {"HintFlyIn", false,
      [] {
+         // The ads as the start-up starts them, with the tests' channel; its video loads meanwhile.
+         testsupport::StartSimAds();
          AfterBubble();
          MenuScene::Buttons()->OnHintAddClick();
          testsupport::StepFrames(40);
          MenuScene::TapOn(
              QVSdk::UIManager::GetUIView("UIAddPropertyNumber")->gameObject().Find("Panel/OkButton"));
-         // The simulated video rewards after a second of real time.
+         // The simulated video rewards after its second of real time; the player then closes it.
          for (int i = 0; i < 600 && !MenuScene::Shown("UIAddPropertyNumber_GetAnimPanel"); ++i)
              testsupport::StepFrames(1);
+         if (auto* ad = QVSdk::UIManager::GetUIView("UISimulatedAd")) ad->Hide();
          testsupport::StepFrames(40);
      }},
     {"DogPrize", false,

@@ -21,6 +21,7 @@
 #include "profile/UITopPlayGetDogFoodTweenAnimData.h"
 #include "services/GameAdHelper.h"
 #include "services/ServicesSim.h"
+#include "support/SimAdChannel.h"
 
 using namespace Tervalo;
 using testsupport::MenuScene;
@@ -46,6 +47,9 @@ void Videos(bool ready, bool rewarded) {
         << R"({"video": {"ready": )" << (ready ? "true" : "false") << R"(, "rewarded": )"
         << (rewarded ? "true" : "false") << "}}";
     ServicesSim::Reload();
+    // The ads as the start-up starts them at consent, with a channel of the tests; the video loads.
+    testsupport::StartSimAds();
+    StepFrames(60);
 }
 // Steps until the condition holds (at most 10 s of frames); false when it never did.
 template <class F>

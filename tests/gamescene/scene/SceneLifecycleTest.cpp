@@ -21,6 +21,7 @@
 #include "services/LogEventManager.h"
 #include "services/MyGameAnalytics.h"
 #include "support/GameSceneDriver.h"
+#include "support/SimAdChannel.h"
 #include "support/TempDir.h"
 
 using Tervalo::GameManager;
@@ -63,7 +64,9 @@ TEST_F(TableViewTest, ClosingTheTableViewShowsTheHomePageWithItsRequest) {
     auto& gm = *GameManager::Instance;
     ASSERT_TRUE(gm.isGameCard);
     ASSERT_TRUE(Shown("UIMenu") && Shown("UITop"));
-    ASSERT_TRUE(Tervalo::AdManager::Instance().bannerShown);
+    testsupport::StartSimBannerAds();
+    testsupport::StepFrames(5);
+    ASSERT_TRUE(testsupport::BannerOnShow()) << "the table view asked for the first banner";
     gm.CloseGameUI();
     EXPECT_FALSE(gm.isGameCard);
     EXPECT_FALSE(gm.RawImageGO->activeSelf());
@@ -75,7 +78,7 @@ TEST_F(TableViewTest, ClosingTheTableViewShowsTheHomePageWithItsRequest) {
     ASSERT_NE(request, nullptr);
     EXPECT_TRUE(request->IsShowUIEveryTaskUnLock);
     EXPECT_EQ(QVSdk::QVPlayerPrefs::GetInt(Tervalo::PrefsKey::Player_FirstStart, 0), 1);
-    EXPECT_FALSE(Tervalo::AdManager::Instance().bannerShown);
+    EXPECT_FALSE(testsupport::BannerOnShow());
 
     gm.OpenGameUI(true);
     EXPECT_TRUE(gm.isGameCard);

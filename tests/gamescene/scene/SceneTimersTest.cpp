@@ -19,6 +19,7 @@
 #include "services/MyGameAnalytics.h"
 #include "support/Frames.h"
 #include "support/LogCapture.h"
+#include "support/SimAdChannel.h"
 #include "support/TempDir.h"
 
 using QVSdk::QVPlayerPrefs;
@@ -339,7 +340,11 @@ TEST_F(SceneTimersTest, InterstitialClicksCountInTheirWindowUpToTheLimit) {
 
 TEST_F(SceneTimersTest, TheBannerPauseBringsTheBannerBack) {
     testsupport::LogCapture log;
-    Tervalo::AdManager::Instance().bannerShown = false;
+    testsupport::StartSimBannerAds();
+    Tervalo::GameAdHelper::InitRequestBanner();
+    testsupport::StepFrames(5);
+    Tervalo::GameAdHelper::HideBanner();
+    ASSERT_FALSE(testsupport::BannerOnShow());
     gm->ad_banner_wait_time = 2;
     gm->currentNum = 7;
     QVPlayerPrefs::SetString(PrefsKey::Click_Ad_banner_Time, "2026-12-29-11-0-0");
@@ -348,7 +353,7 @@ TEST_F(SceneTimersTest, TheBannerPauseBringsTheBannerBack) {
     platform::LocalClock::Advance(minutes(2));
     testsupport::StepFrames(120 * 60 + 1);
     EXPECT_TRUE(Tervalo::GameAdHelper::isShow_banner);
-    EXPECT_TRUE(Tervalo::AdManager::Instance().bannerShown);
+    EXPECT_TRUE(testsupport::BannerOnShow());
     EXPECT_EQ(QVPlayerPrefs::GetString(PrefsKey::Click_Ad_banner_Time), "2026-12-29-12-2-0");
     EXPECT_TRUE(log.Contains("TimeToShowBanner now 2026-12-29-12-2-0 stored 2026-12-29-11-0-0"));
     EXPECT_EQ(gm->currentNum, 0);
