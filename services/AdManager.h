@@ -90,6 +90,10 @@ public:
 
     // A fresh manager: no configuration, no display, no routines (tests).
     void ResetForTests();
+    // Tests that start their own channels after the start-up's: whether the first banner was asked for,
+    // and leave to ask for it again.
+    bool FirstBannerAskedForTests() const { return isInitRequestBanner; }
+    void AllowFirstBannerAgainForTests() { isInitRequestBanner = false; }
 
 private:
     int Click(bool banner, int index) const;

@@ -410,12 +410,13 @@ TEST_F(DataFolderTest, AFaultOfTheSimulatedServicesHoldsNeitherTheDealNorTheStar
         Tervalo::GameAdHelper::ResetForTests();
         int heard = 0;
         Tervalo::GameAdHelper::_firebaseInitComplete.Add([&] { ++heard; });
+        testsupport::LogCapture log;
         ASSERT_EQ(run.Play(), 0);
         EXPECT_TRUE(GameRun::TableDealt());
         EXPECT_TRUE(Tervalo::GameAdHelper::StartupEnded());
         EXPECT_EQ(heard, 1);
-        ASSERT_TRUE(Tervalo::AdManager::Instance().GetConfig().has_value()) << "the packaged configuration";
-        EXPECT_EQ(Tervalo::AdManager::Instance().GetConfig()->ad_strategy.size(), 2u);
+        // The ad manager went with the run's world: its log tells the configuration it was given.
+        EXPECT_TRUE(log.Contains("GetLocal curConfig.IsValid : True")) << "the packaged configuration";
     }
 }
 

@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "cardtable/CardGame.h"
 #include "cardtable/GameScore.h"
 #include "cardtable/RecordList.h"
 #include "cardtable/rules/Piles.h"
@@ -105,9 +106,10 @@ platform::SceneObject* DogTap() {
             default:
                 GameSceneDriver::Tap(GameSceneDriver::PilePoint(ShareData::StackAt(Tervalo::rules::kStock)));
         }
-        // Settled: every card at rest and the wand's use over.
+        // Settled: every card at rest, the wand's use and any collection chain over.
         do GameSceneDriver::Settle();
-        while (GameSceneDriver::Controller().IsMagicMoving());
+        while (GameSceneDriver::Controller().IsMagicMoving() ||
+               (ShareData::currentGame && ShareData::currentGame->IsAutoPlay()));
         testsupport::StepFrames(2);
         record();
     }

@@ -29,6 +29,7 @@
 #include "services/MyGameAnalytics.h"
 #include "services/ServicesSim.h"
 #include "support/PhoneScreen.h"
+#include "support/SimAdChannel.h"
 #include "support/TempDir.h"
 
 namespace pettest {
@@ -78,8 +79,11 @@ protected:
             << "{\"video\": {\"ready\": " << (ready ? "true" : "false")
             << ", \"rewarded\": " << (rewarded ? "true" : "false") << "}}";
         Tervalo::ServicesSim::Reload();
-        // The ads are up once the service start-up has ended.
+        // The ads are up once the service start-up has ended, over channels of the simulated network,
+        // and a video is loaded half a second later.
         Tervalo::GameAdHelper::FinishStartup(false);
+        testsupport::StartSimAds();
+        testsupport::StepFrames(40);
     }
 
     template <class T>

@@ -57,11 +57,11 @@ public:
         // A player who has launched before: the service start-up takes its half second, without a first
         // start's 3 s of referrer polls.
         platform::PrefStore::Instance().SetString("Prefs_FirstChannel", "googleplay");
-        // The simulated consent service answers on the frame loop, not from a worker thread at a moment no
+        // The simulated consent service answers at once, not from a worker thread at a moment no
         // test can know; a test that wants other answers writes its own file.
         if (const auto sim = Tervalo::ServicesSim::DataFolder() / Tervalo::ServicesSim::kFileName;
             !std::filesystem::exists(sim)) {
-            std::ofstream(sim) << R"({"consent": {"delivery": "nextFrame"}})";
+            std::ofstream(sim) << R"({"consent": {"delivery": "inline"}})";
             Tervalo::ServicesSim::Reload();
         }
         platform::Screen::SetSize(screenWidth, screenHeight);

@@ -164,8 +164,12 @@ constexpr const char* kSimAdConfig = R"({"show_interstitial": true, "show_banner
                     {"ad_type": "admob", "bannerRate": 1, "interstitialRate": 1, "videoRate": 1, "rewardRate": 1}]})";
 
 inline void StartSimAds(const char* config = kSimAdConfig) {
-    Tervalo::AdManager::Instance().Init(
-        SimPlacements(), QVSdk::QVJsonTools::FromJson<Tervalo::AdConfig>(config), SimChannels());
+    // A start-up that already asked for its first banner asked over no channel: it asks again over these.
+    auto& ads = Tervalo::AdManager::Instance();
+    const bool asked = ads.FirstBannerAskedForTests();
+    ads.AllowFirstBannerAgainForTests();
+    ads.Init(SimPlacements(), QVSdk::QVJsonTools::FromJson<Tervalo::AdConfig>(config), SimChannels());
+    if (asked) ads.InitRequestBanner();
 }
 
 inline void ResetSimAdChannels() {
