@@ -294,6 +294,7 @@ void QVSdkManager::StartAds() {
                                    auto* manager = self.get();
                                    return manager ? manager->CreateAdItem(type) : nullptr;
                                });
+    AdManager::Instance().SetBannerLoadedCallback(bannerLoadedCallback);
 }
 
 std::unique_ptr<AdItem> QVSdkManager::CreateAdItem(AdType adType) {
@@ -337,8 +338,9 @@ void QVSdkManager::ResetForTests() {
     configured_ = false;
 }
 
-void QVSdkManager::OnApplicationPause(bool /*paused*/) {
-    // The ad manager takes no pause yet: nothing to forward.
+void QVSdkManager::OnApplicationPause(bool paused) {
+    // The ad manager keeps the time of leaving and decides at the return whether an ad is due.
+    if (AdManager::HasInstance()) AdManager::Instance().OnAdManagerPause(paused);
 }
 
 }  // namespace Tervalo
