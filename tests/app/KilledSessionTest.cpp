@@ -22,6 +22,7 @@
 #include "cardtable/RecordList.h"
 #include "cardtable/rules/Piles.h"
 #include "foundation/UIManager.h"
+#include "gamescene/menu/MenuFixture.h"
 #include "gamescene/menu/UIMenu.h"
 #include "gamescene/menu/UIMenuButtons.h"
 #include "gamescene/menu/UITop.h"
@@ -33,6 +34,7 @@
 
 using Tervalo::ShareData;
 using testsupport::GameSceneDriver;
+using testsupport::MenuScene;
 
 namespace {
 
@@ -53,16 +55,6 @@ std::string TableSignature() {
         s += "|";
     }
     return s + std::to_string(ShareData::recordList ? ShareData::recordList->Records().size() : 0);
-}
-
-Tervalo::UIMenuButtons* Buttons() {
-    auto* menu = QVSdk::UIManager::GetTView<Tervalo::UIMenu>();
-    return menu ? menu->uiButtons.get() : nullptr;
-}
-
-platform::SceneObject* DogTap() {
-    auto* top = QVSdk::UIManager::GetTView<Tervalo::UITop>();
-    return top ? top->gameObject().Find("Common/DogTap") : nullptr;
 }
 
 // The child: plays draws, undos, the wand and dog taps for ever, writing each settled table to the journal.
@@ -91,14 +83,14 @@ platform::SceneObject* DogTap() {
         switch (i % 8) {
             case 3:
             case 6:
-                if (auto* b = Buttons()) b->OnUndoClick();
+                if (auto* b = MenuScene::Buttons()) b->OnUndoClick();
                 break;
             case 7:
-                if (auto* b = Buttons()) b->OnMagicClick();
+                if (auto* b = MenuScene::Buttons()) b->OnMagicClick();
                 break;
             case 5:
                 // A pair of taps on the top bar's dog: a hint as its prize, and a count for the mission.
-                if (auto* dog = DogTap())
+                if (auto* dog = MenuScene::TopPart("Common/DogTap"))
                     for (int tap = 0; tap < 2; ++tap)
                         GameSceneDriver::Tap(GameSceneDriver::ScreenPoint(*dog));
                 testsupport::StepFrames(100);  // the prize's flight lands
